@@ -1,0 +1,33 @@
+# Thin wrapper around CMake. Release build in build/, sanitized test build in build/asan/.
+JOBS ?= $(shell nproc)
+CMAKE_RELEASE = cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_TEST = cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTALVANE_SANITIZE=ON
+
+.PHONY: deps build run test bench format clean install
+
+deps:
+	@./scripts/install-deps.sh
+
+build: deps
+	@$(CMAKE_RELEASE) >/dev/null
+	@cmake --build build -j $(JOBS)
+
+run: build
+	@if [ -x build/talvane ]; then ./build/talvane $(ARGS); else ./build/talvane-console $(ARGS); fi
+
+test: deps
+	@$(CMAKE_TEST) >/dev/null
+	@cmake --build build/asan -j $(JOBS)
+	@cd build/asan && ctest --output-on-failure -j $(JOBS) --timeout 1500
+
+bench: build
+	@for b in build/bench/talvane-bench*; do [ -x "$$b" ] && "$$b"; done; true
+
+install: build
+	@cmake --install build
+
+format:
+	@find src tests bench tools -name '*.[ch]pp' | xargs clang-format -i
+
+clean:
+	@rm -rf build

@@ -1,0 +1,2 @@
+// Console implementation.
+#include "console/Console.hpp"

@@ -1,0 +1,2 @@
+// talvane-console entry point.
+int main() { return 0; }

@@ -1,0 +1,61 @@
+// Named stores over the StorageDatabase; one instance per name and location.
+#include "platform/storage/SharedObject.hpp"
+
+#include <map>
+
+#include "platform/storage/StorageDatabase.hpp"
+
+namespace talvane {
+
+namespace {
+
+struct Registry {
+    std::string location = ":memory:";
+    std::shared_ptr<StorageDatabase> db;
+    std::map<std::string, std::shared_ptr<SharedObject>> stores;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+}  // namespace
+
+void SharedObject::setLocation(const std::string& path) {
+    Registry& r = registry();
+    r.stores.clear();
+    r.db.reset();
+    r.location = path;
+}
+
+const std::string& SharedObject::location() { return registry().location; }
+
+std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
+    Registry& r = registry();
+    auto it = r.stores.find(name);
+    if (it != r.stores.end()) return it->second;
+    if (!r.db) r.db = std::make_shared<StorageDatabase>(r.location);
+    auto store = std::make_shared<SharedObject>(name, r.db);
+    if (auto text = r.db->read(name)) {
+        nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+        if (!parsed.is_discarded() && parsed.is_object()) store->mData = std::move(parsed);
+    }
+    r.stores.emplace(name, store);
+    return store;
+}
+
+SharedObject::SharedObject(std::string name, std::shared_ptr<StorageDatabase> db)
+    : mName(std::move(name)), mDb(std::move(db)) {}
+
+bool SharedObject::flush() {
+    // Replacement characters keep a record with broken UTF-8 writable instead of throwing.
+    return mDb->write(mName, mData.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void SharedObject::clear() {
+    mData = nlohmann::json::object();
+    mDb->remove(mName);
+}
+
+}  // namespace talvane
