@@ -21,7 +21,7 @@ test: deps
 	@cd build/asan && ctest --output-on-failure -j $(JOBS) --timeout 1500
 
 bench: build
-	@for b in build/bench/talvane-bench*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in build/bench/talvane-bench-*; do if [ -x "$$b" ]; then echo "== $$b"; "$$b" || exit 1; fi; done
 
 install: build
 	@cmake --install build
