@@ -1,2 +1,150 @@
-// Console implementation.
+// Console: argument parsing, language and store set-up, the read-run-print loop.
 #include "console/Console.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <random>
+
+#include "common/gettext/GetText.hpp"
+#include "platform/storage/SharedObject.hpp"
+#include "playingcards/TalvaneGameEngine.hpp"
+#include "playingcards/json/JsonCmd.hpp"
+
+namespace talvane {
+
+namespace {
+
+std::string executableDir() {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.parent_path().string();
+}
+
+}  // namespace
+
+std::string Console::usage() {
+    return "usage: talvane-console [--store FILE] [--lang CODE] [--ai-seed N] [--json]\n"
+           "  reads commands from standard input: a command name and parameters separated by single spaces;\n"
+           "  a blank line does nothing; quit or the end of input leaves.\n";
+}
+
+std::optional<Console::Options> Console::parseArgs(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--store") {
+            if (!value(o.storePath)) return std::nullopt;
+        } else if (a == "--lang") {
+            if (!value(o.lang)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.catalogueDir)) return std::nullopt;
+        } else if (a == "--ai-seed") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            errno = 0;
+            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || errno != 0 || n > UINT32_MAX || v[0] == '-') {
+                error = "--ai-seed needs a number from 0 to 4294967295";
+                return std::nullopt;
+            }
+            o.aiSeed = static_cast<uint32_t>(n);
+        } else if (a == "--json") {
+            o.json = true;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string Console::defaultStorePath() {
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::filesystem::path(home) / ".local" / "share";
+    else
+        base = ".";
+    return (base / "veskaro" / "talvane" / "talvane.db").string();
+}
+
+std::string Console::deviceLanguage() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (!v || !*v) continue;
+        std::string s(v);
+        if (s == "C" || s.rfind("C.", 0) == 0 || s == "POSIX") return "en";
+        size_t end = s.find_first_of("_.@");
+        return s.substr(0, end);
+    }
+    return "en";
+}
+
+Console::Console(Options options) : mOptions(std::move(options)) {
+    std::string lang = mOptions.lang.empty() ? deviceLanguage() : mOptions.lang;
+    std::string dir = mOptions.catalogueDir;
+    if (dir.empty()) {
+        std::string nextToExe = executableDir() + "/assets";
+        dir = std::filesystem::exists(nextToExe + "/en.mo") ? nextToExe : std::string(TALVANE_ASSET_DIR_DEFAULT);
+    }
+    GetText::init(lang, dir);
+    SharedObject::setLocation(mOptions.storePath.empty() ? defaultStorePath() : mOptions.storePath);
+    TalvaneGameEngine::Uniform uniform = TalvaneGameEngine::defaultUniform();
+    if (mOptions.aiSeed) {
+        auto gen = std::make_shared<std::mt19937>(*mOptions.aiSeed);
+        uniform = [gen] { return std::uniform_real_distribution<double>(0.0, 1.0)(*gen); };
+    }
+    mEngine = std::make_unique<TalvaneGameEngine>(TalvaneGameEngine::defaultClock(), std::move(uniform));
+}
+
+Console::~Console() = default;
+
+bool Console::runLine(const std::string& rawLine, std::ostream& out) {
+    std::string line = rawLine.size() > MAX_LINE ? rawLine.substr(0, MAX_LINE) : rawLine;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) return true;
+    if (line == "quit") return false;
+    const size_t sp = line.find(' ');
+    const std::string name = line.substr(0, sp);
+    const std::string params = sp == std::string::npos ? std::string() : line.substr(sp + 1);
+    JsonCmd cmd;
+    cmd.cmd = name;
+    if (sp != std::string::npos) {
+        size_t start = 0;
+        while (true) {
+            size_t next = params.find(' ', start);
+            cmd.params.push_back(params.substr(start, next == std::string::npos ? std::string::npos : next - start));
+            if (next == std::string::npos) break;
+            start = next + 1;
+        }
+    }
+    mEngine->recvCmd(cmd);
+    for (const std::string& m : cmd.messages) out << "[e] " << m << "\n";
+    for (const std::string& p : cmd.prompts) out << "[eP] " << p << "\n";
+    if (mOptions.json)
+        out << "[r] " << cmd.toJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    out.flush();
+    return true;
+}
+
+int Console::run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!runLine(line, out)) break;
+    }
+    return 0;
+}
+
+}  // namespace talvane

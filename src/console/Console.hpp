@@ -1,2 +1,48 @@
-// Text front end of the engine: reads command lines, runs them, prints the engine's lines.
+// talvane-console: the text front end of the engine. Reads command lines ("name p1 p2 ..."), runs each through
+// the engine and prints its message lines as "[e] ...", its prompts as "[eP] ..." and, with --json, the reply.
 #pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvane {
+
+class TalvaneGameEngine;
+
+class Console {
+  public:
+    struct Options {
+        std::string storePath;  // SQLite file of the stores; empty: the user's data folder
+        std::string lang;       // empty: the device's language
+        std::optional<uint32_t> aiSeed;
+        bool json = false;
+        std::string catalogueDir;  // empty: the assets next to the executable
+    };
+    // Longest command line taken as it is; the rest of a longer line is dropped.
+    static constexpr size_t MAX_LINE = 64 * 1024;
+
+    // Parses the command line; nothing (and a reason in error) for an unknown or malformed flag.
+    static std::optional<Options> parseArgs(const std::vector<std::string>& args, std::string& error);
+    static std::string defaultStorePath();
+    static std::string deviceLanguage();
+    static std::string usage();
+
+    // Installs the catalogue and the stores' location, and makes the engine.
+    explicit Console(Options options);
+    ~Console();
+
+    // Runs lines from in until "quit" or the end of input; answers the exit status (0).
+    int run(std::istream& in, std::ostream& out);
+    // Runs one line; false when it was "quit".
+    bool runLine(const std::string& line, std::ostream& out);
+
+  private:
+    Options mOptions;
+    std::unique_ptr<TalvaneGameEngine> mEngine;
+};
+
+}  // namespace talvane

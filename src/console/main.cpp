@@ -1,2 +1,22 @@
 // talvane-console entry point.
-int main() { return 0; }
+#include <iostream>
+
+#include "console/Console.hpp"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            std::cout << talvane::Console::usage();
+            return 0;
+        }
+    }
+    std::string error;
+    auto options = talvane::Console::parseArgs(args, error);
+    if (!options) {
+        std::cerr << "talvane-console: " << error << "\n" << talvane::Console::usage();
+        return 2;
+    }
+    talvane::Console console(*options);
+    return console.run(std::cin, std::cout);
+}

@@ -1,0 +1,123 @@
+// Card strings: "S01".."D13", "J01", "J02", "J01(S09)" for a Joker with a behave card, "pass".
+#include "playingcards/Card.hpp"
+
+namespace talvane {
+
+namespace {
+
+constexpr int32_t sRankTBL[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 14};
+
+int32_t twoDigits(std::string_view s, size_t at) {
+    if (s.size() < at + 2) return 0;
+    char a = s[at], b = s[at + 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
+    return (a - '0') * 10 + (b - '0');
+}
+
+}  // namespace
+
+const char* const Card::SUIT_UNI_CHARS[5] = {"♠", "♣", "♥", "♦", "J"};
+
+int32_t Card::getSuitFromChar(char c) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    size_t i = SUIT_CHARS.find(c);
+    return i == std::string_view::npos ? -1 : static_cast<int32_t>(i);
+}
+
+int32_t Card::getRankFromNumber(int32_t number, bool isJoker) {
+    int32_t i = isJoker ? number + 13 : number;
+    if (i < 0 || i > 15) return CARD_RANK_INIT;
+    return sRankTBL[i];
+}
+
+bool Card::equal(const Card* a, const Card* b) {
+    return a && b && a->mSuit == b->mSuit && a->mNumber == b->mNumber;
+}
+
+std::string Card::getCardString(int32_t num, int32_t suit, bool isUniChar) {
+    std::string out;
+    if (suit >= 0 && suit < 5) {
+        out = isUniChar ? SUIT_UNI_CHARS[suit] : std::string(1, SUIT_CHARS[static_cast<size_t>(suit)]);
+    }
+    if (num >= 0 && num < 10) out += '0';
+    out += std::to_string(num);
+    return out;
+}
+
+std::vector<std::string> Card::getCardStringArray(const CardList& cards) {
+    std::vector<std::string> out;
+    out.reserve(cards.size());
+    for (const Card* c : cards) out.push_back(c->print());
+    return out;
+}
+
+Card Card::createJokerBehaveCard(int32_t jokerNumber, int32_t behaveNum, int32_t behaveSuit) {
+    Card c(jokerNumber, CARD_SUIT_JOKER);
+    c.mJokerBehaveNumber = behaveNum;
+    c.mJokerBehaveSuit = behaveSuit;
+    return c;
+}
+
+int32_t Card::getSuitFromCardStr(std::string_view cardStr, bool isJokerBehave) {
+    if (cardStr.empty()) return -1;
+    int32_t suit = getSuitFromChar(cardStr[0]);
+    if (isJokerBehave && cardStr.size() == 8 && suit == CARD_SUIT_JOKER) return getSuitFromChar(cardStr[4]);
+    return suit;
+}
+
+int32_t Card::getNumberFromCardStr(std::string_view cardStr, bool isJokerBehave) {
+    if (isJokerBehave && cardStr.size() == 8 && getSuitFromChar(cardStr[0]) == CARD_SUIT_JOKER)
+        return twoDigits(cardStr, 5);
+    return twoDigits(cardStr, 1);
+}
+
+std::string Card::getJokerBehaveCardStr(std::string_view cardStr) {
+    if (cardStr.size() != 8) return std::string();
+    return std::string(cardStr.substr(4, 3));
+}
+
+Card* Card::passCard() {
+    static Card pass(PASS_NUMBER, 0);
+    return &pass;
+}
+
+const CardList& Card::getPathCards() {
+    static const CardList list{passCard()};
+    return list;
+}
+
+int32_t Card::getRank(bool isRetJokerBehaveNumber) const {
+    if (isJoker() && isRetJokerBehaveNumber && mJokerBehaveNumber != CARD_JOKER_BEHAVE_NUM_INIT)
+        return getRankFromNumber(mJokerBehaveNumber);
+    return getRankFromNumber(mNumber, isJoker());
+}
+
+void Card::initCard(int32_t number, int32_t suit) {
+    mNumber = number;
+    mSuit = suit;
+    reset();
+}
+
+void Card::reset() {
+    mJokerBehaveNumber = CARD_JOKER_BEHAVE_NUM_INIT;
+    mJokerBehaveSuit = CARD_JOKER_BEHAVE_SUIT_INIT;
+}
+
+std::string Card::print() const {
+    if (isPassCard()) return "pass";
+    std::string s = getCardString(mNumber, mSuit);
+    if (isJoker() && mJokerBehaveNumber != CARD_JOKER_BEHAVE_NUM_INIT) {
+        s += '(';
+        s += getCardString(mJokerBehaveNumber, mJokerBehaveSuit);
+        s += ')';
+    }
+    return s;
+}
+
+int32_t Card::deckIndex() const {
+    if (mSuit >= 0 && mSuit < 4 && mNumber >= 1 && mNumber <= 13) return mSuit * 13 + mNumber - 1;
+    if (isJoker() && (mNumber == 1 || mNumber == 2)) return 51 + mNumber;
+    return -1;
+}
+
+}  // namespace talvane

@@ -1,0 +1,83 @@
+// The seats of one table: turn order, plays and passes, the pass limit, finishing order, Joker steps, score update.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "playingcards/Card.hpp"
+#include "playingcards/PlayerRank.hpp"
+#include "playingcards/json/recvData/sub/PlayerPublicView.hpp"
+
+namespace talvane {
+
+class Player;
+class JsonCmd;
+class TalvaneGameEngine;
+
+class PlayerManager {
+  public:
+    static constexpr int32_t TURN_TYPE_LEFT = 1;
+    static constexpr int32_t TURN_TYPE_RIGHT = -1;
+    static constexpr int32_t MAX_PLAYERS = 8;
+
+    explicit PlayerManager(TalvaneGameEngine* gameEngine);
+    ~PlayerManager();
+
+    void createPlayers(int32_t num = 4);
+    void reset();
+    int32_t setStartPlayer();
+    bool doDiscard7(JsonCmd& jsonCmd);
+    bool doDiscard(JsonCmd& jsonCmd);
+    bool doDiscardJokerBehave(JsonCmd& jsonCmd);
+    bool doDiscardJokerReciveAsk(JsonCmd& jsonCmd);
+    // Moves the turn to the next unfinished seat; nothing when at most one seat is left.
+    Player* nextTurn();
+    bool isGameComplete() const;
+
+    Player* getCurrentPlayer() const;
+    Player* getPlayerById(int32_t id) const;
+    Player* getHumanPlayer() const;
+    int32_t getPlayersNum() const { return static_cast<int32_t>(mPlayers.size()); }
+    Player* getPlayerFromRank(const std::string& rank) const;
+    Player* getPlayerHaveCard(int32_t number, int32_t suit) const;
+    Player* getPlayerHaveCardFromCardStr(const std::string& cardStr) const;
+    Player* getNextPlayer(Player* player) const;
+    std::optional<std::string> getNextPlayerRank(const Player* player, bool isNumber) const;
+    std::vector<int32_t> getNextPlayersRankIds() const { return mNextPlayerRank.getRankIds(); }
+    std::string showNextPlayersRank() const { return mNextPlayerRank.showRanks(); }
+    std::vector<PlayerPublicView> getJsonPlayersInf(const nlohmann::json& params) const;
+
+    const std::vector<std::unique_ptr<Player>>& getPlayers() const { return mPlayers; }
+    int32_t getCurrentIdx() const { return mCurrentIdx; }
+    int32_t getTurnType() const { return mTurnType; }
+    int32_t getPlayerCompleteCount() const { return mPlayerCompleteCount; }
+    PlayerRank& getPlayerRank() { return mNextPlayerRank; }
+    const PlayerRank& getPlayerRank() const { return mNextPlayerRank; }
+    CardList& getAskJokerCards() { return mAskJokerCards; }
+    std::vector<int32_t>& getAskJokerPlayerIds() { return mAskJokerPlayerIds; }
+    const CardList& getAskJokerCards() const { return mAskJokerCards; }
+    const std::vector<int32_t>& getAskJokerPlayerIds() const { return mAskJokerPlayerIds; }
+
+    nlohmann::json save() const;
+    // Applies a seats record that was already checked for consistency.
+    bool load(const nlohmann::json& obj);
+
+  private:
+    void updatePlayerComplete(Player* player);
+    void updateScore();
+    int32_t indexOf(const Player* player) const;
+
+    std::vector<std::unique_ptr<Player>> mPlayers;
+    int32_t mCurrentIdx = 0;
+    int32_t mTurnType = TURN_TYPE_LEFT;
+    PlayerRank mNextPlayerRank;
+    int32_t mPlayerCompleteCount = 0;
+    TalvaneGameEngine* mGameEngine;
+    CardList mAskJokerCards;
+    std::vector<int32_t> mAskJokerPlayerIds;
+};
+
+}  // namespace talvane

@@ -1,0 +1,739 @@
+// Command dispatch, states and prompts, the game-flow handlers, queries, store commands, save and load.
+#include "playingcards/TalvaneGameEngine.hpp"
+
+#include <chrono>
+#include <random>
+#include <unordered_map>
+
+#include "common/Rand.hpp"
+#include "common/gettext/GetText.hpp"
+#include "common/gettext/TextFormat.hpp"
+#include "platform/storage/SharedObject.hpp"
+#include "playingcards/CardManager.hpp"
+#include "playingcards/Const/TalvaneCMD.hpp"
+#include "playingcards/Player.hpp"
+#include "playingcards/PlayerManager.hpp"
+#include "playingcards/json/ParamReader.hpp"
+#include "playingcards/json/recvData/RecvDataCanExecute.hpp"
+#include "playingcards/json/recvData/RecvDataCanPass.hpp"
+#include "playingcards/json/recvData/RecvDataCanSelect.hpp"
+#include "playingcards/json/recvData/RecvDataDiscard.hpp"
+#include "playingcards/json/recvData/RecvDataDiscardJokerBehave.hpp"
+#include "playingcards/json/recvData/RecvDataDiscardJokerReciveAsk.hpp"
+#include "playingcards/json/recvData/RecvDataGameSkip.hpp"
+#include "playingcards/json/recvData/RecvDataGetCardSuitOrders.hpp"
+#include "playingcards/json/recvData/RecvDataGetNextPlayerRank.hpp"
+#include "playingcards/json/recvData/RecvDataGetPlayersInfo.hpp"
+#include "playingcards/json/recvData/RecvDataGetRule.hpp"
+#include "playingcards/json/recvData/RecvDataGetScore.hpp"
+#include "playingcards/json/recvData/RecvDataGetSelectableCards.hpp"
+#include "playingcards/json/recvData/RecvDataGetSetting.hpp"
+#include "playingcards/json/recvData/RecvDataLoad.hpp"
+#include "playingcards/json/recvData/RecvDataNewGame.hpp"
+#include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.hpp"
+#include "playingcards/json/recvData/RecvDataStart.hpp"
+#include "playingcards/proc/SavedGameCheck.hpp"
+#include "playingcards/setting/Rule.hpp"
+#include "playingcards/setting/Score.hpp"
+#include "playingcards/setting/Setting.hpp"
+
+namespace talvane {
+
+namespace {
+
+const char* const SAVE_STORE = "Save";
+const char* const SAVE_FIELD = "save1";
+
+// Restores the command in progress when a handler returns or throws.
+class InProgress {
+  public:
+    InProgress(JsonCmd*& slot, JsonCmd* cmd) : mSlot(slot), mOuter(slot) { mSlot = cmd; }
+    ~InProgress() { mSlot = mOuter; }
+
+  private:
+    JsonCmd*& mSlot;
+    JsonCmd* mOuter;
+};
+
+}  // namespace
+
+struct TalvaneGameEngine::Command {
+    bool (TalvaneGameEngine::*handler)(JsonCmd&);
+    bool prompt;
+};
+
+const TalvaneGameEngine::Command* TalvaneGameEngine::findCommand(const std::string& name) {
+    using E = TalvaneGameEngine;
+    static const std::unordered_map<std::string, Command> table = {
+        {TalvaneCMD::RECV_INIT, {&E::cmdInit, true}},
+        {TalvaneCMD::RECV_NEW_GAME, {&E::cmdNew, true}},
+        {TalvaneCMD::RECV_RENEW_GAME, {&E::cmdNew, true}},
+        {TalvaneCMD::RECV_DISCARD7, {&E::cmdDiscard7, true}},
+        {TalvaneCMD::RECV_START, {&E::cmdStart, true}},
+        {TalvaneCMD::RECV_DISCARD, {&E::cmdDiscard, true}},
+        {TalvaneCMD::RECV_DISCARD_SHORT, {&E::cmdDiscard, true}},
+        {TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE, {&E::cmdDiscardJokerBehave, true}},
+        {TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK, {&E::cmdDiscardJokerReciveAsk, true}},
+        {TalvaneCMD::RECV_GAME_SKIP, {&E::cmdGameSkip, true}},
+        {TalvaneCMD::RECV_END, {&E::cmdEnd, true}},
+        {TalvaneCMD::RECV_SAVE, {&E::cmdSave, true}},
+        {TalvaneCMD::RECV_LOAD, {&E::cmdLoad, true}},
+        {TalvaneCMD::CAN_EXECUTE, {&E::cmdCanExecute, false}},
+        {TalvaneCMD::CAN_SELECT, {&E::cmdCanSelect, false}},
+        {TalvaneCMD::CAN_PASS, {&E::cmdCanPass, false}},
+        {TalvaneCMD::GET_SELECTABLE_CARDS, {&E::cmdGetSelectableCards, false}},
+        {TalvaneCMD::GET_NEXT_PLAYER_RANK, {&E::cmdGetNextPlayerRank, false}},
+        {TalvaneCMD::GET_PLAYERS_INFO, {&E::cmdGetPlayersInfo, false}},
+        {TalvaneCMD::SORT_SELECTED_CARDS_BY_DISCARD_SUIT, {&E::cmdSortSelectedCards, false}},
+        {TalvaneCMD::GET_CARD_SUITS_ORDERS, {&E::cmdGetCardSuitOrders, false}},
+        {TalvaneCMD::PRINT, {&E::cmdPrint, true}},
+        {TalvaneCMD::PRINT_TE, {&E::cmdPrintTe, true}},
+        {TalvaneCMD::PRINT_RECREATE_TE, {&E::cmdPrintRecreateTe, true}},
+        {TalvaneCMD::GET_RULE, {&E::cmdGetRule, false}},
+        {TalvaneCMD::SET_RULE, {&E::cmdSetRule, false}},
+        {TalvaneCMD::RESET_RULE, {&E::cmdResetRule, false}},
+        {TalvaneCMD::LIST_RULE, {&E::cmdListRule, false}},
+        {TalvaneCMD::GET_SETTING, {&E::cmdGetSetting, false}},
+        {TalvaneCMD::SET_SETTING, {&E::cmdSetSetting, false}},
+        {TalvaneCMD::RESET_SETTING, {&E::cmdResetSetting, false}},
+        {TalvaneCMD::LIST_SETTING, {&E::cmdListSetting, false}},
+        {TalvaneCMD::GET_SCORE, {&E::cmdGetScore, false}},
+        {TalvaneCMD::SET_SCORE, {&E::cmdSetScore, false}},
+        {TalvaneCMD::RESET_SCORE, {&E::cmdResetScore, false}},
+        {TalvaneCMD::LIST_SCORE, {&E::cmdListScore, false}},
+    };
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+TalvaneGameEngine::ClockMs TalvaneGameEngine::defaultClock() {
+    return [] {
+        static const auto start = std::chrono::steady_clock::now();
+        return static_cast<int64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+    };
+}
+
+TalvaneGameEngine::Uniform TalvaneGameEngine::defaultUniform() {
+    auto gen = std::make_shared<std::mt19937>(std::random_device{}());
+    return [gen] { return std::uniform_real_distribution<double>(0.0, 1.0)(*gen); };
+}
+
+TalvaneGameEngine::TalvaneGameEngine() : TalvaneGameEngine(defaultClock(), defaultUniform()) {}
+
+TalvaneGameEngine::TalvaneGameEngine(ClockMs clock, Uniform uniform)
+    : mCardManager(std::make_unique<CardManager>(this)),
+      mPlayerManager(std::make_unique<PlayerManager>(this)),
+      mClock(std::move(clock)),
+      mUniform(std::move(uniform)) {
+    mState = STATE_WAIT_INIT;
+}
+
+TalvaneGameEngine::~TalvaneGameEngine() = default;
+
+void TalvaneGameEngine::sendCmd(const std::string& message) {
+    if (mJsonObj) mJsonObj->messages.push_back(message);
+}
+
+JsonCmd& TalvaneGameEngine::recvCmd(JsonCmd& cmd) {
+    if (!cmd.immediate && mJsonObj) {
+        cmd.result = false;
+        mJsonObj->messages.push_back(_("コマンド処理中"));
+        return cmd;
+    }
+    if (!cmd.params.is_array()) cmd.params = nlohmann::json::array();
+    bool outcome = false;
+    bool prompt = true;
+    {
+        InProgress guard(mJsonObj, &cmd);
+        const Command* c = findCommand(cmd.cmd);
+        if (!c) {
+            cmd.messages.push_back(_("コマンドエラー！"));
+        } else {
+            prompt = c->prompt;
+            const std::string before = mState;
+            try {
+                outcome = (this->*(c->handler))(cmd);
+            } catch (const std::exception& e) {
+                // Handlers validate their input; this only keeps a broken record from escaping as a crash.
+                if (mState == STATE_DISCARDING) mState = STATE_WAIT_DISCARD;
+                cmd.messages.push_back(std::string("internal error: ") + e.what());
+                outcome = false;
+            }
+        }
+        if (prompt) addPrompt(cmd);
+        cmd.engineState = mState;
+        cmd.result = outcome;
+    }
+    return cmd;
+}
+
+void TalvaneGameEngine::recvCmdStr(const std::string& command, const std::string& params) {
+    if (!mConsole) return;
+    JsonCmd cmd;
+    cmd.cmd = command;
+    if (!params.empty()) {
+        size_t start = 0;
+        while (true) {
+            size_t sp = params.find(' ', start);
+            cmd.params.push_back(params.substr(start, sp == std::string::npos ? std::string::npos : sp - start));
+            if (sp == std::string::npos) break;
+            start = sp + 1;
+        }
+    }
+    recvCmd(cmd);
+    for (const std::string& m : cmd.messages) mConsole("[e] " + m);
+    for (const std::string& p : cmd.prompts) mConsole("[eP] " + p);
+}
+
+bool TalvaneGameEngine::checkValidCmd(const char* validState, bool sendError) {
+    if (mState == validState) return true;
+    if (sendError) sendCmd(TextFormat::format("command error. state:{0} enable state:{1}", {mState, validState}));
+    return false;
+}
+
+void TalvaneGameEngine::addPrompt(JsonCmd& cmd) {
+    std::string p;
+    if (mState == STATE_WAIT_NEW) {
+        p = _("カードを配ってください");
+    } else if (mState == STATE_WAIT_START) {
+        p = _("ゲームを開始してください");
+    } else if (mState == STATE_WAIT_DISCARD) {
+        if (Player* cur = mPlayerManager->getCurrentPlayer()) {
+            p = "\n" + TextFormat::format(_("{0}(id:{1})の順番"), {cur->getName(), std::to_string(cur->getId())});
+            if (cur->isHuman()) p += _("\n捨てるカードを入力してください");
+        }
+    } else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE) {
+        p = TextFormat::format(_("jokerを交換:{0}枚"), {std::to_string(mCardManager->getTempJokerCards().size())});
+    } else if (mState == STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) {
+        p = _("Jokerをうけとりますか？");
+    }
+    if (!p.empty()) cmd.prompts.push_back(std::move(p));
+}
+
+void TalvaneGameEngine::beginLoop() {
+    mCardManager->makeDiscardableCardsLists();
+    mState = STATE_WAIT_DISCARD;
+}
+
+RecvDataSubGameInfo TalvaneGameEngine::createGameInfo(const Player* player, const Player* nextPlayer) const {
+    RecvDataSubGameInfo g;
+    if (player) {
+        g.playerId = player->getId();
+        g.playerIsComplete = player->isComplete();
+        g.playerKinshiAgaris = player->getKinshiAgaris();
+    }
+    g.nextPlayerId = nextPlayer ? nextPlayer->getId() : -1;
+    g.isGameComplete = mPlayerManager->isGameComplete();
+    const auto& tl = mCardManager->getTunnelLefts();
+    const auto& tr = mCardManager->getTunnelRights();
+    g.tunnelLefts.assign(tl.begin(), tl.end());
+    g.tunnelRights.assign(tr.begin(), tr.end());
+    if (g.isGameComplete) {
+        const Score& sc = Score::i();
+        g.totalScore = sc.get(Score::TOTAL_SCORE);
+        g.totalScoreBest = sc.get(Score::TOTAL_SCORE_BEST);
+        g.isTotalScoreUpdating = sc.get(Score::IS_TOTAL_SCORE_UPDATING) != 0;
+        g.currentFirstRenzokuNum = static_cast<int32_t>(sc.get(Score::CURRENT_FIRST_RENZOKU_NUM));
+    }
+    if (player && player->isComplete()) g.nextPlayerRankIds = mPlayerManager->getNextPlayersRankIds();
+    return g;
+}
+
+void TalvaneGameEngine::endLoop(JsonCmd& cmd) {
+    std::optional<RecvDataSubGameInfo>* info = nullptr;
+    int32_t playerId = -1;
+    if (auto d = RecvDataDiscard::get(cmd.recvData)) {
+        info = &d->gameInfo;
+        playerId = d->playerId;
+    } else if (auto jb = RecvDataDiscardJokerBehave::get(cmd.recvData)) {
+        info = &jb->gameInfo;
+        playerId = jb->playerId;
+    } else if (auto jra = RecvDataDiscardJokerReciveAsk::get(cmd.recvData)) {
+        info = &jra->gameInfo;
+        playerId = jra->playerId;
+    }
+    const Player* player = mPlayerManager->getPlayerById(playerId);
+    auto setInfo = [&](const Player* next) {
+        if (info) *info = createGameInfo(player, next);
+    };
+    if (mPlayerManager->isGameComplete()) {
+        sendCmd(_("ゲーム終了"));
+        sendCmd(mPlayerManager->showNextPlayersRank());
+        ++mGameCompleteNum;
+        mState = STATE_GAME_COMPLETE;
+        setInfo(nullptr);
+        return;
+    }
+    if (!mPlayerManager->getAskJokerCards().empty()) {
+        mState = STATE_WAIT_DISCARD_JOKER_RECIVE_ASK;
+        setInfo(nullptr);
+        return;
+    }
+    if (!mCardManager->getTempJokerCards().empty()) {
+        mState = STATE_WAIT_DISCARD_JOKER_BEHAVE;
+        setInfo(nullptr);
+        return;
+    }
+    Player* next = mPlayerManager->nextTurn();
+    sendCmd(_("次の順番."));
+    setInfo(next);
+    beginLoop();
+}
+
+// ---- game flow ----
+
+bool TalvaneGameEngine::cmdInit(JsonCmd&) {
+    if (!checkValidCmd(STATE_WAIT_INIT)) return false;
+    sendCmd(TextFormat::format("{0} ver {1}", {_("Talvane"), VERSION}));
+    mState = STATE_WAIT_NEW;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdNew(JsonCmd& cmd) {
+    if (mState == STATE_WAIT_INIT) {
+        sendCmd(_("Initしてください"));
+        return false;
+    }
+    mPlayerManager->createPlayers(Setting::i().get(Setting::PLAYER_NUM));
+    sendCmd(_("プレイヤー作成完了!"));
+    mCardManager->reset();
+    mPlayerManager->reset();
+    int32_t seed = cmd.params.empty() ? 0 : ParamReader::leadingDigits(cmd.params[0]);
+    if (seed == 0) seed = static_cast<int32_t>(static_cast<uint32_t>(mClock()));
+    mSeed = seed;
+    Rand::srand(seed);
+    mCardManager->initStockCards(Rule::i().get(Rule::JOKER_NUM));
+    mCardManager->dealToPlayerAll();
+    Player* p = mPlayerManager->getNextPlayer(nullptr);
+    for (int32_t i = 0; p && i < mPlayerManager->getPlayersNum(); ++i) {
+        CardManager::sortCards(p->getCards(), true, false);
+        p = mPlayerManager->getNextPlayer(p);
+    }
+    sendCmd(TextFormat::format(_("カード配り完了！ seed:{0}"), {std::to_string(seed)}));
+    mState = STATE_WAIT_DISCARD7;
+    auto reply = std::make_shared<RecvDataNewGame>();
+    reply->gameCompleteNum = mGameCompleteNum;
+    reply->seed = seed;
+    reply->jokerNum = Rule::i().get(Rule::JOKER_NUM);
+    reply->players = mPlayerManager->getJsonPlayersInf(nullptr);
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdDiscard7(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD7)) return false;
+    mPlayerManager->setStartPlayer();
+    sendCmd(_("順番のセット完了"));
+    mPlayerManager->doDiscard7(cmd);
+    sendCmd(_("7出し完了:"));
+    mState = STATE_WAIT_START;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdStart(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_START)) return false;
+    beginLoop();
+    auto reply = std::make_shared<RecvDataStart>();
+    const Player* cur = mPlayerManager->getCurrentPlayer();
+    reply->startPlayerId = cur ? cur->getId() : -1;
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdDiscard(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
+    mState = STATE_DISCARDING;
+    if (!mPlayerManager->doDiscard(cmd)) {
+        mState = STATE_WAIT_DISCARD;
+        return false;
+    }
+    endLoop(cmd);
+    return true;
+}
+
+bool TalvaneGameEngine::cmdDiscardJokerBehave(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD_JOKER_BEHAVE)) return false;
+    if (!mPlayerManager->doDiscardJokerBehave(cmd)) return false;
+    endLoop(cmd);
+    return true;
+}
+
+bool TalvaneGameEngine::cmdDiscardJokerReciveAsk(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD_JOKER_RECIVE_ASK)) return false;
+    if (!mPlayerManager->doDiscardJokerReciveAsk(cmd)) return false;
+    endLoop(cmd);
+    return true;
+}
+
+bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
+    const std::string name = cmd.cmd;
+    const bool immediate = cmd.immediate;
+    nlohmann::json params = cmd.params;
+    auto restore = [&] {
+        cmd.cmd = name;
+        cmd.immediate = immediate;
+        cmd.params = params;
+    };
+    cmd.immediate = true;
+    for (int32_t step = 0; step < GAME_SKIP_MAX_STEPS; ++step) {
+        const char* next = nullptr;
+        if (mState == STATE_WAIT_DISCARD)
+            next = TalvaneCMD::RECV_DISCARD;
+        else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE)
+            next = TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE;
+        else if (mState == STATE_WAIT_DISCARD_JOKER_RECIVE_ASK)
+            next = TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK;
+        if (!next) {
+            restore();
+            if (step == 0) checkValidCmd(STATE_WAIT_DISCARD);
+            return false;
+        }
+        cmd.cmd = next;
+        cmd.params = nlohmann::json::array();
+        recvCmd(cmd);
+        if (!cmd.succeeded()) {
+            // Every step uses the engine's own parameters; a refusal means the game cannot go on by itself.
+            restore();
+            sendCmd("gSkip:NG," + std::string(next));
+            return false;
+        }
+        if (mState == STATE_GAME_COMPLETE) {
+            auto reply = std::make_shared<RecvDataGameSkip>();
+            if (auto d = RecvDataDiscard::get(cmd.recvData))
+                reply->gameInfo = d->gameInfo;
+            else if (auto jb = RecvDataDiscardJokerBehave::get(cmd.recvData))
+                reply->gameInfo = jb->gameInfo;
+            else if (auto jra = RecvDataDiscardJokerReciveAsk::get(cmd.recvData))
+                reply->gameInfo = jra->gameInfo;
+            cmd.recvData = reply;
+            restore();
+            return true;
+        }
+    }
+    restore();
+    sendCmd("gSkip:NG,too many steps");
+    return false;
+}
+
+bool TalvaneGameEngine::cmdEnd(JsonCmd&) {
+    mState = STATE_END;
+    sendCmd(_("ENDメッセージを受け取りました。"));
+    return true;
+}
+
+bool TalvaneGameEngine::cmdSave(JsonCmd&) {
+    nlohmann::json record{{"mState", mState},
+                          {"mSeed", mSeed},
+                          {"mGameCompleteNum", mGameCompleteNum},
+                          {"mCardManager", mCardManager->save()},
+                          {"mPlayerManager", mPlayerManager->save()},
+                          {"Card", nlohmann::json::object()}};
+    auto store = SharedObject::getLocal(SAVE_STORE);
+    store->data()[SAVE_FIELD] = std::move(record);
+    if (!store->flush()) {
+        sendCmd("save:NG,store not written");
+        return false;
+    }
+    return true;
+}
+
+bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
+    auto store = SharedObject::getLocal(SAVE_STORE);
+    const nlohmann::json& data = store->data();
+    auto it = data.find(SAVE_FIELD);
+    std::optional<std::string> problem;
+    if (it == data.end())
+        problem = "no saved game";
+    else
+        problem = SavedGameCheck::check(*it);
+    if (problem) {
+        sendCmd("load:NG," + *problem);
+        cmdInit(cmd);
+        return false;
+    }
+    const nlohmann::json& rec = *it;
+    mState = rec["mState"].get<std::string>();
+    mSeed = rec["mSeed"].get<int32_t>();
+    mGameCompleteNum = rec["mGameCompleteNum"].get<int32_t>();
+    // Joker behave cards come only from the record.
+    for (size_t i = 0; i < mCardManager->getAllCards().size(); ++i) mCardManager->cardAt(i)->reset();
+    mPlayerManager->load(rec["mPlayerManager"]);
+    mCardManager->load(rec["mCardManager"]);
+    if (mState == STATE_WAIT_DISCARD) beginLoop();
+    if (mPlayerManager->getPlayersNum() == 0) return false;
+
+    auto reply = std::make_shared<RecvDataLoad>();
+    reply->gameCompleteNum = mGameCompleteNum;
+    reply->seed = mSeed;
+    reply->jokerNum = mCardManager->getJokerNum();
+    reply->players = mPlayerManager->getJsonPlayersInf(nullptr);
+    const Player* cur = mPlayerManager->getCurrentPlayer();
+    reply->turnId = cur ? cur->getId() : -1;
+    const auto& bits = mCardManager->getDiscardedCardsBitTbls();
+    reply->discardedCardsBitTbls.assign(bits.begin(), bits.end());
+    const auto& tl = mCardManager->getTunnelLefts();
+    const auto& tr = mCardManager->getTunnelRights();
+    reply->tunnelLefts.assign(tl.begin(), tl.end());
+    reply->tunnelRights.assign(tr.begin(), tr.end());
+    for (const Card* c : mCardManager->getUsedJokerCards()) reply->discardedJokerCards.push_back(c->print());
+    for (const Card* c : mCardManager->getTempJokerCards()) reply->discardedJokerCards.push_back(c->print());
+    for (const Card* c : mPlayerManager->getAskJokerCards()) reply->discardedJokerCards.push_back(c->print());
+    reply->askJokerPlayerIds = mPlayerManager->getAskJokerPlayerIds();
+    reply->askJokerCards = Card::getCardStringArray(mPlayerManager->getAskJokerCards());
+    reply->nextPlayerRankIds = mPlayerManager->getNextPlayersRankIds();
+    const Score& sc = Score::i();
+    reply->totalScore = sc.get(Score::TOTAL_SCORE);
+    reply->isTotalScoreUpdating = sc.get(Score::IS_TOTAL_SCORE_UPDATING) != 0;
+    reply->currentFirstRenzokuNum = static_cast<int32_t>(sc.get(Score::CURRENT_FIRST_RENZOKU_NUM));
+    cmd.recvData = reply;
+    return true;
+}
+
+// ---- queries ----
+
+std::string TalvaneGameEngine::selectionText(const JsonCmd& cmd) {
+    std::string text;
+    if (cmd.params.size() == 2) text = ParamReader::asText(cmd.params[1]);
+    if (!cmd.params.empty()) {
+        if (!text.empty()) text += ' ';
+        text += ParamReader::asText(cmd.params[0]);
+    }
+    return text;
+}
+
+bool TalvaneGameEngine::cmdCanExecute(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD, false)) return false;
+    if (cmd.params.size() != 1) return false;
+    const std::string text = ParamReader::asText(cmd.params[0]);
+    Player* cur = mPlayerManager->getCurrentPlayer();
+    if (text.empty() || !cur) return false;
+    auto cards = CardManager::findCardsFromString(text, cur->getCards());
+    if (!cards) return false;
+    auto reply = std::make_shared<RecvDataCanExecute>();
+    if (isPassList(*cards)) {
+        reply->canExecute = true;
+    } else {
+        CardManager::sortCards(*cards, true, false);
+        reply->canExecute = mCardManager->matchCardsFromDiscardableCardsLists(*cards, false).has_value();
+    }
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdCanSelect(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD, false)) return false;
+    if (cmd.params.empty()) return false;
+    Player* cur = mPlayerManager->getCurrentPlayer();
+    if (!cur) return false;
+    auto cards = CardManager::findCardsFromString(selectionText(cmd), cur->getCards());
+    if (!cards) return false;
+    auto reply = std::make_shared<RecvDataCanSelect>();
+    reply->canSelect = mCardManager->matchCardsFromDiscardableCardsLists(*cards, true).has_value();
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdCanPass(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD, false)) return false;
+    auto reply = std::make_shared<RecvDataCanPass>();
+    reply->canPass = true;
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdGetSelectableCards(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
+    if (cmd.params.empty()) return false;
+    Player* cur = mPlayerManager->getCurrentPlayer();
+    if (!cur) return false;
+    auto cards = CardManager::findCardsFromString(selectionText(cmd), cur->getCards());
+    if (!cards) return false;
+    auto group = mCardManager->matchCardsFromSelectableCardsLists(*cards, true);
+    if (!group) return false;
+    auto reply = std::make_shared<RecvDataGetSelectableCards>();
+    reply->cards = Card::getCardStringArray(*group);
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdGetNextPlayerRank(JsonCmd& cmd) {
+    if (cmd.params.size() != 2) return false;
+    const int32_t id = ParamReader::asInteger(cmd.params[0]);
+    if (id < 0) return false;
+    auto reply = std::make_shared<RecvDataGetNextPlayerRank>();
+    reply->rank = mPlayerManager->getNextPlayerRank(mPlayerManager->getPlayerById(id),
+                                                    ParamReader::asBool(cmd.params[1]));
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdGetPlayersInfo(JsonCmd& cmd) {
+    auto reply = std::make_shared<RecvDataGetPlayersInfo>();
+    reply->players = mPlayerManager->getJsonPlayersInf(cmd.params);
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdSortSelectedCards(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
+    if (cmd.params.size() != 1) return false;
+    const std::string text = ParamReader::asText(cmd.params[0]);
+    Player* cur = mPlayerManager->getCurrentPlayer();
+    if (text.empty() || !cur) return false;
+    auto cards = CardManager::findCardsFromString(text, cur->getCards());
+    if (!cards) return false;
+    if (!isPassList(*cards)) CardManager::sortCards(*cards, true, false);
+    auto reply = std::make_shared<RecvDataSortSelectedCardsBySuit>();
+    reply->cards = Card::getCardStringArray(*cards);
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdGetCardSuitOrders(JsonCmd& cmd) {
+    auto reply = std::make_shared<RecvDataGetCardSuitOrders>();
+    std::string letters;
+    for (int32_t s : Rule::i().getCardSuitOrders()) {
+        reply->suits.push_back(s);
+        letters += Card::SUIT_CHARS[static_cast<size_t>(s)];
+    }
+    sendCmd("Get Card Suit Order: " + letters);
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdPrint(JsonCmd&) {
+    sendCmd(_("場札の情報\n") + mCardManager->print());
+    return false;
+}
+
+std::string TalvaneGameEngine::teText() const {
+    const Player* cur = mPlayerManager->getCurrentPlayer();
+    if (!cur) return mCardManager->printTe();
+    return cur->getName() + ": " + _("持っているカード\n") + CardManager::printCards(cur->getCards()) + "\n" +
+           mCardManager->printTe();
+}
+
+bool TalvaneGameEngine::cmdPrintTe(JsonCmd&) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
+    sendCmd(teText());
+    return false;
+}
+
+bool TalvaneGameEngine::cmdPrintRecreateTe(JsonCmd&) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
+    mCardManager->makeDiscardableCardsLists();
+    sendCmd(teText());
+    return true;
+}
+
+// ---- stores ----
+
+bool TalvaneGameEngine::cmdGetRule(JsonCmd& cmd) {
+    if (cmd.params.size() != 1) return false;
+    const std::string key = ParamReader::asText(cmd.params[0]);
+    auto reply = std::make_shared<RecvDataGetRule>();
+    reply->value = Rule::i().get(key);
+    sendCmd("Get Rule: " + Rule::i().print(key));
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdSetRule(JsonCmd& cmd) {
+    if (cmd.params.size() != 2) {
+        sendCmd(_("パラメータ異常"));
+        return false;
+    }
+    const std::string key = ParamReader::asText(cmd.params[0]);
+    const int32_t value = ParamReader::asInteger(cmd.params[1]);
+    Rule& rule = Rule::i();
+    if (rule.isKnownKey(key) && !rule.isInRange(key, value)) {
+        sendCmd(_("設定失敗。値が範囲外です:") + key);
+        return false;
+    }
+    if (!rule.set(key, value)) {
+        sendCmd(_("設定失敗。ルールがありません:") + key);
+        return false;
+    }
+    sendCmd(_("ルール設定成功！\n") + rule.print(key));
+    if (mState == STATE_WAIT_DISCARD) mCardManager->makeDiscardableCardsLists();
+    return true;
+}
+
+bool TalvaneGameEngine::cmdResetRule(JsonCmd&) { return Rule::i().resetRule(); }
+
+bool TalvaneGameEngine::cmdListRule(JsonCmd&) {
+    sendCmd(Rule::i().printList());
+    return true;
+}
+
+bool TalvaneGameEngine::cmdGetSetting(JsonCmd& cmd) {
+    if (cmd.params.size() != 1) return false;
+    const std::string key = ParamReader::asText(cmd.params[0]);
+    auto reply = std::make_shared<RecvDataGetSetting>();
+    reply->value = Setting::i().get(key);
+    sendCmd("Get Setting: " + Setting::i().print(key));
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdSetSetting(JsonCmd& cmd) {
+    if (cmd.params.size() != 2) {
+        sendCmd(_("パラメータ異常"));
+        return false;
+    }
+    const std::string key = ParamReader::asText(cmd.params[0]);
+    const int32_t value = ParamReader::asInteger(cmd.params[1]);
+    Setting& setting = Setting::i();
+    if (setting.isKnownKey(key) && !setting.isInRange(key, value)) {
+        sendCmd(_("設定失敗。値が範囲外です:") + key);
+        return false;
+    }
+    if (!setting.set(key, value)) {
+        sendCmd(_("設定失敗。Keyがありません:") + key);
+        return false;
+    }
+    sendCmd(_("設定成功！\n") + setting.print(key));
+    return true;
+}
+
+bool TalvaneGameEngine::cmdResetSetting(JsonCmd&) { return Setting::i().resetSetting(); }
+
+bool TalvaneGameEngine::cmdListSetting(JsonCmd&) {
+    sendCmd(Setting::i().printList());
+    return true;
+}
+
+bool TalvaneGameEngine::cmdGetScore(JsonCmd& cmd) {
+    if (cmd.params.size() != 1) return false;
+    const std::string key = ParamReader::asText(cmd.params[0]);
+    auto reply = std::make_shared<RecvDataGetScore>();
+    reply->value = Score::i().get(key);
+    sendCmd("Get Score: " + Score::i().print(key));
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdSetScore(JsonCmd& cmd) {
+    if (cmd.params.size() != 2) {
+        sendCmd(_("パラメータ異常"));
+        return false;
+    }
+    const std::string key = ParamReader::asText(cmd.params[0]);
+    const int32_t value = ParamReader::asInteger(cmd.params[1]);
+    if (!Score::i().set(key, value)) {
+        sendCmd(_("設定失敗。Keyがありません:") + key);
+        return false;
+    }
+    sendCmd(_("設定成功！\n") + Score::i().print(key));
+    return true;
+}
+
+bool TalvaneGameEngine::cmdResetScore(JsonCmd&) { return Score::i().resetScore(); }
+
+bool TalvaneGameEngine::cmdListScore(JsonCmd&) {
+    sendCmd(Score::i().printList());
+    return true;
+}
+
+}  // namespace talvane

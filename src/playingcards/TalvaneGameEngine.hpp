@@ -1,0 +1,127 @@
+// The rule engine behind one table, driven only by command records (JsonCmd). Every command runs to the end
+// synchronously; a refused command leaves the state unchanged and says why in the record's lines.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "playingcards/json/JsonCmd.hpp"
+#include "playingcards/json/recvData/sub/RecvDataSubGameInfo.hpp"
+
+namespace talvane {
+
+class CardManager;
+class PlayerManager;
+class Player;
+
+class TalvaneGameEngine {
+  public:
+    static constexpr const char* STATE_NONE = "none";
+    static constexpr const char* STATE_WAIT_INIT = "wait_init";
+    static constexpr const char* STATE_WAIT_NEW = "wait_new";
+    static constexpr const char* STATE_WAIT_DISCARD7 = "wait_discard7";
+    static constexpr const char* STATE_WAIT_START = "start";
+    static constexpr const char* STATE_WAIT_DISCARD = "wait_discard";
+    static constexpr const char* STATE_WAIT_DISCARD_JOKER_BEHAVE = "wait_discard_jb";
+    static constexpr const char* STATE_WAIT_DISCARD_JOKER_RECIVE_ASK = "wait_discard_jra";
+    static constexpr const char* STATE_DISCARDING = "discarding";
+    static constexpr const char* STATE_GAME_COMPLETE = "game_complete";
+    static constexpr const char* STATE_END = "end";
+    static constexpr const char* VERSION = "1.0";
+    // Upper bound on the automatic steps of one "gSkip"; a game needs a few hundred at most.
+    static constexpr int32_t GAME_SKIP_MAX_STEPS = 100000;
+
+    // Milliseconds since the program started (seeds a deal when no seed is given).
+    using ClockMs = std::function<int64_t()>;
+    // Uniform numbers in [0, 1) for the computer players' choices.
+    using Uniform = std::function<double()>;
+
+    TalvaneGameEngine();
+    TalvaneGameEngine(ClockMs clock, Uniform uniform);
+    ~TalvaneGameEngine();
+    TalvaneGameEngine(const TalvaneGameEngine&) = delete;
+    TalvaneGameEngine& operator=(const TalvaneGameEngine&) = delete;
+
+    JsonCmd& recvCmd(JsonCmd& jsonCmd);
+    // The console's entry: params split on single spaces; prints "[e] " lines and "[eP] " prompts.
+    // Does nothing unless a console is attached.
+    void recvCmdStr(const std::string& command, const std::string& params);
+    void attachConsole(std::function<void(const std::string&)> printLine) { mConsole = std::move(printLine); }
+    // Appends a line to the command in progress.
+    void sendCmd(const std::string& message);
+
+    CardManager* getCardManager() const { return mCardManager.get(); }
+    PlayerManager* getPlayerManager() const { return mPlayerManager.get(); }
+    const std::string& getState() const { return mState; }
+    int32_t getSeed() const { return mSeed; }
+    int32_t getGameCompleteNum() const { return mGameCompleteNum; }
+    double nextRandom() { return mUniform(); }
+    void setUniform(Uniform uniform) { mUniform = std::move(uniform); }
+    void setClock(ClockMs clock) { mClock = std::move(clock); }
+
+    static ClockMs defaultClock();
+    static Uniform defaultUniform();
+
+  private:
+    struct Command;
+    static const Command* findCommand(const std::string& name);
+
+    bool checkValidCmd(const char* validState, bool sendError = true);
+    void addPrompt(JsonCmd& cmd);
+    void beginLoop();
+    void endLoop(JsonCmd& cmd);
+    RecvDataSubGameInfo createGameInfo(const Player* player, const Player* nextPlayer) const;
+
+    bool cmdInit(JsonCmd& cmd);
+    bool cmdNew(JsonCmd& cmd);
+    bool cmdDiscard7(JsonCmd& cmd);
+    bool cmdStart(JsonCmd& cmd);
+    bool cmdDiscard(JsonCmd& cmd);
+    bool cmdDiscardJokerBehave(JsonCmd& cmd);
+    bool cmdDiscardJokerReciveAsk(JsonCmd& cmd);
+    bool cmdGameSkip(JsonCmd& cmd);
+    bool cmdEnd(JsonCmd& cmd);
+    bool cmdSave(JsonCmd& cmd);
+    bool cmdLoad(JsonCmd& cmd);
+    bool cmdCanExecute(JsonCmd& cmd);
+    bool cmdCanSelect(JsonCmd& cmd);
+    bool cmdCanPass(JsonCmd& cmd);
+    bool cmdGetSelectableCards(JsonCmd& cmd);
+    bool cmdGetNextPlayerRank(JsonCmd& cmd);
+    bool cmdGetPlayersInfo(JsonCmd& cmd);
+    bool cmdSortSelectedCards(JsonCmd& cmd);
+    bool cmdGetCardSuitOrders(JsonCmd& cmd);
+    bool cmdPrint(JsonCmd& cmd);
+    bool cmdPrintTe(JsonCmd& cmd);
+    bool cmdPrintRecreateTe(JsonCmd& cmd);
+    bool cmdGetRule(JsonCmd& cmd);
+    bool cmdSetRule(JsonCmd& cmd);
+    bool cmdResetRule(JsonCmd& cmd);
+    bool cmdListRule(JsonCmd& cmd);
+    bool cmdGetSetting(JsonCmd& cmd);
+    bool cmdSetSetting(JsonCmd& cmd);
+    bool cmdResetSetting(JsonCmd& cmd);
+    bool cmdListSetting(JsonCmd& cmd);
+    bool cmdGetScore(JsonCmd& cmd);
+    bool cmdSetScore(JsonCmd& cmd);
+    bool cmdResetScore(JsonCmd& cmd);
+    bool cmdListScore(JsonCmd& cmd);
+
+    // The selection text of "cS" and "gSc": the current selection, then the new card.
+    static std::string selectionText(const JsonCmd& cmd);
+    std::string teText() const;
+
+    std::string mState = STATE_NONE;
+    int32_t mSeed = 0;
+    int32_t mGameCompleteNum = 0;
+    std::unique_ptr<CardManager> mCardManager;
+    std::unique_ptr<PlayerManager> mPlayerManager;
+    JsonCmd* mJsonObj = nullptr;
+    ClockMs mClock;
+    Uniform mUniform;
+    std::function<void(const std::string&)> mConsole;
+};
+
+}  // namespace talvane

@@ -1,0 +1,33 @@
+// Reply of "discard": the play or pass of one seat and the game snapshot after it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/sub/RecvDataSubGameInfo.hpp"
+
+namespace talvane {
+
+class RecvDataDiscard : public RecvDataBase {
+  public:
+    int32_t playerId = 0;
+    std::vector<std::string> discardCards{};
+    int32_t passCounter = 0;
+    std::optional<RecvDataSubGameInfo> gameInfo{};
+
+    const char* typeName() const override { return "RecvDataDiscard"; }
+    nlohmann::json toJson() const override;
+    // Reads the fields by their names; false when one is missing or has the wrong type.
+    bool fromJson(const nlohmann::json& obj);
+
+    // The record itself when rec is one, else nothing.
+    static std::shared_ptr<RecvDataDiscard> get(const std::shared_ptr<RecvDataBase>& rec);
+    // A new record from a plain object with the same field names, or nothing when reading fails.
+    static std::shared_ptr<RecvDataDiscard> get(const nlohmann::json& obj);
+};
+
+}  // namespace talvane

@@ -1,0 +1,30 @@
+// Reply of "gpi": public views of seats.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/sub/PlayerPublicView.hpp"
+
+namespace talvane {
+
+class RecvDataGetPlayersInfo : public RecvDataBase {
+  public:
+    std::vector<PlayerPublicView> players{};
+
+    const char* typeName() const override { return "RecvDataGetPlayersInfo"; }
+    nlohmann::json toJson() const override;
+    // Reads the fields by their names; false when one is missing or has the wrong type.
+    bool fromJson(const nlohmann::json& obj);
+
+    // The record itself when rec is one, else nothing.
+    static std::shared_ptr<RecvDataGetPlayersInfo> get(const std::shared_ptr<RecvDataBase>& rec);
+    // A new record from a plain object with the same field names, or nothing when reading fails.
+    static std::shared_ptr<RecvDataGetPlayersInfo> get(const nlohmann::json& obj);
+};
+
+}  // namespace talvane
