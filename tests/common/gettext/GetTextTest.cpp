@@ -1,0 +1,119 @@
+// Catalogue install and lookup: language choice, file choice, passthrough for Japanese, empty texts.
+#include "common/gettext/GetText.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "MoBuilder.hpp"
+
+namespace talvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::MoBuilder;
+
+std::string catalogue(const std::string& pass, const std::string& charset = "UTF-8") {
+    MoBuilder mo;
+    mo.add("", "Content-Type: text/plain; charset=" + charset + "\n").add("パス", pass).add("{0}位", "Place {0}");
+    return mo.build();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+class GetTextTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GetText::reset();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        mRoot = fs::temp_directory_path() / ("talvane-gettext-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(mRoot);
+        mDir = mRoot / "catalogues";
+        fs::create_directories(mDir);
+    }
+    void TearDown() override {
+        GetText::reset();
+        fs::remove_all(mRoot);
+    }
+    fs::path mRoot;
+    fs::path mDir;
+};
+
+TEST_F(GetTextTest, JapaneseReadsNothingAndShowsTextsAsWritten) {
+    writeFile(mDir / "en.mo", catalogue("Pass"));
+    writeFile(mDir / "ja.mo", catalogue("ぱす"));
+    GetText::init("ja", mDir.string());
+    EXPECT_EQ(GetText::language(), "ja");
+    EXPECT_FALSE(GetText::hasCatalogue());
+    EXPECT_EQ(_("パス"), "パス");
+    EXPECT_EQ(_("どこにもない"), "どこにもない");
+
+    GetText::initFromBytes("ja", catalogue("Pass"));
+    EXPECT_FALSE(GetText::hasCatalogue());
+    EXPECT_EQ(GetText::_("パス"), "パス");
+}
+
+TEST_F(GetTextTest, OtherLanguagesUseTheirOwnCatalogueElseEnglish) {
+    writeFile(mDir / "en.mo", catalogue("Pass"));
+    writeFile(mDir / "fr.mo", catalogue("Passe", "ISO-8859-1"));
+    writeFile(mRoot / "evil.mo", catalogue("Escaped"));
+    const struct {
+        const char* lang;
+        const char* pass;
+    } cases[] = {{"en", "Pass"}, {"fr", "Passe"}, {"de", "Pass"}, {"", "Pass"}, {"../evil", "Pass"}, {"en_US", "Pass"}};
+    for (const auto& c : cases) {
+        GetText::init(c.lang, mDir.string());
+        EXPECT_EQ(GetText::language(), c.lang);
+        ASSERT_TRUE(GetText::hasCatalogue()) << c.lang;
+        EXPECT_EQ(_("パス"), c.pass) << c.lang;
+        EXPECT_EQ(_("{0}位"), "Place {0}") << c.lang;
+    }
+    GetText::init("fr", mDir.string());
+    EXPECT_EQ(GetText::charset(), "ISO-8859-1");
+    EXPECT_EQ(GetText::info().at("content-type"), " text/plain; charset=ISO-8859-1");
+}
+
+TEST_F(GetTextTest, MissingTextsAndMissingCataloguesShowEmpty) {
+    GetText::initFromBytes("en", catalogue("Pass"));
+    EXPECT_EQ(_("パス"), "Pass");
+    EXPECT_EQ(_("ない"), "");
+
+    GetText::initFromBytes("en", MoBuilder().build());  // N = 0: installed but empty
+    EXPECT_TRUE(GetText::hasCatalogue());
+    EXPECT_EQ(_("パス"), "");
+
+    GetText::init("en", (mRoot / "no-such-folder").string());
+    EXPECT_FALSE(GetText::hasCatalogue());
+    EXPECT_EQ(_("パス"), "");
+}
+
+TEST_F(GetTextTest, DamagedCatalogueInstallsNothingAndDropsTheEarlierOne) {
+    GetText::initFromBytes("en", catalogue("Pass"));
+    ASSERT_TRUE(GetText::hasCatalogue());
+    std::string damaged = catalogue("Pass");
+    damaged.resize(damaged.size() - 1);
+    GetText::initFromBytes("en", damaged);
+    EXPECT_FALSE(GetText::hasCatalogue());
+    EXPECT_EQ(_("パス"), "");
+    EXPECT_TRUE(GetText::info().empty());
+
+    // A damaged file of the device's language is not replaced by English.
+    writeFile(mDir / "en.mo", catalogue("Pass"));
+    writeFile(mDir / "fr.mo", "not a catalogue");
+    GetText::init("fr", mDir.string());
+    EXPECT_FALSE(GetText::hasCatalogue());
+}
+
+TEST_F(GetTextTest, TheBuiltEnglishCatalogueInstalls) {
+    GetText::init("en", TALVANE_ASSET_DIR);
+    ASSERT_TRUE(GetText::hasCatalogue());
+    EXPECT_EQ(GetText::charset(), "UTF-8");
+}
+
+}  // namespace
+}  // namespace talvane
