@@ -1,7 +1,45 @@
-// Temporary catalogue holder; the MO reader is added next to it.
+// The process-wide catalogue: installed once at start-up, then read by every `_` lookup.
 #include "common/gettext/GetText.hpp"
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "common/gettext/Parser.hpp"
+
 namespace talvane {
+
+namespace {
+
+// Larger files are refused unread; the real catalogue is a few kilobytes.
+constexpr std::uintmax_t MAX_CATALOGUE_BYTES = 16u << 20;
+
+// A language code usable as a file name: letters, digits, '_' and '-' only, so that a platform answer
+// such as "../x" never leaves the catalogue folder.
+bool isPlainLanguageCode(const std::string& lang) {
+    if (lang.empty() || lang.size() > 32) return false;
+    for (char c : lang) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool readFile(const std::filesystem::path& path, std::string& out) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > MAX_CATALOGUE_BYTES) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(static_cast<size_t>(size), '\0');
+    in.read(out.data(), static_cast<std::streamsize>(size));
+    out.resize(static_cast<size_t>(in.gcount()));
+    return true;
+}
+
+}  // namespace
 
 struct GetText::State {
     std::string language = "ja";
@@ -15,11 +53,37 @@ GetText::State& GetText::state() {
     return s;
 }
 
-void GetText::init(const std::string& lang, const std::string&) { state().language = lang; }
-void GetText::initFromBytes(const std::string& lang, const std::string&) { state().language = lang; }
+void GetText::install(const std::string& moBytes) {
+    State& s = state();
+    Parser::Result parsed = Parser::parse(moBytes);
+    if (!parsed.ok) return;  // No catalogue: every lookup answers the empty text.
+    s.translations = std::make_shared<std::map<std::string, std::string>>(std::move(parsed.translation));
+    s.info = std::move(parsed.info);
+    s.charset = std::move(parsed.charset);
+}
+
+void GetText::init(const std::string& lang, const std::string& catalogueDir) {
+    reset();
+    state().language = lang;
+    if (lang == "ja") return;
+    const std::filesystem::path dir(catalogueDir);
+    std::string bytes;
+    if (isPlainLanguageCode(lang) && readFile(dir / (lang + ".mo"), bytes)) {
+        install(bytes);
+    } else if (readFile(dir / "en.mo", bytes)) {
+        install(bytes);
+    }
+}
+
+void GetText::initFromBytes(const std::string& lang, const std::string& moBytes) {
+    reset();
+    state().language = lang;
+    if (lang == "ja") return;
+    install(moBytes);
+}
 
 std::string GetText::_(const std::string& id) {
-    State& s = state();
+    const State& s = state();
     if (s.language == "ja") return id;
     if (s.translations) {
         auto it = s.translations->find(id);
@@ -28,12 +92,24 @@ std::string GetText::_(const std::string& id) {
     return std::string();
 }
 
-const std::string& GetText::language() { return state().language; }
-bool GetText::hasCatalogue() { return state().translations != nullptr; }
-const std::map<std::string, std::string>& GetText::info() { return state().info; }
-const std::string& GetText::charset() { return state().charset; }
-void GetText::reset() { state() = State(); }
+const std::string& GetText::language() {
+    return state().language;
+}
+bool GetText::hasCatalogue() {
+    return state().translations != nullptr;
+}
+const std::map<std::string, std::string>& GetText::info() {
+    return state().info;
+}
+const std::string& GetText::charset() {
+    return state().charset;
+}
+void GetText::reset() {
+    state() = State();
+}
 
-std::string _(const std::string& str) { return GetText::_(str); }
+std::string _(const std::string& str) {
+    return GetText::_(str);
+}
 
 }  // namespace talvane

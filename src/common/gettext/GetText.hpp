@@ -10,8 +10,10 @@ namespace talvane {
 
 class GetText {
   public:
-    // Stores the language and installs the catalogue "<lang>.mo" (else "en.mo") from catalogueDir.
+    // Stores the language and installs the catalogue "<lang>.mo" (else "en.mo") from catalogueDir;
+    // "ja" reads nothing. A language that is not a plain code (letters, digits, '_', '-') takes "en.mo".
     // A missing or damaged catalogue installs nothing; lookups then answer the empty text.
+    // Any earlier catalogue is dropped first.
     static void init(const std::string& lang, const std::string& catalogueDir);
     // Installs a catalogue from bytes already in memory (same rules as init).
     static void initFromBytes(const std::string& lang, const std::string& moBytes);
@@ -31,6 +33,8 @@ class GetText {
   private:
     struct State;
     static State& state();
+    // Parses moBytes and keeps its translations, header fields and charset; a damaged file keeps none.
+    static void install(const std::string& moBytes);
 };
 
 // Forwards to GetText::_.

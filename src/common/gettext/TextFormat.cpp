@@ -1,14 +1,11 @@
 // Placeholder substitution for catalogue texts.
 #include "common/gettext/TextFormat.hpp"
 
-#include <vector>
 
 namespace talvane {
 
 std::string TextFormat::format(const std::string& fmt, std::initializer_list<std::string> args) {
-    std::vector<const std::string*> list;
-    list.reserve(args.size());
-    for (const std::string& a : args) list.push_back(&a);
+    const std::string* list = args.begin();
     std::string out;
     out.reserve(fmt.size() + 16);
     for (size_t i = 0; i < fmt.size(); ++i) {
@@ -21,8 +18,8 @@ std::string TextFormat::format(const std::string& fmt, std::initializer_list<std
                 digits = true;
                 ++j;
             }
-            if (digits && j < fmt.size() && fmt[j] == '}' && index < list.size()) {
-                out += *list[index];
+            if (digits && j < fmt.size() && fmt[j] == '}' && index < args.size()) {
+                out += list[index];
                 i = j;
                 continue;
             }

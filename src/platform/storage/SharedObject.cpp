@@ -2,6 +2,7 @@
 #include "platform/storage/SharedObject.hpp"
 
 #include <map>
+#include <string_view>
 
 #include "platform/storage/StorageDatabase.hpp"
 
@@ -20,6 +21,32 @@ Registry& registry() {
     return r;
 }
 
+// Records nest a few levels; anything deeper is damage, and writing it back would recurse without bound.
+constexpr int MAX_RECORD_DEPTH = 256;
+
+// Whether objects and arrays in the JSON text nest deeper than limit; brackets inside strings are skipped.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > limit) return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void SharedObject::setLocation(const std::string& path) {
@@ -29,7 +56,9 @@ void SharedObject::setLocation(const std::string& path) {
     r.location = path;
 }
 
-const std::string& SharedObject::location() { return registry().location; }
+const std::string& SharedObject::location() {
+    return registry().location;
+}
 
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     Registry& r = registry();
@@ -37,7 +66,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     if (it != r.stores.end()) return it->second;
     if (!r.db) r.db = std::make_shared<StorageDatabase>(r.location);
     auto store = std::make_shared<SharedObject>(name, r.db);
-    if (auto text = r.db->read(name)) {
+    if (auto text = r.db->read(name); text && !nestsDeeperThan(*text, MAX_RECORD_DEPTH)) {
         nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
         if (!parsed.is_discarded() && parsed.is_object()) store->mData = std::move(parsed);
     }

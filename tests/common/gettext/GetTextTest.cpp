@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "MoBuilder.hpp"
 
@@ -17,7 +17,9 @@ using test::MoBuilder;
 
 std::string catalogue(const std::string& pass, const std::string& charset = "UTF-8") {
     MoBuilder mo;
-    mo.add("", "Content-Type: text/plain; charset=" + charset + "\n").add("パス", pass).add("{0}位", "Place {0}");
+    mo.add("", "Content-Type: text/plain; charset=" + charset + "\n")
+        .add("パス", pass)
+        .add("{0}位", "Place {0}");
     return mo.build();
 }
 
@@ -31,7 +33,8 @@ class GetTextTest : public ::testing::Test {
     void SetUp() override {
         GetText::reset();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        mRoot = fs::temp_directory_path() / ("talvane-gettext-" + std::to_string(::getpid()) + "-" + info->name());
+        mRoot = fs::temp_directory_path() /
+                ("talvane-gettext-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(mRoot);
         mDir = mRoot / "catalogues";
         fs::create_directories(mDir);
@@ -65,7 +68,8 @@ TEST_F(GetTextTest, OtherLanguagesUseTheirOwnCatalogueElseEnglish) {
     const struct {
         const char* lang;
         const char* pass;
-    } cases[] = {{"en", "Pass"}, {"fr", "Passe"}, {"de", "Pass"}, {"", "Pass"}, {"../evil", "Pass"}, {"en_US", "Pass"}};
+    } cases[] = {{"en", "Pass"}, {"fr", "Passe"},     {"de", "Pass"},
+                 {"", "Pass"},   {"../evil", "Pass"}, {"en_US", "Pass"}};
     for (const auto& c : cases) {
         GetText::init(c.lang, mDir.string());
         EXPECT_EQ(GetText::language(), c.lang);

@@ -52,8 +52,10 @@ struct MoBuilder {
             blob += tr;
             blob += '\0';
         }
-        for (auto [len, off] : ids) put(out, len), put(out, off);
-        for (auto [len, off] : trs) put(out, len), put(out, off);
+        for (auto [len, off] : ids)
+            put(out, len), put(out, off);
+        for (auto [len, off] : trs)
+            put(out, len), put(out, off);
         return out + blob;
     }
 

@@ -40,8 +40,11 @@ TEST_P(ParserByteOrder, ReadsEveryEntryAndTheHeader) {
     const Parser::Result r = parseExact(mo.build());
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.error, "");
-    const std::map<std::string, std::string> expected = {
-        {"", HEADER}, {"パス", "Pass"}, {"{0}位", "Place {0}"}, {"あと\n１枚", "One card\nleft"}, {"ジョーカー", ""}};
+    const std::map<std::string, std::string> expected = {{"", HEADER},
+                                                         {"パス", "Pass"},
+                                                         {"{0}位", "Place {0}"},
+                                                         {"あと\n１枚", "One card\nleft"},
+                                                         {"ジョーカー", ""}};
     EXPECT_EQ(r.translation, expected);
     EXPECT_EQ(r.charset, "UTF-8");
     EXPECT_EQ(r.info.at("project-id-version"), " talvane 1.0");
@@ -75,7 +78,8 @@ TEST(ParserHeader, FieldsContinuationLinesAndCharset) {
 }
 
 TEST(ParserHeader, NoHeaderOrNoCharsetLeavesCharsetEmpty) {
-    for (const char* header : {static_cast<const char*>(nullptr), "Content-Type: text/plain\n", "Language: en"}) {
+    for (const char* header :
+         {static_cast<const char*>(nullptr), "Content-Type: text/plain\n", "Language: en"}) {
         MoBuilder mo;
         if (header) mo.add("", header);
         mo.add("a", "b");
@@ -110,9 +114,13 @@ TEST(ParserEntries, PluralEntriesKeepTheirSingularForms) {
 
 TEST(ParserEntries, InvalidUtf8BytesBecomeReplacementCharacters) {
     MoBuilder mo;
-    mo.add("a\xFF" "b", "\xE3\x81" "x")          // stray byte; sequence cut short
-        .add("\xC0\xAF", "\xED\xA0\x80")         // overlong '/'; surrogate
-        .add("ok", "\xF0\x9F\x83\x8F");          // a valid four-byte character is kept
+    mo.add(
+          "a\xFF"
+          "b",
+          "\xE3\x81"
+          "x")                            // stray byte; sequence cut short
+        .add("\xC0\xAF", "\xED\xA0\x80")  // overlong '/'; surrogate
+        .add("ok", "\xF0\x9F\x83\x8F");   // a valid four-byte character is kept
     const Parser::Result r = parseExact(mo.build());
     ASSERT_TRUE(r.ok);
     const std::string rep = "\xEF\xBF\xBD";
@@ -184,13 +192,15 @@ TEST(ParserFuzz, RandomAndMutatedFilesNeverReadOutOfBounds) {
         MoBuilder mo;
         mo.bigEndian = pick(2) == 1;
         const uint32_t n = pick(6);
-        for (uint32_t i = 0; i < n; ++i) mo.add(std::string(pick(12), static_cast<char>('a' + i)), std::string(pick(12), 'x'));
+        for (uint32_t i = 0; i < n; ++i)
+            mo.add(std::string(pick(12), static_cast<char>('a' + i)), std::string(pick(12), 'x'));
         std::string bytes = mo.build();
         const uint32_t size = static_cast<uint32_t>(bytes.size());
         switch (round % 5) {
             case 0:  // pure noise, sometimes behind a valid magic
                 bytes.assign(pick(80), '\0');
-                for (char& c : bytes) c = static_cast<char>(pick(256));
+                for (char& c : bytes)
+                    c = static_cast<char>(pick(256));
                 if (bytes.size() >= 4 && pick(2)) mo.poke(bytes, 0, 0x950412DEu);
                 break;
             case 1:  // truncated anywhere
@@ -208,7 +218,8 @@ TEST(ParserFuzz, RandomAndMutatedFilesNeverReadOutOfBounds) {
                 break;
             }
             case 3:  // random byte flips
-                for (uint32_t k = 0, flips = 1 + pick(8); k < flips; ++k) bytes[pick(size)] ^= static_cast<char>(1 + pick(255));
+                for (uint32_t k = 0, flips = 1 + pick(8); k < flips; ++k)
+                    bytes[pick(size)] ^= static_cast<char>(1 + pick(255));
                 break;
             default:  // a length and its offset chosen so that their 32-bit sum wraps to a small number
                 if (n > 0) {
@@ -228,6 +239,8 @@ TEST(ParserFuzz, RandomAndMutatedFilesNeverReadOutOfBounds) {
             EXPECT_TRUE(r.error == "Invalid file" || r.error == "File is corrupt") << r.error;
         }
     }
+    RecordProperty("parsed", parsed);
+    RecordProperty("refused", refused);
     // Both outcomes must occur, or the mutations are not reaching the checks.
     EXPECT_GT(parsed, 100);
     EXPECT_GT(refused, 1000);
