@@ -103,7 +103,16 @@ void CardManager::sortCards(CardList& cards, bool isAsc, bool isMark) {
         if (ra != rb) return isAsc ? ra < rb : ra > rb;
         return a->getSuit() < b->getSuit();
     };
-    std::stable_sort(cards.begin(), cards.end(), cmp);
+    // Insertion sort: stable, no allocation, and linear on the nearly sorted hands it mostly sees.
+    for (size_t i = 1; i < cards.size(); ++i) {
+        Card* x = cards[i];
+        size_t j = i;
+        while (j > 0 && cmp(x, cards[j - 1])) {
+            cards[j] = cards[j - 1];
+            --j;
+        }
+        cards[j] = x;
+    }
 }
 
 bool CardManager::doDiscard(CardList& discardCards, CardList& playerCards) {
@@ -225,9 +234,9 @@ void CardManager::makeDiscardableCardsLists() {
         mDiscardableCardsLists.clear();
         return;
     }
-    CardList hand = current->getCards();
-    sortCards(hand, true, false);
-    mDiscardProc.makeDiscardableCardsLists(hand, mDiscardableCardsLists);
+    mSortedHand.assign(current->getCards().begin(), current->getCards().end());
+    sortCards(mSortedHand, true, false);
+    mDiscardProc.makeDiscardableCardsLists(mSortedHand, mDiscardableCardsLists);
 }
 
 bool CardManager::isContainCards(const CardList& cards1, const CardGroup& cards2, bool isContain) {

@@ -127,6 +127,9 @@ TalvaneGameEngine::TalvaneGameEngine(ClockMs clock, Uniform uniform)
       mClock(std::move(clock)),
       mUniform(std::move(uniform)) {
     mState = STATE_WAIT_INIT;
+    mTextTurnFormat = _("{0}(id:{1})の順番");
+    mTextInputCards = _("\n捨てるカードを入力してください");
+    mTextNextTurn = _("次の順番.");
 }
 
 TalvaneGameEngine::~TalvaneGameEngine() = default;
@@ -151,7 +154,6 @@ JsonCmd& TalvaneGameEngine::recvCmd(JsonCmd& cmd) {
             cmd.messages.push_back(_("コマンドエラー！"));
         } else {
             prompt = c->prompt;
-            const std::string before = mState;
             try {
                 outcome = (this->*(c->handler))(cmd);
             } catch (const std::exception& e) {
@@ -162,7 +164,7 @@ JsonCmd& TalvaneGameEngine::recvCmd(JsonCmd& cmd) {
             }
         }
         if (prompt) addPrompt(cmd);
-        cmd.engineState = mState;
+        cmd.engineState = std::string(mState);
         cmd.result = outcome;
     }
     return cmd;
@@ -200,8 +202,8 @@ void TalvaneGameEngine::addPrompt(JsonCmd& cmd) {
         p = _("ゲームを開始してください");
     } else if (mState == STATE_WAIT_DISCARD) {
         if (Player* cur = mPlayerManager->getCurrentPlayer()) {
-            p = "\n" + TextFormat::format(_("{0}(id:{1})の順番"), {cur->getName(), std::to_string(cur->getId())});
-            if (cur->isHuman()) p += _("\n捨てるカードを入力してください");
+            p = "\n" + TextFormat::format(mTextTurnFormat, {cur->getName(), std::to_string(cur->getId())});
+            if (cur->isHuman()) p += mTextInputCards;
         }
     } else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE) {
         p = TextFormat::format(_("jokerを交換:{0}枚"), {std::to_string(mCardManager->getTempJokerCards().size())});
@@ -276,7 +278,7 @@ void TalvaneGameEngine::endLoop(JsonCmd& cmd) {
         return;
     }
     Player* next = mPlayerManager->nextTurn();
-    sendCmd(_("次の順番."));
+    sendCmd(mTextNextTurn);
     setInfo(next);
     beginLoop();
 }
@@ -453,7 +455,12 @@ bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
         return false;
     }
     const nlohmann::json& rec = *it;
-    mState = rec["mState"].get<std::string>();
+    const std::string state = rec["mState"].get<std::string>();
+    for (const char* known : {STATE_WAIT_INIT, STATE_WAIT_NEW, STATE_WAIT_DISCARD7, STATE_WAIT_START,
+                              STATE_WAIT_DISCARD, STATE_WAIT_DISCARD_JOKER_BEHAVE,
+                              STATE_WAIT_DISCARD_JOKER_RECIVE_ASK, STATE_GAME_COMPLETE, STATE_END}) {
+        if (state == known) mState = known;
+    }
     mSeed = rec["mSeed"].get<int32_t>();
     mGameCompleteNum = rec["mGameCompleteNum"].get<int32_t>();
     // Joker behave cards come only from the record.

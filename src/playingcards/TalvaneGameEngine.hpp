@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "playingcards/json/JsonCmd.hpp"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.hpp"
@@ -54,7 +55,7 @@ class TalvaneGameEngine {
 
     CardManager* getCardManager() const { return mCardManager.get(); }
     PlayerManager* getPlayerManager() const { return mPlayerManager.get(); }
-    const std::string& getState() const { return mState; }
+    std::string getState() const { return mState; }
     int32_t getSeed() const { return mSeed; }
     int32_t getGameCompleteNum() const { return mGameCompleteNum; }
     double nextRandom() { return mUniform(); }
@@ -113,7 +114,12 @@ class TalvaneGameEngine {
     static std::string selectionText(const JsonCmd& cmd);
     std::string teText() const;
 
-    std::string mState = STATE_NONE;
+    // Always one of the STATE_ constants, so states compare as pointers.
+    const char* mState = STATE_NONE;
+    // Catalogue texts of the per-turn lines, translated once per engine.
+    std::string mTextTurnFormat;
+    std::string mTextInputCards;
+    std::string mTextNextTurn;
     int32_t mSeed = 0;
     int32_t mGameCompleteNum = 0;
     std::unique_ptr<CardManager> mCardManager;

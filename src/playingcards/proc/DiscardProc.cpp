@@ -81,15 +81,22 @@ void DiscardProc::createCardsListTunnel(Card* c, int32_t k, std::vector<CardGrou
 }
 
 void DiscardProc::createCardsListRoot(Card* c, int32_t k, int32_t b1, bool ascending, std::vector<CardGroup>& out) {
-    auto finish = [&](CardGroup g) {
+    auto finish = [&](const CardGroup& g) {
+        // Insertion sort of at most three cards by rank with behave cards.
         std::array<Card*, CardGroup::MAX_CARDS> cards{};
-        std::copy(g.begin(), g.end(), cards.begin());
-        std::sort(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(g.size()),
-                  [ascending](const Card* a, const Card* b) {
-                      return ascending ? a->getRank(true) < b->getRank(true) : a->getRank(true) > b->getRank(true);
-                  });
+        const size_t n = g.size();
+        for (size_t i = 0; i < n; ++i) {
+            Card* x = g[i];
+            size_t j = i;
+            while (j > 0 && (ascending ? cards[j - 1]->getRank(true) > x->getRank(true)
+                                       : cards[j - 1]->getRank(true) < x->getRank(true))) {
+                cards[j] = cards[j - 1];
+                --j;
+            }
+            cards[j] = x;
+        }
         CardGroup sorted;
-        for (size_t i = 0; i < g.size(); ++i) sorted.push(cards[i]);
+        for (size_t i = 0; i < n; ++i) sorted.push(cards[i]);
         out.push_back(sorted);
     };
     const int32_t s = c->getSuit();
