@@ -5,8 +5,6 @@ namespace talvane {
 
 namespace {
 
-constexpr int32_t sRankTBL[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 14};
-
 int32_t twoDigits(std::string_view s, size_t at) {
     if (s.size() < at + 2) return 0;
     char a = s[at], b = s[at + 1];
@@ -22,12 +20,6 @@ int32_t Card::getSuitFromChar(char c) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     size_t i = SUIT_CHARS.find(c);
     return i == std::string_view::npos ? -1 : static_cast<int32_t>(i);
-}
-
-int32_t Card::getRankFromNumber(int32_t number, bool isJoker) {
-    int32_t i = isJoker ? number + 13 : number;
-    if (i < 0 || i > 15) return CARD_RANK_INIT;
-    return sRankTBL[i];
 }
 
 bool Card::equal(const Card* a, const Card* b) {
@@ -84,12 +76,6 @@ Card* Card::passCard() {
 const CardList& Card::getPathCards() {
     static const CardList list{passCard()};
     return list;
-}
-
-int32_t Card::getRank(bool isRetJokerBehaveNumber) const {
-    if (isJoker() && isRetJokerBehaveNumber && mJokerBehaveNumber != CARD_JOKER_BEHAVE_NUM_INIT)
-        return getRankFromNumber(mJokerBehaveNumber);
-    return getRankFromNumber(mNumber, isJoker());
 }
 
 void Card::initCard(int32_t number, int32_t suit) {

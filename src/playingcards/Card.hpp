@@ -32,7 +32,12 @@ class Card {
     Card(int32_t number, int32_t suit) : mNumber(number), mSuit(suit) {}
 
     static int32_t getSuitFromChar(char c);
-    static int32_t getRankFromNumber(int32_t number, bool isJoker = false);
+    static int32_t getRankFromNumber(int32_t number, bool isJoker = false) {
+        const int32_t i = isJoker ? number + 13 : number;
+        // Ranks 0..13 are the numbers themselves; both Jokers (14, 15) rank 14.
+        if (i < 0 || i > 15) return CARD_RANK_INIT;
+        return i > 14 ? 14 : i;
+    }
     static Card create(int32_t number, int32_t suit) { return Card(number, suit); }
     static bool equal(const Card* a, const Card* b);
     static std::string getCardString(int32_t num, int32_t suit, bool isUniChar = false);
@@ -50,7 +55,11 @@ class Card {
     bool isPassCard() const { return mNumber == PASS_NUMBER; }
     int32_t getNumber() const { return mNumber; }
     int32_t getSuit() const { return mSuit; }
-    int32_t getRank(bool isRetJokerBehaveNumber = false) const;
+    int32_t getRank(bool isRetJokerBehaveNumber = false) const {
+        if (isJoker() && isRetJokerBehaveNumber && mJokerBehaveNumber != CARD_JOKER_BEHAVE_NUM_INIT)
+            return getRankFromNumber(mJokerBehaveNumber);
+        return getRankFromNumber(mNumber, isJoker());
+    }
     void initCard(int32_t number, int32_t suit);
     void reset();
     std::string print() const;

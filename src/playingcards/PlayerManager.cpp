@@ -118,8 +118,11 @@ bool PlayerManager::doDiscard(JsonCmd& jsonCmd) {
         jsonCmd.messages.push_back(_("NG,順番が違う"));
         return false;
     }
-    if (!jsonCmd.params.is_array() || jsonCmd.params.size() != 2)
-        jsonCmd.params = nlohmann::json::array({current->getId(), "auto"});
+    if (!jsonCmd.params.is_array() || jsonCmd.params.size() != 2) {
+        jsonCmd.params = nlohmann::json::array();
+        jsonCmd.params.push_back(current->getId());
+        jsonCmd.params.push_back("auto");
+    }
     if (ParamReader::asInteger(jsonCmd.params[0]) != current->getId()) {
         jsonCmd.messages.push_back(_("NG,順番が違う"));
         return false;
@@ -135,7 +138,7 @@ bool PlayerManager::doDiscard(JsonCmd& jsonCmd) {
         jsonCmd.messages.push_back(_("NG,カードがマッチしない"));
         return false;
     }
-    CardList group = *matched;
+    CardList group = std::move(*matched);
     const bool pass = isPassList(group);
     if (pass) {
         current->incPassCounter();

@@ -202,7 +202,9 @@ void TalvaneGameEngine::addPrompt(JsonCmd& cmd) {
         p = _("ゲームを開始してください");
     } else if (mState == STATE_WAIT_DISCARD) {
         if (Player* cur = mPlayerManager->getCurrentPlayer()) {
-            p = "\n" + TextFormat::format(mTextTurnFormat, {cur->getName(), std::to_string(cur->getId())});
+            p.reserve(96);
+            p += '\n';
+            p += TextFormat::format(mTextTurnFormat, {cur->getName(), std::to_string(cur->getId())});
             if (cur->isHuman()) p += mTextInputCards;
         }
     } else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE) {
@@ -392,7 +394,7 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
             return false;
         }
         cmd.cmd = next;
-        cmd.params = nlohmann::json::array();
+        cmd.params.clear();
         recvCmd(cmd);
         if (!cmd.succeeded()) {
             // Every step uses the engine's own parameters; a refusal means the game cannot go on by itself.

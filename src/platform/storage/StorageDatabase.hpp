@@ -5,6 +5,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace talvane {
 
@@ -27,10 +28,18 @@ class StorageDatabase {
 
   private:
     bool open();
+    bool openFile();
+    void close();
     bool fail(const char* what);
+    sqlite3_stmt* prepared(sqlite3_stmt*& slot, const char* sql);
 
     std::string mPath;
     sqlite3* mDb = nullptr;
+    // Statements prepared once per connection.
+    sqlite3_stmt* mBegin = nullptr;
+    sqlite3_stmt* mCommit = nullptr;
+    sqlite3_stmt* mRollback = nullptr;
+    sqlite3_stmt* mUpsert = nullptr;
     std::string mLastError;
 };
 

@@ -38,6 +38,7 @@ void DicStore::load() {
         mDic = mDefaultDic;
         writeRecord();
     }
+    refreshCache();
 }
 
 void DicStore::writeRecord() {
@@ -50,6 +51,16 @@ void DicStore::writeRecord() {
     }
     mStore->data()["mDic"] = std::move(dic);
     mStore->flush();
+    refreshCache();
+}
+
+void DicStore::refreshCache() {
+    mCache.resize(mKeys.size());
+    for (size_t i = 0; i < mKeys.size(); ++i) {
+        auto it = mDic.find(std::string_view(mKeys[i].name));
+        const double v = it == mDic.end() ? mKeys[i].defaultValue : it->second;
+        mCache[i] = isInRange(mKeys[i].name, v) ? v : mKeys[i].defaultValue;
+    }
 }
 
 bool DicStore::save() { return mStore && mStore->flush(); }
@@ -64,6 +75,13 @@ bool DicStore::isInRange(std::string_view key, double value) const {
 }
 
 double DicStore::getValue(std::string_view key) const {
+    // Callers mostly pass the key constants themselves: a pointer comparison finds them.
+    for (size_t i = 0; i < mKeys.size() && i < mCache.size(); ++i) {
+        if (key.data() == mKeys[i].name) return mCache[i];
+    }
+    for (size_t i = 0; i < mKeys.size() && i < mCache.size(); ++i) {
+        if (key == mKeys[i].name) return mCache[i];
+    }
     auto it = mDic.find(key);
     if (it != mDic.end() && isInRange(key, it->second)) return it->second;
     auto d = mDefaultDic.find(key);

@@ -46,6 +46,7 @@ class DicStore {
     // The translated line prefix for a key that is not in the table.
     virtual std::string missingKeyText() const = 0;
     void writeRecord();
+    void refreshCache();
 
     std::string mStoreName;
     std::vector<Key> mKeys;
@@ -53,6 +54,8 @@ class DicStore {
     std::map<std::string, double, std::less<>> mDic;
     std::map<std::string, double, std::less<>> mDefaultDic;
     std::shared_ptr<SharedObject> mStore;
+    // getValue of each key of mKeys, in the same order; refreshed at every change.
+    std::vector<double> mCache;
 };
 
 }  // namespace talvane
