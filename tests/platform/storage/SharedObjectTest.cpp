@@ -129,16 +129,18 @@ TEST_F(SharedObjectTest, UnwritableLocationAnswersFalseWithoutCrashing) {
     }
 }
 
-TEST_F(SharedObjectTest, FileThatIsNotADatabaseIsLeftAloneAndRefused) {
+TEST_F(SharedObjectTest, FileThatIsNotADatabaseIsKeptAsideAndTheStoresStartAnew) {
     const std::string junk = "this is not an SQLite database, but someone's file";
     std::ofstream(mPath, std::ios::binary | std::ios::trunc) << junk;
     SharedObject::setLocation(mPath);
     auto rule = SharedObject::getLocal("Rule");
     EXPECT_TRUE(rule->isEmpty());
     rule->data()["mDic"] = {{"passLimit", 3}};
-    EXPECT_FALSE(rule->flush());
-    std::ifstream in(mPath, std::ios::binary);
+    EXPECT_TRUE(rule->flush());
+    std::ifstream in(mPath + ".damaged", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
+    SharedObject::setLocation(mPath);
+    EXPECT_EQ(SharedObject::getLocal("Rule")->data()["mDic"]["passLimit"], 3);
 }
 
 TEST_F(SharedObjectTest, OneObjectPerNameUntilTheLocationChanges) {
