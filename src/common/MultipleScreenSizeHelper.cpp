@@ -1,0 +1,88 @@
+// MultipleScreenSizeHelper: the app area, the ad band and the content scale factor.
+#include "common/MultipleScreenSizeHelper.hpp"
+
+#include <cmath>
+
+#include "ane/AdANE.hpp"
+
+namespace talvane {
+
+struct MultipleScreenSizeHelper::State {
+    Environment environment;
+    ScreenRect appScreenRect;
+    ScreenRect adScreenRect;
+    ScreenRect appRect;
+    double aspect = 0.0;
+    double contentScaleFactor = 0.0;
+    bool sized = false;
+};
+
+MultipleScreenSizeHelper::State& MultipleScreenSizeHelper::state() {
+    static State s;
+    return s;
+}
+
+void MultipleScreenSizeHelper::setEnvironment(Environment environment) {
+    state().environment = std::move(environment);
+}
+
+int MultipleScreenSizeHelper::densityBucket(double dpi) {
+    if (dpi < 200.0) return 160;
+    if (dpi < 280.0) return 240;
+    return 320;
+}
+
+double MultipleScreenSizeHelper::dpToPixels(double dp, double dpi) {
+    return dp * densityBucket(dpi) / 160.0;
+}
+
+bool MultipleScreenSizeHelper::applySizing(const std::string& /*layout: always the bottom band*/) {
+    State& s = state();
+    const Environment& env = s.environment;
+    if (env.setStageColor) env.setStageColor(0x000000);
+
+    std::optional<ScreenRect> screen = env.adANE ? env.adANE->getScreenRect() : std::nullopt;
+    if (!screen && env.stageRect) screen = env.stageRect();
+    if (!screen || !(screen->width > 0.0) || !(screen->height > 0.0)) return false;
+
+    std::optional<ScreenRect> band =
+        env.adANE ? env.adANE->getAdScreenRect(nlohmann::json::array({"CENTER", "BOTTOM"})) : std::nullopt;
+    if (!band) {
+        // The fallback band lies along the bottom of the screen, as a banner there would.
+        const double dpi = env.screenDpi ? env.screenDpi() : 160.0;
+        const double height = dpToPixels(AD_BAND_DP, dpi);
+        band = ScreenRect{screen->x, screen->y + screen->height - height, screen->width, height};
+    }
+    const double appHeight = screen->height - band->height;
+    if (!(appHeight > 0.0) || !std::isfinite(appHeight)) return false;
+
+    s.appScreenRect = ScreenRect{screen->x, screen->y, screen->width, appHeight};
+    s.aspect = appHeight / screen->width;
+    s.contentScaleFactor = screen->width / LOGICAL_WIDTH;
+    s.appRect = ScreenRect{screen->x / s.contentScaleFactor, screen->y / s.contentScaleFactor, LOGICAL_WIDTH,
+                           LOGICAL_WIDTH * s.aspect};
+    s.adScreenRect = ScreenRect{screen->x, band->y, screen->width, band->height};
+    s.sized = true;
+    return true;
+}
+
+ScreenRect MultipleScreenSizeHelper::appScreenRect() {
+    return state().appScreenRect;
+}
+ScreenRect MultipleScreenSizeHelper::adScreenRect() {
+    return state().adScreenRect;
+}
+ScreenRect MultipleScreenSizeHelper::appRect() {
+    return state().appRect;
+}
+double MultipleScreenSizeHelper::aspect() {
+    return state().aspect;
+}
+double MultipleScreenSizeHelper::contentScaleFactor() {
+    return state().contentScaleFactor;
+}
+bool MultipleScreenSizeHelper::isSized() {
+    return state().sized;
+}
+
+}  // namespace talvane

@@ -1,0 +1,83 @@
+// Loads textures, atlases and byte assets from files and folders, a few files per step, and looks them up
+// by name (the file name without its extension; atlas frames by their frame names). Textures get the
+// store's scale factor: at factor 2 a 640-pixel image measures 320 units. A missing name gives null.
+// An atlas is a .json file with "frames"; its image is the store's texture of the same base name as the
+// description's "image", or that file next to the description. Other files are byte assets.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/ImageDecoder.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/display/TextureAtlas.hpp"
+
+namespace talvane {
+
+class AssetStore {
+  public:
+    using Bytes = std::vector<uint8_t>;
+
+    AssetStore(float scaleFactor, std::shared_ptr<ImageDecoder> decoder);
+
+    float scaleFactor() const { return mScale; }
+
+    // Queues a file, or every file under a folder (recursively, in name order, hidden files skipped).
+    // A path that does not exist is recorded in errors() and skipped.
+    void enqueue(const std::string& path);
+    void enqueueWithName(const std::string& path, const std::string& name);
+    int numQueuedAssets() const { return static_cast<int>(mQueue.size()); }
+
+    // Files loaded by each advance() (at least 1).
+    void setFilesPerStep(int n) { mPerStep = n < 1 ? 1 : n; }
+    // Starts loading the queue; `onProgress` hears 0..1 after every step and 1 exactly once, at the end.
+    void loadQueue(std::function<void(float)> onProgress);
+    bool isLoading() const { return mLoading; }
+    // One step: loads the next few files (atlases come last). False once nothing is left to do.
+    bool advance();
+    // Loads the whole queue at once.
+    void loadAllNow(std::function<void(float)> onProgress = nullptr);
+
+    // A texture by name, else a frame of any atlas by that name; null when none has it.
+    std::shared_ptr<Texture> getTexture(const std::string& name) const;
+    // Every texture and frame whose name starts with `prefix`, in name order.
+    std::vector<std::shared_ptr<Texture>> getTextures(const std::string& prefix = "") const;
+    std::vector<std::string> getTextureNames(const std::string& prefix = "") const;
+    std::shared_ptr<TextureAtlas> getTextureAtlas(const std::string& name) const;
+    std::shared_ptr<const Bytes> getByteArray(const std::string& name) const;
+
+    void addTexture(const std::string& name, std::shared_ptr<Texture> texture);
+    void addTextureAtlas(const std::string& name, std::shared_ptr<TextureAtlas> atlas);
+    void addByteArray(const std::string& name, Bytes bytes);
+    // Drops everything loaded (the queue stays).
+    void purge();
+
+    // One readable line per file that could not be loaded.
+    const std::vector<std::string>& errors() const { return mErrors; }
+
+  private:
+    struct Item {
+        std::string path, name;
+    };
+    void loadFile(const Item& item);
+    void loadAtlas(const Item& item);
+
+    float mScale;
+    std::shared_ptr<ImageDecoder> mDecoder;
+    std::vector<Item> mQueue;
+    std::vector<Item> mPendingAtlases;
+    std::size_t mTotal = 0, mDone = 0, mNext = 0;
+    int mPerStep = 4;
+    bool mLoading = false;
+    std::function<void(float)> mOnProgress;
+    std::map<std::string, std::shared_ptr<Texture>> mTextures;
+    std::map<std::string, std::shared_ptr<TextureAtlas>> mAtlases;
+    std::map<std::string, std::shared_ptr<const Bytes>> mBytes;
+    std::vector<std::string> mErrors;
+};
+
+}  // namespace talvane

@@ -1,0 +1,55 @@
+// A display object holding children in drawing order (the last child is drawn on top and hit first).
+// The container owns its children; adding a child that has another parent moves it here.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayObject.hpp"
+
+namespace talvane {
+
+class DisplayObjectContainer : public DisplayObject {
+  public:
+    DisplayObjectContainer() = default;
+    ~DisplayObjectContainer() override;
+
+    int numChildren() const { return static_cast<int>(mChildren.size()); }
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return mChildren; }
+
+    // Adds on top (or at `index`, clamped to 0..numChildren). Refuses null, this object and its ancestors
+    // (which would make a cycle) by returning null; otherwise returns the child.
+    std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
+    std::shared_ptr<DisplayObject> addChildAt(std::shared_ptr<DisplayObject> child, int index);
+    // The removed child (kept alive by the returned pointer), or null when it is not a child here.
+    std::shared_ptr<DisplayObject> removeChild(const DisplayObject* child);
+    std::shared_ptr<DisplayObject> removeChildAt(int index);
+    void removeChildren();
+
+    // Null when the index is out of range or no child has the name.
+    std::shared_ptr<DisplayObject> getChildAt(int index) const;
+    std::shared_ptr<DisplayObject> getChildByName(const std::string& name) const;
+    // -1 when `child` is not a child here.
+    int getChildIndex(const DisplayObject* child) const;
+    // Moves a child to `index` (clamped); false when it is not a child here.
+    bool setChildIndex(const DisplayObject* child, int index);
+    // True for this object itself and for everything below it.
+    bool contains(const DisplayObject* object) const;
+
+    Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    DisplayObject* hitTest(Point local) override;
+    void render(Renderer& renderer, const Matrix& m, const RenderState& state) override;
+    void renderHalo(Renderer& renderer, const Matrix& m, const Filter& filter, const RenderState& state) override;
+
+  protected:
+    // Dispatches `type` on every object of `subtree` that listens for it (the set is taken first).
+    static void broadcast(DisplayObject& subtree, const char* type);
+
+  private:
+    void unlink(std::size_t index);
+
+    std::vector<std::shared_ptr<DisplayObject>> mChildren;
+};
+
+}  // namespace talvane

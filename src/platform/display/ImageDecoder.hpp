@@ -1,0 +1,18 @@
+// Turns an image file into a texture source; the platform backend provides it (PNG through SDL_image).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/TextureSource.hpp"
+
+namespace talvane {
+
+class ImageDecoder {
+  public:
+    virtual ~ImageDecoder() = default;
+    // Null with a readable reason in `error` when the file cannot be read or decoded.
+    virtual std::shared_ptr<TextureSource> decode(const std::string& path, std::string& error) = 0;
+};
+
+}  // namespace talvane

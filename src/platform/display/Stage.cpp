@@ -1,0 +1,102 @@
+// Stage size, redraw flag and input dispatch.
+#include "platform/display/Stage.hpp"
+
+#include <algorithm>
+
+#include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/TouchEvent.hpp"
+
+namespace talvane {
+
+Stage::Stage(float width, float height, uint32_t color) : mWidth(width), mHeight(height), mColor(color) {}
+
+void Stage::setStageSize(float width, float height) {
+    if (width == mWidth && height == mHeight) return;
+    mWidth = width;
+    mHeight = height;
+    mNeedsRedraw = true;
+    dispatchEventWith(Event::RESIZE);
+}
+
+void Stage::setColor(uint32_t color) {
+    if (color == mColor) return;
+    mColor = color;
+    mNeedsRedraw = true;
+}
+
+Rectangle Stage::getBounds(const DisplayObject* targetSpace) const {
+    return getTransformationMatrix(targetSpace).transform(Rectangle{0, 0, mWidth, mHeight});
+}
+
+DisplayObject* Stage::hitTest(Point local) {
+    if (!visible() || !touchable()) return nullptr;
+    if (DisplayObject* hit = DisplayObjectContainer::hitTest(local)) return hit;
+    return this;
+}
+
+DisplayObject* Stage::hitTestStage(float x, float y) { return hitTest(Point{x, y}); }
+
+bool Stage::wantsHandCursor(float x, float y) {
+    for (DisplayObject* o = hitTestStage(x, y); o; o = o->parent())
+        if (o->useHandCursor()) return true;
+    return false;
+}
+
+void Stage::handleTouch(int id, TouchPhase phase, float x, float y) {
+    auto it = std::find_if(mTouches.begin(), mTouches.end(), [&](const ActiveTouch& t) { return t.id == id; });
+    if (phase == TouchPhase::Began) {
+        if (it != mTouches.end()) mTouches.erase(it);
+        DisplayObject* target = hitTestStage(x, y);
+        if (!target) return;
+        ActiveTouch t{id, target, {}, x, y};
+        if (target != this) t.alive = target->weak_from_this();
+        mTouches.push_back(t);
+        it = mTouches.end() - 1;
+    } else if (it == mTouches.end()) {
+        return;
+    }
+    DisplayObject* target = it->target;
+    std::shared_ptr<DisplayObject> keep;
+    if (target != this) {
+        keep = it->alive.lock();
+        if (!keep) {
+            mTouches.erase(it);
+            return;
+        }
+    }
+    Touch touch{id, phase, x, y, phase == TouchPhase::Began ? x : it->x, phase == TouchPhase::Began ? y : it->y,
+                target};
+    it->x = x;
+    it->y = y;
+    if (phase == TouchPhase::Ended) mTouches.erase(it);
+    TouchEvent event({touch});
+    std::vector<const DisplayObject*> path;
+    for (const DisplayObject* o = target; o; o = o->parent()) path.push_back(o);
+    event.setPath(std::move(path));
+    target->dispatchEvent(event);
+}
+
+bool Stage::dispatchKey(const char* type, int keyCode) {
+    std::vector<DisplayObject*> listeners;
+    std::vector<std::shared_ptr<DisplayObject>> keep;
+    std::vector<DisplayObject*> stack{this};
+    while (!stack.empty()) {
+        DisplayObject* o = stack.back();
+        stack.pop_back();
+        if (o->hasEventListener(type)) {
+            listeners.push_back(o);
+            if (auto sp = o->weak_from_this().lock()) keep.push_back(std::move(sp));
+        }
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+            for (auto ci = c->children().rbegin(); ci != c->children().rend(); ++ci) stack.push_back(ci->get());
+    }
+    KeyboardEvent event(type, keyCode);
+    for (DisplayObject* o : listeners) {
+        setTarget(event, o);
+        o->dispatchEvent(event);
+        if (event.stopsPropagation()) break;
+    }
+    return event.isDefaultPrevented();
+}
+
+}  // namespace talvane

@@ -1,0 +1,65 @@
+// The root of the display tree: the logical canvas (320 units wide in the game), its background colour, the
+// redraw flag and the entry point for input. Touches arrive here in stage units; each is dispatched on the
+// object it began on, which keeps it until it ends. Key events are broadcast to every listener on the stage.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/TouchPhase.hpp"
+
+namespace talvane {
+
+class Stage : public DisplayObjectContainer {
+  public:
+    Stage(float width, float height, uint32_t color = 0x000000);
+
+    float stageWidth() const { return mWidth; }
+    float stageHeight() const { return mHeight; }
+    // Dispatches Event::RESIZE on the stage when the size changes.
+    void setStageSize(float width, float height);
+    uint32_t color() const { return mColor; }
+    void setColor(uint32_t color);
+
+    // Raised by any visible change in the tree; a renderer clears it after drawing the stage.
+    bool needsRedraw() const { return mNeedsRedraw; }
+    void setNeedsRedraw() { mNeedsRedraw = true; }
+    void clearNeedsRedraw() { mNeedsRedraw = false; }
+
+    // Feeds one touch. A moved or ended touch that never began is ignored; a new began replaces a touch
+    // of the same id that did not end.
+    void handleTouch(int id, TouchPhase phase, float x, float y);
+    // Forgets every touch in progress (no ended events), e.g. when the window loses focus.
+    void cancelTouches() { mTouches.clear(); }
+    // The object under the stage point; the stage itself when nothing else is there.
+    DisplayObject* hitTestStage(float x, float y);
+    // Whether the pointer at the stage point should show a hand: the object under it or an ancestor
+    // asks for one.
+    bool wantsHandCursor(float x, float y);
+    // Broadcasts a KeyboardEvent of `type` (KEY_DOWN / KEY_UP); true when a listener prevented the default.
+    bool dispatchKey(const char* type, int keyCode);
+
+    // The stage's bounds are the canvas.
+    Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    DisplayObject* hitTest(Point local) override;
+
+  protected:
+    void onTreeChanged() override { mNeedsRedraw = true; }
+
+  private:
+    struct ActiveTouch {
+        int id;
+        DisplayObject* target;                 // non-owning; checked against `alive` before use
+        std::weak_ptr<DisplayObject> alive;    // empty when the target is the stage
+        float x, y;
+    };
+
+    float mWidth, mHeight;
+    uint32_t mColor;
+    bool mNeedsRedraw = true;
+    std::vector<ActiveTouch> mTouches;
+};
+
+}  // namespace talvane

@@ -1,0 +1,392 @@
+// SDL drawing of the display tree, shape and halo baking, off-screen pictures.
+#include "platform/sdl/SdlRenderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_set>
+
+#include "platform/sdl/AlphaMask.hpp"
+
+namespace talvane {
+
+namespace {
+
+std::unordered_set<uint64_t>& liveRenderers() {
+    static std::unordered_set<uint64_t> live;
+    return live;
+}
+uint64_t gNextRendererId = 1;
+
+// Baked caches are bounded; a scene that keeps making new shapes starts them afresh.
+constexpr std::size_t MAX_BAKED = 256;
+constexpr int MAX_BAKE_PIXELS = 4096;
+
+uint8_t channel(uint32_t color, int shift, float mul) {
+    return static_cast<uint8_t>(std::lround(((color >> shift) & 0xFFu) * std::clamp(mul, 0.0f, 1.0f)));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mId(gNextRendererId++) {
+    liveRenderers().insert(mId);
+    int w = 0, h = 0;
+    if (mRenderer) SDL_GetRendererOutputSize(mRenderer, &w, &h);
+    mViewport = {0, 0, w, h};
+}
+
+SdlRenderer::~SdlRenderer() {
+    dropRotations();
+    mShapes.clear();
+    mHalos.clear();
+    liveRenderers().erase(mId);
+}
+
+bool SdlRenderer::isAlive(uint64_t id) { return liveRenderers().count(id) != 0; }
+
+void SdlRenderer::setViewport(const SDL_Rect& viewport, float pixelScale) {
+    mViewport = viewport;
+    mScale = pixelScale > 0.0f ? pixelScale : 1.0f;
+}
+
+bool SdlRenderer::renderStage(Stage& stage, bool force) {
+    if (!force && !stage.needsRedraw()) return false;
+    mDrawCalls = 0;
+    ++mFrame;
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(mRenderer);
+    const uint32_t c = stage.color();
+    SDL_SetRenderDrawColor(mRenderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
+    SDL_RenderFillRect(mRenderer, &mViewport);
+    ++mDrawCalls;
+    SDL_RenderSetClipRect(mRenderer, &mViewport);
+    stage.renderInParent(*this, Matrix::identity(), RenderState{});
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    stage.clearNeedsRedraw();
+    return true;
+}
+
+std::optional<Picture> SdlRenderer::renderToPicture(DisplayObject& object, std::string& error) {
+    const Rectangle own = object.getBounds(&object);
+    Stage* stage = object.stage();
+    const float widthUnits = stage ? stage->stageWidth() : std::max(0.0f, own.right());
+    const float heightUnits = std::max(0.0f, own.top() + own.height);
+    const int w = static_cast<int>(std::lround(widthUnits * mScale));
+    const int h = static_cast<int>(std::lround(heightUnits * mScale));
+    if (w <= 0 || h <= 0) {
+        error = "nothing to draw: the object has no size";
+        return std::nullopt;
+    }
+    SDL_Texture* target = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) {
+        error = std::string("cannot draw off-screen: ") + SDL_GetError();
+        return std::nullopt;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
+    const SDL_Rect savedViewport = mViewport;
+    if (SDL_SetRenderTarget(mRenderer, target) != 0) {
+        error = std::string("cannot draw off-screen: ") + SDL_GetError();
+        SDL_DestroyTexture(target);
+        return std::nullopt;
+    }
+    mViewport = {0, 0, w, h};
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    if (&object == stage) {
+        const uint32_t c = stage->color();
+        SDL_SetRenderDrawColor(mRenderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
+    } else {
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+    }
+    SDL_RenderClear(mRenderer);
+    const Matrix parent = object.parent() ? object.parent()->getTransformationMatrix(nullptr) : Matrix::identity();
+    object.renderInParent(*this, parent, RenderState{});
+
+    Picture picture(w, h);
+    const int rc = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.bytes().data(), w * 4);
+    SDL_SetRenderTarget(mRenderer, previous);
+    SDL_DestroyTexture(target);
+    mViewport = savedViewport;
+    if (rc != 0) {
+        error = std::string("cannot read the picture back: ") + SDL_GetError();
+        return std::nullopt;
+    }
+    return picture;
+}
+
+void SdlRenderer::dropRotations() {
+    for (auto& [k, rot] : mRotations)
+        if (rot.baked) SDL_DestroyTexture(rot.baked);
+    mRotations.clear();
+}
+
+bool SdlRenderer::bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst,
+                               double degrees) {
+    // The copy's corners turned about its top-left give the box the pre-rotated picture needs.
+    const double rad = degrees * std::numbers::pi / 180.0;
+    const double c = std::cos(rad), s = std::sin(rad);
+    const double xs[4] = {0, dst.w * c, dst.w * c - dst.h * s, -dst.h * s};
+    const double ys[4] = {0, dst.w * s, dst.w * s + dst.h * c, dst.h * c};
+    const double minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
+    const double minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
+    const int w = static_cast<int>(std::ceil(maxX - minX)) + 2, h = static_cast<int>(std::ceil(maxY - minY)) + 2;
+    if (w > MAX_BAKE_PIXELS || h > MAX_BAKE_PIXELS) return false;
+    if (rot.baked && (rot.bakedW != w || rot.bakedH != h)) {
+        SDL_DestroyTexture(rot.baked);
+        rot.baked = nullptr;
+    }
+    if (!rot.baked) {
+        rot.baked = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!rot.baked) return false;
+        rot.bakedW = w;
+        rot.bakedH = h;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(mRenderer);
+    SDL_RenderGetClipRect(mRenderer, &clip);
+    if (SDL_SetRenderTarget(mRenderer, rot.baked) != 0) return false;
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(mRenderer);
+    // Straight alpha is copied as it is, so drawing the copy later blends exactly like the original.
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    const SDL_FRect inner{static_cast<float>(1.0 - minX), static_cast<float>(1.0 - minY), dst.w, dst.h};
+    const SDL_FPoint origin{0.0f, 0.0f};
+    SDL_RenderCopyExF(mRenderer, tex, &src, &inner, degrees, &origin, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(mRenderer, previous);
+    SDL_RenderSetClipRect(mRenderer, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(rot.baked, SDL_BLENDMODE_BLEND);
+    rot.offsetX = static_cast<float>(minX - 1.0);
+    rot.offsetY = static_cast<float>(minY - 1.0);
+    rot.bakedAngle = rot.angle;
+    rot.bakedDstW = rot.dstW;
+    rot.bakedDstH = rot.dstH;
+    return true;
+}
+
+void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& rect, const Matrix& m, uint8_t r,
+                       uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid) {
+    // Split the transform into scale, rotation and an optional mirror; skew (rare: a rotated child of a
+    // non-uniformly scaled parent) is not representable and is dropped.
+    const float sx = std::hypot(m.a, m.b);
+    if (sx == 0.0f) return;
+    const float sy = m.determinant() / sx;
+    if (sy == 0.0f) return;
+    const bool mirrored = sy < 0.0f;
+    const Point origin = m.transform(Point{rect.x, mirrored ? rect.y + rect.height : rect.y});
+    const SDL_FRect dst{mViewport.x + origin.x * mScale, mViewport.y + origin.y * mScale, rect.width * sx * mScale,
+                        rect.height * std::fabs(sy) * mScale};
+    const bool rotated = m.b != 0.0f || m.a < 0.0f;
+    const double degrees = rotated ? std::atan2(m.b, m.a) * 180.0 / std::numbers::pi : 0.0;
+    const auto a8 = static_cast<uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+    if (a8 == 0) return;
+    SDL_SetTextureColorMod(tex, r, g, b);
+    SDL_SetTextureAlphaMod(tex, a8);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_Texture* drawn = tex;
+    SDL_FRect drawnRect = dst;
+    bool turn = rotated || mirrored;
+    bool nearest = false;
+    if (rotated && !mirrored && sourceUid != 0) {
+        Rotation& rot = mRotations[RotationKey{sourceUid, src.x, src.y, src.w, src.h}];
+        const int angle = static_cast<int>(std::lround(degrees * 4.0));
+        const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
+        const bool same = rot.angle == angle && rot.dstW == dw && rot.dstH == dh;
+        rot.streak = same && rot.lastFrame >= mFrame - 1 ? rot.streak + (rot.lastFrame != mFrame) : 0;
+        rot.angle = angle;
+        rot.dstW = dw;
+        rot.dstH = dh;
+        rot.lastFrame = mFrame;
+        const bool bakedFits = rot.baked && rot.bakedAngle == angle && rot.bakedDstW == dw && rot.bakedDstH == dh;
+        if (bakedFits || (rot.streak >= 2 && bakeRotation(rot, tex, src, dst, degrees))) {
+            drawn = rot.baked;
+            drawnRect = {dst.x + rot.offsetX, dst.y + rot.offsetY, static_cast<float>(rot.bakedW),
+                         static_cast<float>(rot.bakedH)};
+            turn = false;
+            SDL_SetTextureColorMod(drawn, r, g, b);
+            SDL_SetTextureAlphaMod(drawn, a8);
+        } else {
+            nearest = true;
+        }
+        if (mRotations.size() > 512) dropRotations();  // bounded; rebuilt as images come to rest again
+    }
+    const auto draw = [&] {
+        if (!turn) {
+            SDL_RenderCopyF(mRenderer, drawn, drawn == tex ? &src : nullptr, &drawnRect);
+        } else {
+            const SDL_FPoint center{0.0f, 0.0f};
+            if (nearest) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+            SDL_RenderCopyExF(mRenderer, tex, &src, &dst, degrees, &center,
+                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            if (nearest) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        }
+        ++mDrawCalls;
+    };
+    draw();
+    if (lighten > 0.0f) {
+        // Brightening adds the texture's own colour scaled by the amount.
+        const auto l8 = static_cast<uint8_t>(std::lround(std::clamp(lighten, 0.0f, 1.0f) * 255.0f));
+        SDL_SetTextureColorMod(drawn, l8, l8, l8);
+        SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_ADD);
+        draw();
+        SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void SdlRenderer::drawTexture(const Texture& texture, const Rectangle& rect, const Matrix& m, uint32_t tint,
+                              const RenderState& state) {
+    auto* src = dynamic_cast<SdlTextureSource*>(texture.source().get());
+    if (!src) return;
+    Rectangle pr = texture.pixelRegion();
+    // Far below its native size an image is drawn from a halved copy (kept with the source): cheaper to
+    // scale and free of the shimmer of skipped pixels.
+    const float sx = std::hypot(m.a, m.b);
+    const float sy = sx > 0.0f ? std::fabs(m.determinant()) / sx : 0.0f;
+    const float dstW = rect.width * sx * mScale, dstH = rect.height * sy * mScale;
+    for (int level = 0; level < 4 && pr.width >= 2.0f * dstW && pr.height >= 2.0f * dstH && pr.width >= 4.0f &&
+                        pr.height >= 4.0f;
+         ++level) {
+        SdlTextureSource* half = src->halved();
+        if (!half) break;
+        src = half;
+        pr = {pr.x / 2, pr.y / 2, pr.width / 2, pr.height / 2};
+    }
+    SDL_Texture* tex = src->textureFor(mRenderer, mId);
+    if (!tex) return;
+    const SDL_Rect srcRect{static_cast<int>(std::lround(pr.x)), static_cast<int>(std::lround(pr.y)),
+                           static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
+    if (srcRect.w <= 0 || srcRect.h <= 0) return;
+    copy(tex, srcRect, rect, m, channel(tint, 16, state.multiply), channel(tint, 8, state.multiply),
+         channel(tint, 0, state.multiply), state.alpha, state.lighten, src->uid());
+}
+
+void SdlRenderer::drawRect(const Rectangle& rect, const Matrix& m, uint32_t color, const RenderState& state) {
+    const auto a8 = static_cast<uint8_t>(std::lround(std::clamp(state.alpha, 0.0f, 1.0f) * 255.0f));
+    if (a8 == 0) return;
+    if (m.b == 0.0f && m.c == 0.0f && state.lighten <= 0.0f) {
+        const Rectangle r = m.transform(rect);
+        const SDL_FRect dst{mViewport.x + r.x * mScale, mViewport.y + r.y * mScale, r.width * mScale,
+                            r.height * mScale};
+        SDL_SetRenderDrawBlendMode(mRenderer, a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(mRenderer, channel(color, 16, state.multiply), channel(color, 8, state.multiply),
+                               channel(color, 0, state.multiply), a8);
+        SDL_RenderFillRectF(mRenderer, &dst);
+        ++mDrawCalls;
+        return;
+    }
+    // Rotated: a baked plain rectangle drawn as a texture.
+    drawShape(Shape{rect.width, rect.height, color, color, 0.0f}, m * Matrix{1, 0, 0, 1, rect.x, rect.y}, state);
+}
+
+const SdlRenderer::Baked* SdlRenderer::bakeShape(const Shape& shape) {
+    const bool plainColumns = shape.cornerRadius <= 0.0f;
+    // Without corners every column is alike: a one-pixel-wide strip stretched sideways is enough.
+    const int w = plainColumns ? 1 : std::clamp(static_cast<int>(std::lround(shape.width * mScale)), 1, MAX_BAKE_PIXELS);
+    const int h = std::clamp(static_cast<int>(std::lround(shape.height * mScale)), 1, MAX_BAKE_PIXELS);
+    const int radius = std::min({static_cast<int>(std::lround(shape.cornerRadius * mScale)), w / 2, h / 2});
+    const ShapeKey key{w, h, shape.topColor, shape.bottomColor, radius};
+    if (auto it = mShapes.find(key); it != mShapes.end()) return &it->second;
+    if (mShapes.size() >= MAX_BAKED) mShapes.clear();
+
+    auto src = SdlTextureSource::create(w, h);
+    if (!src) return nullptr;
+    SDL_Surface* s = src->surface();
+    const auto lerp = [](uint32_t a, uint32_t b, int shift, float t) {
+        const float va = (a >> shift) & 0xFF, vb = (b >> shift) & 0xFF;
+        return static_cast<uint32_t>(std::lround(va + (vb - va) * t));
+    };
+    for (int y = 0; y < h; ++y) {
+        const float t = h > 1 ? static_cast<float>(y) / (h - 1) : 0.0f;
+        const uint32_t rgb = (lerp(shape.topColor, shape.bottomColor, 16, t) << 16) |
+                             (lerp(shape.topColor, shape.bottomColor, 8, t) << 8) |
+                             lerp(shape.topColor, shape.bottomColor, 0, t);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            float cover = 1.0f;
+            if (radius > 0) {
+                // Coverage of the pixel centre against the nearest corner circle, with a one-pixel soft edge.
+                const float px = x + 0.5f, py = y + 0.5f;
+                const float cx = px < radius ? radius : (px > w - radius ? w - radius : px);
+                const float cy = py < radius ? radius : (py > h - radius ? h - radius : py);
+                const float d = std::hypot(px - cx, py - cy);
+                cover = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+            }
+            row[x] = (static_cast<uint32_t>(std::lround(cover * 255.0f)) << 24) | rgb;
+        }
+    }
+    Baked baked{src, std::make_shared<Texture>(src, Rectangle{0, 0, static_cast<float>(w), static_cast<float>(h)}, 1.0f), 0.0f};
+    return &mShapes.emplace(key, std::move(baked)).first->second;
+}
+
+void SdlRenderer::drawShape(const Shape& shape, const Matrix& m, const RenderState& state) {
+    if (shape.width <= 0.0f || shape.height <= 0.0f) return;
+    const Baked* baked = bakeShape(shape);
+    if (!baked) return;
+    drawTexture(*baked->texture, Rectangle{0, 0, shape.width, shape.height}, m, 0xFFFFFF, state);
+}
+
+const SdlRenderer::Baked* SdlRenderer::bakeHalo(const Texture& texture, int rx, int ry, float strength) {
+    auto* src = dynamic_cast<SdlTextureSource*>(texture.source().get());
+    if (!src) return nullptr;
+    const Rectangle& pr = texture.pixelRegion();
+    const int x0 = static_cast<int>(pr.x), y0 = static_cast<int>(pr.y);
+    const int w = static_cast<int>(pr.width), h = static_cast<int>(pr.height);
+    // The halo is made at the renderer's density: the region is sampled down (or up) to its size on screen.
+    const float f = mScale / texture.scale();
+    const int hw = std::clamp(static_cast<int>(std::lround(w * f)), 1, MAX_BAKE_PIXELS);
+    const int hh = std::clamp(static_cast<int>(std::lround(h * f)), 1, MAX_BAKE_PIXELS);
+    const HaloKey key{src->uid(), x0, y0, w, h, rx, ry, static_cast<int>(std::lround(strength * 100))};
+    if (auto it = mHalos.find(key); it != mHalos.end()) return &it->second;
+    if (mHalos.size() >= MAX_BAKED) mHalos.clear();
+
+    AlphaMask mask(hw, hh);
+    for (int y = 0; y < hh; ++y)
+        for (int x = 0; x < hw; ++x)
+            mask.set(x, y, static_cast<uint8_t>(src->pixel(x0 + static_cast<int>((x + 0.5f) / f),
+                                                             y0 + static_cast<int>((y + 0.5f) / f)) >> 24));
+    const int pad = std::max(rx, ry);
+    AlphaMask halo = mask.padded(pad);
+    halo.spread(rx, ry);
+    halo.multiply(strength);
+    auto out = SdlTextureSource::create(halo.width(), halo.height());
+    if (!out) return nullptr;
+    SDL_Surface* s = out->surface();
+    for (int y = 0; y < halo.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < halo.width(); ++x) row[x] = (uint32_t{halo.at(x, y)} << 24) | 0xFFFFFFu;
+    }
+    Baked baked{out, std::make_shared<Texture>(out, mScale), pad / mScale};
+    return &mHalos.emplace(key, std::move(baked)).first->second;
+}
+
+void SdlRenderer::drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m, const Filter& filter,
+                           const RenderState& state) {
+    if (filter.kind == Filter::Kind::Brightness || filter.alpha <= 0.0f) return;
+    const int rx = std::min(64, static_cast<int>(std::lround(filter.blurX * HALO_RADIUS_PER_BLUR * mScale)));
+    const int ry = std::min(64, static_cast<int>(std::lround(filter.blurY * HALO_RADIUS_PER_BLUR * mScale)));
+    const Baked* baked = bakeHalo(texture, rx, ry, filter.strength);
+    if (!baked) return;
+    // The halo is baked for the unscaled region; `rect` may stretch it, so the pad scales along.
+    const float kx = texture.width() > 0 ? rect.width / texture.width() : 1.0f;
+    const float ky = texture.height() > 0 ? rect.height / texture.height() : 1.0f;
+    Matrix placed = m;
+    if (filter.kind == Filter::Kind::DropShadow) {
+        placed.tx += std::cos(filter.angle) * filter.distance;
+        placed.ty += std::sin(filter.angle) * filter.distance;
+    }
+    const Rectangle r{rect.x - baked->pad * kx, rect.y - baked->pad * ky, rect.width + 2 * baked->pad * kx,
+                      rect.height + 2 * baked->pad * ky};
+    auto* tex = baked->source->textureFor(mRenderer, mId);
+    if (!tex) return;
+    const SDL_Rect srcRect{0, 0, baked->source->pixelWidth(), baked->source->pixelHeight()};
+    copy(tex, srcRect, r, placed, channel(filter.color, 16, 1.0f), channel(filter.color, 8, 1.0f),
+         channel(filter.color, 0, 1.0f), state.alpha * filter.alpha, 0.0f);
+}
+
+}  // namespace talvane

@@ -1,0 +1,105 @@
+// Draws the display tree with an SDL_Renderer (the software renderer on a surface in tests and benchmarks,
+// the window's renderer in the game). Textured quads go through SDL_RenderCopy(Ex)F; gradients, round
+// rectangles and halos are baked into textures once per distinct shape and kept. The stage is drawn into
+// its viewport: a pixel rectangle of the output with pixelScale pixels per logical unit.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/Picture.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/sdl/SdlTextureSource.hpp"
+
+namespace talvane {
+
+class SdlRenderer : public Renderer {
+  public:
+    // Draws with `renderer`, which the caller owns and keeps alive for this object's life.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Whether the renderer with this id still exists (textures made on a dead one must not be destroyed).
+    static bool isAlive(uint64_t id);
+
+    SDL_Renderer* sdl() const { return mRenderer; }
+    uint64_t id() const { return mId; }
+
+    // Where the stage appears on the output, in pixels, and the pixels per logical unit.
+    void setViewport(const SDL_Rect& viewport, float pixelScale);
+    const SDL_Rect& viewport() const { return mViewport; }
+    float pixelScale() const override { return mScale; }
+
+    // Clears the output, draws the stage into the viewport and clears its redraw flag; does nothing and
+    // answers false when the stage has not changed (unless `force`). The caller presents.
+    bool renderStage(Stage& stage, bool force = false);
+    // Draws `object` as placed on its stage into a new transparent picture of the stage's width by the
+    // object's bottom edge (its bounds' top plus height), at the current pixel scale. The stage gives a
+    // picture of the canvas as shown. Null with a reason in `error` when the renderer cannot draw off-screen.
+    std::optional<Picture> renderToPicture(DisplayObject& object, std::string& error);
+
+    // SDL draw calls issued by the last renderStage (for tests and benchmarks).
+    int drawCalls() const { return mDrawCalls; }
+    // Number of baked shapes and halos held.
+    std::size_t bakedCount() const { return mShapes.size() + mHalos.size(); }
+
+    void drawTexture(const Texture& texture, const Rectangle& rect, const Matrix& m, uint32_t tint,
+                     const RenderState& state) override;
+    void drawRect(const Rectangle& rect, const Matrix& m, uint32_t color, const RenderState& state) override;
+    void drawShape(const Shape& shape, const Matrix& m, const RenderState& state) override;
+    void drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m, const Filter& filter,
+                  const RenderState& state) override;
+
+    // Logical units of halo spread per unit of filter blur.
+    static constexpr float HALO_RADIUS_PER_BLUR = 0.6f;
+
+  private:
+    struct Baked {
+        std::shared_ptr<SdlTextureSource> source;
+        std::shared_ptr<Texture> texture;
+        float pad = 0.0f;  // logical units added on each side (halos)
+    };
+    using ShapeKey = std::tuple<int, int, uint32_t, uint32_t, int>;
+    using HaloKey = std::tuple<uint64_t, int, int, int, int, int, int, int>;
+
+    // A rotated image that stays put is drawn from a smoothly pre-rotated copy; while it keeps turning it
+    // is drawn directly with nearest sampling (smooth rotation in software costs about four times more).
+    struct Rotation {
+        int dstW = 0, dstH = 0, angle = 0;  // angle in quarter degrees
+        long lastFrame = -10;
+        int streak = 0;
+        SDL_Texture* baked = nullptr;
+        int bakedW = 0, bakedH = 0, bakedAngle = 0, bakedDstW = 0, bakedDstH = 0;
+        float offsetX = 0, offsetY = 0;  // from the rotation origin to the copy's top-left, pixels
+    };
+    using RotationKey = std::tuple<uint64_t, int, int, int, int>;
+
+    void copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& rect, const Matrix& m, uint8_t r, uint8_t g,
+              uint8_t b, float alpha, float lighten, uint64_t sourceUid = 0);
+    bool bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double degrees);
+    void dropRotations();
+    const Baked* bakeShape(const Shape& shape);
+    const Baked* bakeHalo(const Texture& texture, int rx, int ry, float strength);
+
+    SDL_Renderer* mRenderer;
+    uint64_t mId;
+    SDL_Rect mViewport{0, 0, 0, 0};
+    float mScale = 1.0f;
+    int mDrawCalls = 0;
+    std::map<ShapeKey, Baked> mShapes;
+    std::map<HaloKey, Baked> mHalos;
+    std::map<RotationKey, Rotation> mRotations;
+    long mFrame = 0;
+};
+
+}  // namespace talvane

@@ -1,0 +1,205 @@
+// SDL_ttf text: line metrics, glyph coverage, effects and the final ARGB picture.
+#include "platform/sdl/SdlTextEngine.hpp"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "platform/sdl/AlphaMask.hpp"
+#include "platform/sdl/SdlTextureSource.hpp"
+
+namespace talvane {
+
+namespace {
+
+constexpr std::size_t MAX_OPEN_FONTS = 48;
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t nl = text.find('\n', start);
+        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+int pixelSizeFor(float fontSize, float scale) { return std::max(1, static_cast<int>(std::lround(fontSize * scale))); }
+
+}  // namespace
+
+struct SdlTextEngine::Fonts {
+    std::map<std::pair<std::string, int>, TTF_Font*> open;
+
+    void closeAll() {
+        for (auto& [k, f] : open) TTF_CloseFont(f);
+        open.clear();
+    }
+    TTF_Font* get(SdlTextEngine& engine, const std::string& fontName, bool bold, int pixelSize);
+};
+
+std::shared_ptr<SdlTextEngine> SdlTextEngine::shared(const std::string& fontDir) {
+    static std::weak_ptr<SdlTextEngine> alive;
+    if (auto e = alive.lock()) {
+        install(e.get());
+        return e;
+    }
+    auto e = std::make_shared<SdlTextEngine>(fontDir);
+    alive = e;
+    return e;
+}
+
+SdlTextEngine::SdlTextEngine(std::string fontDir) : mDir(std::move(fontDir)), mFonts(std::make_unique<Fonts>()) {
+    if (TTF_Init() != 0) {
+        mError = std::string("SDL_ttf cannot start: ") + TTF_GetError();
+    } else {
+        mTtfStarted = true;
+        std::error_code ec;
+        for (const char* f : {"MiguMix1PR.ttf", "MiguMix1PB.ttf"})
+            if (!std::filesystem::is_regular_file(std::filesystem::path(mDir) / f, ec))
+                mError = "font file missing: " + (std::filesystem::path(mDir) / f).string();
+        mOk = mError.empty();
+    }
+    install(this);
+}
+
+SdlTextEngine::~SdlTextEngine() {
+    mFonts->closeAll();
+    if (mTtfStarted) TTF_Quit();
+}
+
+TTF_Font* SdlTextEngine::Fonts::get(SdlTextEngine& engine, const std::string& fontName, bool bold, int pixelSize) {
+    const std::string file = (bold || fontName == "MiguMix1PB") ? "MiguMix1PB.ttf" : "MiguMix1PR.ttf";
+    const auto key = std::make_pair(file, pixelSize);
+    if (auto it = open.find(key); it != open.end()) return it->second;
+    if (!engine.mTtfStarted) return nullptr;
+    if (open.size() >= MAX_OPEN_FONTS) closeAll();
+    TTF_Font* f = TTF_OpenFont((std::filesystem::path(engine.mDir) / file).string().c_str(), pixelSize);
+    if (!f) {
+        engine.mError = std::string("cannot open font: ") + TTF_GetError();
+        return nullptr;
+    }
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    open[key] = f;
+    return f;
+}
+
+TextEngine::Size SdlTextEngine::measure(const std::string& text, const std::string& fontName, bool bold,
+                                        float fontSize) {
+    const float scale = pixelScale();
+    TTF_Font* f = mFonts->get(*this, fontName, bold, pixelSizeFor(fontSize, scale));
+    if (!f || text.empty()) return {};
+    const std::vector<std::string> lines = splitLines(text);
+    int widest = 0;
+    for (const auto& line : lines) {
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    }
+    const int height = TTF_FontHeight(f) + static_cast<int>(lines.size() - 1) * TTF_FontLineSkip(f);
+    return {widest / scale, height / scale};
+}
+
+TextEngine::Raster SdlTextEngine::rasterize(const Request& request, float scale) {
+    if (request.text.empty() || !(scale > 0.0f)) return {};
+    TTF_Font* f = mFonts->get(*this, request.fontName, request.bold, pixelSizeFor(request.fontSize, scale));
+    if (!f) return {};
+    const std::vector<std::string> lines = splitLines(request.text);
+    std::vector<SDL_Surface*> glyphs;
+    int blockW = 0;
+    for (const auto& line : lines) {
+        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+        glyphs.push_back(s);
+        if (s) blockW = std::max(blockW, s->w);
+    }
+    const int lineSkip = TTF_FontLineSkip(f);
+    const int blockH = TTF_FontHeight(f) + static_cast<int>(lines.size() - 1) * lineSkip;
+
+    // Room for the effects, whole pixels so the text stays on the pixel grid.
+    int margin = 0;
+    std::vector<std::pair<int, int>> radii;
+    for (const Filter& e : request.effects) {
+        const int rx = static_cast<int>(std::ceil(e.blurX * SPREAD_PER_BLUR * scale));
+        const int ry = static_cast<int>(std::ceil(e.blurY * SPREAD_PER_BLUR * scale));
+        radii.emplace_back(rx, ry);
+        int m = std::max(rx, ry);
+        if (e.kind == Filter::Kind::DropShadow) m += static_cast<int>(std::ceil(std::fabs(e.distance) * scale));
+        margin = std::max(margin, m + 1);
+    }
+
+    AlphaMask coverage(blockW + 2 * margin, blockH + 2 * margin);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        SDL_Surface* s = glyphs[i];
+        if (!s) continue;
+        int ox = margin;
+        if (request.align == HAlign::Center) ox += (blockW - s->w) / 2;
+        if (request.align == HAlign::Right) ox += blockW - s->w;
+        const int oy = margin + static_cast<int>(i) * lineSkip;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        if (!argb) continue;
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+            for (int x = 0; x < argb->w; ++x) coverage.raise(ox + x, oy + y, static_cast<uint8_t>(row[x] >> 24));
+        }
+        SDL_FreeSurface(argb);
+    }
+
+    auto out = SdlTextureSource::create(coverage.width(), coverage.height());
+    if (!out) return {};
+    // Composite premultiplied: effects in order, then the glyphs on top.
+    const std::size_t n = static_cast<std::size_t>(coverage.width()) * coverage.height();
+    std::vector<float> pr(n, 0.0f), pg(n, 0.0f), pb(n, 0.0f), pa(n, 0.0f);
+    const auto over = [&](std::size_t i, uint32_t rgb, float a) {
+        if (a <= 0.0f) return;
+        const float k = 1.0f - a;
+        pr[i] = ((rgb >> 16) & 0xFF) / 255.0f * a + pr[i] * k;
+        pg[i] = ((rgb >> 8) & 0xFF) / 255.0f * a + pg[i] * k;
+        pb[i] = (rgb & 0xFF) / 255.0f * a + pb[i] * k;
+        pa[i] = a + pa[i] * k;
+    };
+    for (std::size_t e = 0; e < request.effects.size(); ++e) {
+        const Filter& fx = request.effects[e];
+        AlphaMask m = coverage;
+        m.spread(radii[e].first, radii[e].second);
+        m.multiply(fx.strength);
+        int dx = 0, dy = 0;
+        if (fx.kind == Filter::Kind::DropShadow) {
+            dx = static_cast<int>(std::lround(std::cos(fx.angle) * fx.distance * scale));
+            dy = static_cast<int>(std::lround(std::sin(fx.angle) * fx.distance * scale));
+        }
+        for (int y = 0; y < coverage.height(); ++y)
+            for (int x = 0; x < coverage.width(); ++x)
+                over(static_cast<std::size_t>(y) * coverage.width() + x, fx.color,
+                     m.at(x - dx, y - dy) / 255.0f * fx.alpha);
+    }
+    for (int y = 0; y < coverage.height(); ++y)
+        for (int x = 0; x < coverage.width(); ++x)
+            over(static_cast<std::size_t>(y) * coverage.width() + x, request.color, coverage.at(x, y) / 255.0f);
+
+    SDL_Surface* s = out->surface();
+    for (int y = 0; y < coverage.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < coverage.width(); ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * coverage.width() + x;
+            const float a = pa[i];
+            if (a <= 0.0f) {
+                row[x] = 0;
+                continue;
+            }
+            const auto c = [&](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v / a, 0.0f, 1.0f) * 255.0f)); };
+            row[x] = (static_cast<uint32_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f)) << 24) | (c(pr[i]) << 16) |
+                     (c(pg[i]) << 8) | c(pb[i]);
+        }
+    }
+    return {std::make_shared<Texture>(out, scale), margin / scale};
+}
+
+}  // namespace talvane

@@ -1,0 +1,175 @@
+// Drawing the tree with the software renderer on an offscreen surface, checked at a few pixels.
+// The canvas is 640 x 960 pixels for a 320-unit stage: 2 pixels per unit.
+//
+//   stage (0x202020)
+//   ├── bg      Quad 320x480, gradient 0x0000FF -> 0xFF0000     (only in the gradient test)
+//   ├── card    Image 60x90 units from a 120x180-pixel texture: left half white, right half green
+//   └── ...
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/sdl/OffscreenCanvas.hpp"
+#include "platform/sdl/PictureFile.hpp"
+#include "platform/sdl/SdlTextureSource.hpp"
+
+namespace talvane {
+namespace {
+
+constexpr float PI = std::numbers::pi_v<float>;
+
+std::shared_ptr<Texture> cardTexture() {
+    auto src = SdlTextureSource::create(120, 180);
+    SDL_Surface* s = src->surface();
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] =
+                x < 60 ? 0xFFFFFFFFu : 0xFF00FF00u;
+    return std::make_shared<Texture>(src, 2.0f);
+}
+
+uint32_t rgb(uint32_t argb) { return argb & 0xFFFFFFu; }
+
+int channelOf(uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
+
+struct SoftwareCanvas : ::testing::Test {
+    OffscreenCanvas canvas{640, 960, 320.0f, TALVANE_ASSET_DIR "/fonts"};
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(320, 480, 0x202020);
+    std::shared_ptr<Image> card = std::make_shared<Image>(cardTexture());
+
+    void SetUp() override { ASSERT_TRUE(canvas.ok()) << canvas.error(); }
+};
+
+TEST_F(SoftwareCanvas, ImagesLandWhereTheirTransformPutsThem) {
+    stage->addChild(card);
+    card->setX(100);
+    card->setY(50);
+    ASSERT_TRUE(canvas.render(*stage));
+    EXPECT_EQ(rgb(canvas.pixel(10, 10)), 0x202020u);                 // background
+    EXPECT_EQ(rgb(canvas.pixel(2 * 100 + 10, 2 * 50 + 10)), 0xFFFFFFu);  // left half of the card
+    EXPECT_EQ(rgb(canvas.pixel(2 * 100 + 110, 2 * 50 + 10)), 0x00FF00u);  // right half
+    EXPECT_EQ(rgb(canvas.pixel(2 * 160 + 4, 2 * 50 + 10)), 0x202020u);   // just past the right edge
+
+    // A quarter turn about the card's centre: the green half now lies below the centre.
+    card->setPivotX(30);
+    card->setPivotY(45);
+    card->setX(160);
+    card->setY(240);
+    card->setRotation(PI / 2);
+    ASSERT_TRUE(canvas.render(*stage));
+    EXPECT_EQ(rgb(canvas.pixel(320, 480 - 30)), 0xFFFFFFu);
+    EXPECT_EQ(rgb(canvas.pixel(320, 480 + 30)), 0x00FF00u);
+    EXPECT_EQ(rgb(canvas.pixel(320 - 80, 480 - 20)), 0xFFFFFFu);  // now 45 units each side of the centre
+    EXPECT_EQ(rgb(canvas.pixel(320 - 100, 480 - 20)), 0x202020u);
+    // Mirrored sideways: green on the left.
+    card->setRotation(0);
+    card->setScaleX(-1);
+    ASSERT_TRUE(canvas.render(*stage));
+    EXPECT_EQ(rgb(canvas.pixel(320 - 30, 480)), 0x00FF00u);
+    EXPECT_EQ(rgb(canvas.pixel(320 + 30, 480)), 0xFFFFFFu);
+}
+
+TEST_F(SoftwareCanvas, BrightnessAlphaAndGradientColours) {
+    auto bg = std::make_shared<Quad>(320, 480);
+    bg->setGradient(0x0000FF, 0xFF0000);
+    stage->addChild(bg);
+    stage->addChild(card);
+    card->setFilter(Filter::makeBrightness(-0.3f));  // a pressed button
+    auto veil = std::make_shared<Quad>(100, 100, 0x000000);
+    veil->setX(200);
+    veil->setY(200);
+    veil->setAlpha(0.5f);
+    stage->addChild(veil);
+    ASSERT_TRUE(canvas.render(*stage));
+
+    EXPECT_NEAR(channelOf(canvas.pixel(10, 10), 16), 255 * 0.7, 3);  // white darkened by 0.3
+    EXPECT_NEAR(channelOf(canvas.pixel(100, 10), 8), 255 * 0.7, 3);
+    const uint32_t top = canvas.pixel(600, 1), bottom = canvas.pixel(600, 958), mid = canvas.pixel(600, 480);
+    EXPECT_GT(channelOf(top, 0), 250);
+    EXPECT_LT(channelOf(top, 16), 5);
+    EXPECT_GT(channelOf(bottom, 16), 250);
+    EXPECT_NEAR(channelOf(mid, 16), 128, 4);
+    const uint32_t veiled = canvas.pixel(2 * 250, 2 * 250);  // gradient under half-transparent black
+    const uint32_t plain = canvas.pixel(2 * 250, 2 * 320);
+    EXPECT_NEAR(channelOf(veiled, 16), channelOf(canvas.pixel(2 * 190, 2 * 250), 16) / 2, 4);
+    EXPECT_GT(channelOf(plain, 16), channelOf(veiled, 16));
+
+    // A gray grid card: -0.15.
+    card->setFilter(Filter::makeBrightness(-0.15f));
+    ASSERT_TRUE(canvas.render(*stage));
+    EXPECT_NEAR(channelOf(canvas.pixel(10, 10), 16), 255 * 0.85, 3);
+}
+
+TEST_F(SoftwareCanvas, UnchangedFramesAndHiddenObjectsDrawNothing) {
+    stage->addChild(card);
+    ASSERT_TRUE(canvas.render(*stage));
+    EXPECT_FALSE(canvas.render(*stage));  // nothing changed
+    const int withCard = canvas.drawCalls();
+    card->setVisible(false);
+    ASSERT_TRUE(canvas.render(*stage));
+    EXPECT_EQ(canvas.drawCalls(), withCard - 1);
+    card->setVisible(true);
+    card->setAlpha(0);
+    ASSERT_TRUE(canvas.render(*stage));
+    EXPECT_EQ(canvas.drawCalls(), withCard - 1);
+    EXPECT_EQ(rgb(canvas.pixel(10, 10)), 0x202020u);
+}
+
+TEST_F(SoftwareCanvas, GlowSurroundsTheShapeAndBakesOnce) {
+    auto seat = std::make_shared<Sprite>();
+    seat->addChild(card);
+    stage->addChild(seat);
+    card->setX(100);
+    card->setY(100);
+    seat->setFilter(Filter::makeGlow(0xFFFF00, 1.0f, 8, 8, 4));
+    ASSERT_TRUE(canvas.render(*stage));
+    // Just outside the card's left edge the yellow glow shows over the background.
+    const uint32_t edge = canvas.pixel(2 * 100 - 3, 2 * 130);
+    EXPECT_GT(channelOf(edge, 16), 0x60);
+    EXPECT_LT(channelOf(edge, 0), channelOf(edge, 8));
+    EXPECT_EQ(rgb(canvas.pixel(2 * 100 - 30, 2 * 130)), 0x202020u);  // far away: nothing
+    EXPECT_EQ(rgb(canvas.pixel(2 * 100 + 10, 2 * 130)), 0xFFFFFFu);  // the card itself on top
+    const std::size_t baked = canvas.bakedCount();
+    seat->setX(20);
+    ASSERT_TRUE(canvas.render(*stage));
+    EXPECT_EQ(canvas.bakedCount(), baked);
+}
+
+TEST_F(SoftwareCanvas, ScreenshotCoversTheStageWidthDownToTheObjectsBottom) {
+    stage->addChild(card);
+    card->setX(10);
+    card->setY(20);
+    std::string error;
+    auto shot = canvas.screenshot(*stage, error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->width(), 640);
+    EXPECT_EQ(shot->height(), 960);
+    EXPECT_EQ(shot->pixel(2 * 10 + 4, 2 * 20 + 4), 0xFFFFFFFFu);
+    EXPECT_EQ(shot->pixel(4, 4), 0xFF202020u);
+
+    // An object alone: transparent around it, as tall as its bottom edge in its own space.
+    auto holder = std::make_shared<Sprite>();
+    stage->addChild(holder);
+    holder->addChild(card);
+    auto one = canvas.screenshot(*holder, error);
+    ASSERT_TRUE(one) << error;
+    EXPECT_EQ(one->height(), 2 * (20 + 90));
+    EXPECT_EQ(one->pixel(2, 2) >> 24, 0u);
+    EXPECT_EQ(one->pixel(2 * 10 + 100, 2 * 20 + 4), 0xFF00FF00u);
+
+    const std::string path = std::string(TALVANE_BINARY_DIR) + "/screenshot-test.png";
+    ASSERT_TRUE(PictureFile::savePng(*one, path, error)) << error;
+    auto back = PictureFile::load(path, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->pixel(2 * 10 + 100, 2 * 20 + 4), 0xFF00FF00u);
+    std::remove(path.c_str());
+    EXPECT_FALSE(PictureFile::savePng(Picture(), path, error));
+}
+
+}  // namespace
+}  // namespace talvane

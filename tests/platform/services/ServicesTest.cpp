@@ -1,0 +1,62 @@
+// The device language rule and the desktop's "not supported" services.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/services/SdlDeviceLanguage.hpp"
+#include "platform/services/DeviceLanguage.hpp"
+#include "platform/services/PlatformServices.hpp"
+#include "platform/services/RecordingBrowser.hpp"
+
+namespace talvane {
+namespace {
+
+TEST(DeviceLanguageTest, ArgumentThenFirstLocaleThenEnglish) {
+    struct Case {
+        std::vector<std::string> locales;
+        std::optional<std::string> arg;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{"ja_JP", "en_US"}, std::nullopt, "ja"},
+        {{"en-GB"}, std::nullopt, "en"},
+        {{}, std::nullopt, "en"},
+        {{"C"}, std::nullopt, "en"},
+        {{"ja_JP"}, "en", "en"},
+        {{"en"}, "JA_jp", "ja"},
+        {{"fr"}, "", "fr"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DeviceLanguage::resolve(c.locales, c.arg), c.expected);
+    }
+    const char* split[] = {"talvane", "--lang", "ja"};
+    const char* joined[] = {"talvane", "--lang=en"};
+    const char* dangling[] = {"talvane", "--lang"};
+    EXPECT_EQ(DeviceLanguage::overrideFromArguments(3, split), "ja");
+    EXPECT_EQ(DeviceLanguage::overrideFromArguments(2, joined), "en");
+    EXPECT_FALSE(DeviceLanguage::overrideFromArguments(2, dangling));
+    // Whatever this machine reports, the answer is a language code.
+    EXPECT_FALSE(SdlDeviceLanguage::read().empty());
+}
+
+TEST(PlatformServicesTest, TheDesktopAnswersNotSupportedAndFakesCanBeInstalled) {
+    PlatformServices::reset();
+    const auto& s = PlatformServices::current();
+    EXPECT_FALSE(s.shareSheet->isSupported());
+    EXPECT_FALSE(s.shareSheet->share({"text", "https://example.com", {}}));
+    EXPECT_FALSE(s.gameCenter->isSupported());
+    s.gameCenter->authenticateLocalPlayer();
+    EXPECT_FALSE(s.gameCenter->reportScore("board", 10));
+    EXPECT_EQ(s.extensionBridge->createContext("com.veskaro.ane.AdANE"), nullptr);
+    EXPECT_FALSE(s.browser->openUrl("https://example.com"));
+
+    auto browser = std::make_shared<RecordingBrowser>();
+    PlatformServices fake;
+    fake.browser = browser;
+    PlatformServices::install(fake);
+    PlatformServices::current().browser->openUrl("https://example.com");
+    EXPECT_EQ(browser->opened.size(), 1u);
+    EXPECT_NE(PlatformServices::current().gameCenter, nullptr) << "missing services fall back";
+    PlatformServices::reset();
+}
+
+}  // namespace
+}  // namespace talvane
