@@ -23,8 +23,11 @@ struct CardSpec {
     const char* label;
     uint32_t ink;
 };
-const CardSpec FLYING[] = {{"S07MC", "7♠", 0x111111}, {"H07MC", "7♥", 0xD01818}, {"D07MC", "7♦", 0xD01818},
-                           {"C07MC", "7♣", 0x111111}, {"J01MC", "JOKER", 0x6A1BB0}};
+const CardSpec FLYING[] = {{"S07MC", "7♠", 0x111111},
+                           {"H07MC", "7♥", 0xD01818},
+                           {"D07MC", "7♦", 0xD01818},
+                           {"C07MC", "7♣", 0x111111},
+                           {"J01MC", "JOKER", 0x6A1BB0}};
 
 std::shared_ptr<TextField> text(const std::string& s, float size, uint32_t color, bool bold) {
     auto f = std::make_shared<TextField>(0, 0, s, bold ? "MiguMix1PB" : "MiguMix1PR", size, color, bold);
@@ -56,8 +59,11 @@ DemoScene::DemoScene(Stage& stage, const AssetStore& cards) : mStage(stage), mCa
 
     // The human's hand under a seat glow.
     mHand = std::make_shared<Sprite>();
-    const CardSpec hand[] = {{"S08MC", "8♠", 0x111111}, {"H06MC", "6♥", 0xD01818}, {"D09MC", "9♦", 0xD01818},
-                             {"C05MC", "5♣", 0x111111}, {"S13MC", "K♠", 0x111111}};
+    const CardSpec hand[] = {{"S08MC", "8♠", 0x111111},
+                             {"H06MC", "6♥", 0xD01818},
+                             {"D09MC", "9♦", 0xD01818},
+                             {"C05MC", "5♣", 0x111111},
+                             {"S13MC", "K♠", 0x111111}};
     for (std::size_t i = 0; i < std::size(hand); ++i) {
         auto c = makeCard(hand[i].name, hand[i].label, hand[i].ink);
         const float t = static_cast<float>(i) - 2.0f;
@@ -100,8 +106,8 @@ DemoScene::DemoScene(Stage& stage, const AssetStore& cards) : mStage(stage), mCa
         const char* phase[] = {"began", "moved", "ended"};
         const std::string where = mButton->contains(t.target) ? "ボタン" : "テーブル";
         mPhase->setText("タッチ: " + std::string(phase[static_cast<int>(t.phase)]) + " (" +
-                        std::to_string(static_cast<int>(t.globalX)) + ", " + std::to_string(static_cast<int>(t.globalY)) +
-                        ") " + where);
+                        std::to_string(static_cast<int>(t.globalX)) + ", " +
+                        std::to_string(static_cast<int>(t.globalY)) + ") " + where);
         centrePivot(*mPhase);
     });
 
@@ -112,10 +118,12 @@ DemoScene::DemoScene(Stage& stage, const AssetStore& cards) : mStage(stage), mCa
     }
     layout();
     mTimelines.resize(mFlying.size());
-    for (std::size_t i = 0; i < mFlying.size(); ++i) fly(i);
+    for (std::size_t i = 0; i < mFlying.size(); ++i)
+        fly(i);
 }
 
-std::shared_ptr<DisplayObject> DemoScene::makeCard(const std::string& name, const std::string& label, uint32_t ink) {
+std::shared_ptr<DisplayObject> DemoScene::makeCard(const std::string& name, const std::string& label,
+                                                   uint32_t ink) {
     if (auto tex = mCards.getTexture(name)) {
         auto img = std::make_shared<Image>(tex);
         img->setScaleX(CARD_W / tex->width());
@@ -137,7 +145,8 @@ std::shared_ptr<DisplayObject> DemoScene::makeCard(const std::string& name, cons
     face->setX(1);
     face->setY(1);
     card->addChild(face);
-    auto t = std::make_shared<TextField>(CARD_W, CARD_H, label, "MiguMix1PB", label.size() > 4 ? 12 : 22, ink, true);
+    auto t = std::make_shared<TextField>(CARD_W, CARD_H, label, "MiguMix1PB", label.size() > 4 ? 12 : 22, ink,
+                                         true);
     card->addChild(t);
     card->setPivotX(CARD_W / 2);
     card->setPivotY(CARD_H / 2);
@@ -193,6 +202,8 @@ void DemoScene::fly(std::size_t i) {
     Juggler::shared().add(tl);
 }
 
-Point DemoScene::buttonCentre() const { return {mButton->x(), mButton->y()}; }
+Point DemoScene::buttonCentre() const {
+    return {mButton->x(), mButton->y()};
+}
 
 }  // namespace talvane

@@ -21,12 +21,17 @@ int main(int argc, char** argv) {
     bool press = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--screenshot" && i + 1 < argc) shotPath = argv[++i];
-        else if (a == "--frames" && i + 1 < argc) frames = std::max(1L, std::strtol(argv[++i], nullptr, 10));
-        else if (a == "--press") press = true;
-        else if (a == "--renderer" && i + 1 < argc) renderer = argv[++i];
+        if (a == "--screenshot" && i + 1 < argc)
+            shotPath = argv[++i];
+        else if (a == "--frames" && i + 1 < argc)
+            frames = std::max(1L, std::strtol(argv[++i], nullptr, 10));
+        else if (a == "--press")
+            press = true;
+        else if (a == "--renderer" && i + 1 < argc)
+            renderer = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--screenshot PATH] [--frames N] [--press] [--renderer NAME]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--screenshot PATH] [--frames N] [--press] [--renderer NAME]\n",
+                         argv[0]);
             return 2;
         }
     }

@@ -15,7 +15,8 @@ namespace {
 
 std::string lowerExtension(const fs::path& p) {
     std::string e = p.extension().string();
-    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(e.begin(), e.end(), e.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return e;
 }
 
@@ -40,8 +41,8 @@ void AssetStore::enqueue(const std::string& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         std::vector<fs::path> files;
-        for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(path, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             const std::string leaf = it->path().filename().string();
             if (!leaf.empty() && leaf[0] == '.') {
                 if (it->is_directory(ec)) it.disable_recursion_pending();
@@ -50,7 +51,8 @@ void AssetStore::enqueue(const std::string& path) {
             if (it->is_regular_file(ec)) files.push_back(it->path());
         }
         std::sort(files.begin(), files.end());
-        for (const auto& f : files) mQueue.push_back({f.string(), f.stem().string()});
+        for (const auto& f : files)
+            mQueue.push_back({f.string(), f.stem().string()});
         return;
     }
     if (!fs::is_regular_file(path, ec)) {
@@ -174,10 +176,12 @@ std::shared_ptr<Texture> AssetStore::getTexture(const std::string& name) const {
 
 std::vector<std::string> AssetStore::getTextureNames(const std::string& prefix) const {
     std::vector<std::string> names;
-    for (auto it = mTextures.lower_bound(prefix); it != mTextures.end() && it->first.starts_with(prefix); ++it)
+    for (auto it = mTextures.lower_bound(prefix); it != mTextures.end() && it->first.starts_with(prefix);
+         ++it)
         names.push_back(it->first);
     for (const auto& [n, atlas] : mAtlases)
-        for (auto& f : atlas->getNames(prefix)) names.push_back(std::move(f));
+        for (auto& f : atlas->getNames(prefix))
+            names.push_back(std::move(f));
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
@@ -185,7 +189,8 @@ std::vector<std::string> AssetStore::getTextureNames(const std::string& prefix) 
 
 std::vector<std::shared_ptr<Texture>> AssetStore::getTextures(const std::string& prefix) const {
     std::vector<std::shared_ptr<Texture>> out;
-    for (const auto& n : getTextureNames(prefix)) out.push_back(getTexture(n));
+    for (const auto& n : getTextureNames(prefix))
+        out.push_back(getTexture(n));
     return out;
 }
 

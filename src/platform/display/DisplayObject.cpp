@@ -16,11 +16,11 @@ void DisplayObject::setTransformChanged() {
     markChanged();
 }
 
-#define TALVANE_TRANSFORM_SETTER(Name, member)   \
-    void DisplayObject::Name(float v) {          \
-        if (member == v) return;                 \
-        member = v;                              \
-        setTransformChanged();                   \
+#define TALVANE_TRANSFORM_SETTER(Name, member) \
+    void DisplayObject::Name(float v) {        \
+        if (member == v) return;               \
+        member = v;                            \
+        setTransformChanged();                 \
     }
 TALVANE_TRANSFORM_SETTER(setX, mX)
 TALVANE_TRANSFORM_SETTER(setY, mY)
@@ -81,11 +81,14 @@ void DisplayObject::setFilters(std::vector<Filter> filters) {
 
 DisplayObject* DisplayObject::root() {
     DisplayObject* o = this;
-    while (o->mParent) o = o->mParent;
+    while (o->mParent)
+        o = o->mParent;
     return o;
 }
 
-Stage* DisplayObject::stage() { return dynamic_cast<Stage*>(root()); }
+Stage* DisplayObject::stage() {
+    return dynamic_cast<Stage*>(root());
+}
 
 void DisplayObject::removeFromParent() {
     if (mParent) mParent->removeChild(this);
@@ -104,7 +107,8 @@ namespace {
 // From an object's space into its root's parent space (the root's own transform included).
 Matrix chainToTop(const DisplayObject* o) {
     Matrix m = o->transformationMatrix();
-    for (const DisplayObject* p = o->parent(); p; p = p->parent()) m = p->transformationMatrix() * m;
+    for (const DisplayObject* p = o->parent(); p; p = p->parent())
+        m = p->transformationMatrix() * m;
     return m;
 }
 
@@ -118,7 +122,9 @@ Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) 
     return chainToTop(targetSpace).inverted() * up;
 }
 
-Rectangle DisplayObject::bounds() const { return getBounds(mParent); }
+Rectangle DisplayObject::bounds() const {
+    return getBounds(mParent);
+}
 
 void DisplayObject::setWidth(float v) {
     if (mScaleX == 0.0f) setScaleX(1.0f);
@@ -132,7 +138,9 @@ void DisplayObject::setHeight(float v) {
     if (h != 0.0f) setScaleY(mScaleY * v / h);
 }
 
-Point DisplayObject::localToGlobal(Point local) const { return getTransformationMatrix(nullptr).transform(local); }
+Point DisplayObject::localToGlobal(Point local) const {
+    return getTransformationMatrix(nullptr).transform(local);
+}
 
 Point DisplayObject::globalToLocal(Point global) const {
     return getTransformationMatrix(nullptr).inverted().transform(global);
@@ -163,7 +171,8 @@ void DisplayObject::dispatchEvent(Event& event) {
     }
 }
 
-void DisplayObject::renderInParent(Renderer& renderer, const Matrix& parentMatrix, const RenderState& parentState) {
+void DisplayObject::renderInParent(Renderer& renderer, const Matrix& parentMatrix,
+                                   const RenderState& parentState) {
     if (!mVisible || mAlpha <= 0.0f || mScaleX == 0.0f || mScaleY == 0.0f) return;
     const Matrix m = parentMatrix * transformationMatrix();
     RenderState state = parentState;

@@ -8,14 +8,16 @@
 namespace talvane {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (auto& c : mChildren) c->mParent = nullptr;
+    for (auto& c : mChildren)
+        c->mParent = nullptr;
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child) {
     return addChildAt(std::move(child), numChildren());
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child,
+                                                                  int index) {
     if (!child) return nullptr;
     for (const DisplayObject* o = this; o; o = o->parent())
         if (o == child.get()) return nullptr;
@@ -108,7 +110,8 @@ Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) co
         return {p.x, p.y, 0, 0};
     }
     Rectangle r = mChildren.front()->getBounds(targetSpace);
-    for (std::size_t i = 1; i < mChildren.size(); ++i) r = r.united(mChildren[i]->getBounds(targetSpace));
+    for (std::size_t i = 1; i < mChildren.size(); ++i)
+        r = r.united(mChildren[i]->getBounds(targetSpace));
     return r;
 }
 
@@ -123,7 +126,8 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
 }
 
 void DisplayObjectContainer::render(Renderer& renderer, const Matrix& m, const RenderState& state) {
-    for (std::size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->renderInParent(renderer, m, state);
+    for (std::size_t i = 0; i < mChildren.size(); ++i)
+        mChildren[i]->renderInParent(renderer, m, state);
 }
 
 void DisplayObjectContainer::renderHalo(Renderer& renderer, const Matrix& m, const Filter& filter,
@@ -148,9 +152,11 @@ void DisplayObjectContainer::broadcast(DisplayObject& subtree, const char* type)
             if (auto sp = o->weak_from_this().lock()) keep.push_back(std::move(sp));
         }
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
-            for (auto it = c->mChildren.rbegin(); it != c->mChildren.rend(); ++it) stack.push_back(it->get());
+            for (auto it = c->mChildren.rbegin(); it != c->mChildren.rend(); ++it)
+                stack.push_back(it->get());
     }
-    for (DisplayObject* o : listeners) o->dispatchEventWith(type);
+    for (DisplayObject* o : listeners)
+        o->dispatchEventWith(type);
 }
 
 }  // namespace talvane

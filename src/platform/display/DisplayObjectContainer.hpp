@@ -40,7 +40,8 @@ class DisplayObjectContainer : public DisplayObject {
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     DisplayObject* hitTest(Point local) override;
     void render(Renderer& renderer, const Matrix& m, const RenderState& state) override;
-    void renderHalo(Renderer& renderer, const Matrix& m, const Filter& filter, const RenderState& state) override;
+    void renderHalo(Renderer& renderer, const Matrix& m, const Filter& filter,
+                    const RenderState& state) override;
 
   protected:
     // Dispatches `type` on every object of `subtree` that listens for it (the set is taken first).

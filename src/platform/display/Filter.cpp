@@ -23,8 +23,8 @@ Filter Filter::makeGlow(uint32_t color, float alpha, float blurX, float blurY, f
     return f;
 }
 
-Filter Filter::makeDropShadow(float distance, float angle, uint32_t color, float alpha, float blurX, float blurY,
-                              float strength) {
+Filter Filter::makeDropShadow(float distance, float angle, uint32_t color, float alpha, float blurX,
+                              float blurY, float strength) {
     Filter f = makeGlow(color, alpha, blurX, blurY, strength);
     f.kind = Kind::DropShadow;
     f.distance = distance;

@@ -26,8 +26,8 @@ struct Filter {
 
     static Filter makeBrightness(float value);
     static Filter makeGlow(uint32_t color, float alpha, float blurX, float blurY, float strength);
-    static Filter makeDropShadow(float distance, float angle, uint32_t color, float alpha, float blurX, float blurY,
-                                 float strength);
+    static Filter makeDropShadow(float distance, float angle, uint32_t color, float alpha, float blurX,
+                                 float blurY, float strength);
 
     bool operator==(const Filter&) const = default;
 };

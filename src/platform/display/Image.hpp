@@ -23,7 +23,8 @@ class Image : public DisplayObject {
 
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     void render(Renderer& renderer, const Matrix& m, const RenderState& state) override;
-    void renderHalo(Renderer& renderer, const Matrix& m, const Filter& filter, const RenderState& state) override;
+    void renderHalo(Renderer& renderer, const Matrix& m, const Filter& filter,
+                    const RenderState& state) override;
 
   private:
     std::shared_ptr<Texture> mTexture;

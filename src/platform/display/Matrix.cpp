@@ -6,7 +6,8 @@
 
 namespace talvane {
 
-Matrix Matrix::compose(float x, float y, float pivotX, float pivotY, float scaleX, float scaleY, float rotation) {
+Matrix Matrix::compose(float x, float y, float pivotX, float pivotY, float scaleX, float scaleY,
+                       float rotation) {
     Matrix m;
     if (rotation == 0.0f) {
         m.a = scaleX;

@@ -12,7 +12,8 @@ struct Matrix {
 
     static Matrix identity() { return {}; }
     // The transform of a display object: scale and rotate about the pivot, then place the pivot at (x, y).
-    static Matrix compose(float x, float y, float pivotX, float pivotY, float scaleX, float scaleY, float rotation);
+    static Matrix compose(float x, float y, float pivotX, float pivotY, float scaleX, float scaleY,
+                          float rotation);
 
     // this * other: apply `other` first, then this.
     Matrix operator*(const Matrix& other) const;

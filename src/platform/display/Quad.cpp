@@ -8,10 +8,14 @@
 namespace talvane {
 
 Quad::Quad(float width, float height, uint32_t color)
-    : mWidth(std::max(0.0f, width)), mHeight(std::max(0.0f, height)), mTop(color & 0xFFFFFFu),
+    : mWidth(std::max(0.0f, width)),
+      mHeight(std::max(0.0f, height)),
+      mTop(color & 0xFFFFFFu),
       mBottom(color & 0xFFFFFFu) {}
 
-void Quad::setColor(uint32_t color) { setGradient(color, color); }
+void Quad::setColor(uint32_t color) {
+    setGradient(color, color);
+}
 
 void Quad::setGradient(uint32_t topColor, uint32_t bottomColor) {
     topColor &= 0xFFFFFFu;

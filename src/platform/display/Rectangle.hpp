@@ -18,7 +18,9 @@ struct Rectangle {
     bool isEmpty() const { return width <= 0.0f || height <= 0.0f; }
 
     // Edges are inclusive at the top-left and exclusive at the bottom-right.
-    bool contains(float px, float py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+    bool contains(float px, float py) const {
+        return px >= x && py >= y && px < x + width && py < y + height;
+    }
     bool contains(Point p) const { return contains(p.x, p.y); }
 
     // The smallest rectangle holding both; an empty-sized rectangle still contributes its corner.

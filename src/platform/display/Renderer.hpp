@@ -32,13 +32,14 @@ class Renderer {
     virtual void drawTexture(const Texture& texture, const Rectangle& rect, const Matrix& m, uint32_t tint,
                              const RenderState& state) = 0;
     // A solid rectangle.
-    virtual void drawRect(const Rectangle& rect, const Matrix& m, uint32_t color, const RenderState& state) = 0;
+    virtual void drawRect(const Rectangle& rect, const Matrix& m, uint32_t color,
+                          const RenderState& state) = 0;
     // A gradient or rounded rectangle at the local origin; backends bake each distinct shape once.
     virtual void drawShape(const Shape& shape, const Matrix& m, const RenderState& state) = 0;
     // A soft halo of the texture's shape in the filter's colour (glow, or drop shadow with its offset),
     // drawn where the texture would be drawn over `rect`.
-    virtual void drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m, const Filter& filter,
-                          const RenderState& state) = 0;
+    virtual void drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m,
+                          const Filter& filter, const RenderState& state) = 0;
 };
 
 }  // namespace talvane

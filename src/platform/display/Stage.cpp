@@ -34,7 +34,9 @@ DisplayObject* Stage::hitTest(Point local) {
     return this;
 }
 
-DisplayObject* Stage::hitTestStage(float x, float y) { return hitTest(Point{x, y}); }
+DisplayObject* Stage::hitTestStage(float x, float y) {
+    return hitTest(Point{x, y});
+}
 
 bool Stage::wantsHandCursor(float x, float y) {
     for (DisplayObject* o = hitTestStage(x, y); o; o = o->parent())
@@ -43,7 +45,8 @@ bool Stage::wantsHandCursor(float x, float y) {
 }
 
 void Stage::handleTouch(int id, TouchPhase phase, float x, float y) {
-    auto it = std::find_if(mTouches.begin(), mTouches.end(), [&](const ActiveTouch& t) { return t.id == id; });
+    auto it =
+        std::find_if(mTouches.begin(), mTouches.end(), [&](const ActiveTouch& t) { return t.id == id; });
     if (phase == TouchPhase::Began) {
         if (it != mTouches.end()) mTouches.erase(it);
         DisplayObject* target = hitTestStage(x, y);
@@ -64,14 +67,16 @@ void Stage::handleTouch(int id, TouchPhase phase, float x, float y) {
             return;
         }
     }
-    Touch touch{id, phase, x, y, phase == TouchPhase::Began ? x : it->x, phase == TouchPhase::Began ? y : it->y,
-                target};
+    Touch touch{
+        id,    phase, x, y, phase == TouchPhase::Began ? x : it->x, phase == TouchPhase::Began ? y : it->y,
+        target};
     it->x = x;
     it->y = y;
     if (phase == TouchPhase::Ended) mTouches.erase(it);
     TouchEvent event({touch});
     std::vector<const DisplayObject*> path;
-    for (const DisplayObject* o = target; o; o = o->parent()) path.push_back(o);
+    for (const DisplayObject* o = target; o; o = o->parent())
+        path.push_back(o);
     event.setPath(std::move(path));
     target->dispatchEvent(event);
 }
@@ -88,7 +93,8 @@ bool Stage::dispatchKey(const char* type, int keyCode) {
             if (auto sp = o->weak_from_this().lock()) keep.push_back(std::move(sp));
         }
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
-            for (auto ci = c->children().rbegin(); ci != c->children().rend(); ++ci) stack.push_back(ci->get());
+            for (auto ci = c->children().rbegin(); ci != c->children().rend(); ++ci)
+                stack.push_back(ci->get());
     }
     KeyboardEvent event(type, keyCode);
     for (DisplayObject* o : listeners) {

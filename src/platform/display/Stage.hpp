@@ -51,8 +51,8 @@ class Stage : public DisplayObjectContainer {
   private:
     struct ActiveTouch {
         int id;
-        DisplayObject* target;                 // non-owning; checked against `alive` before use
-        std::weak_ptr<DisplayObject> alive;    // empty when the target is the stage
+        DisplayObject* target;               // non-owning; checked against `alive` before use
+        std::weak_ptr<DisplayObject> alive;  // empty when the target is the stage
         float x, y;
     };
 

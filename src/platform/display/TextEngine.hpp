@@ -27,8 +27,8 @@ class TextEngine {
         bool bold = false;
         float fontSize = 12.0f;
         uint32_t color = 0x000000;
-        HAlign align = HAlign::Left;       // of lines of different widths inside the block
-        std::vector<Filter> effects;       // glow and drop shadow, drawn behind the text in order
+        HAlign align = HAlign::Left;  // of lines of different widths inside the block
+        std::vector<Filter> effects;  // glow and drop shadow, drawn behind the text in order
     };
     struct Raster {
         std::shared_ptr<Texture> texture;  // null when there is nothing to draw

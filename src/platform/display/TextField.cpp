@@ -10,8 +10,13 @@ namespace talvane {
 
 TextField::TextField(float width, float height, std::string text, std::string fontName, float fontSize,
                      uint32_t color, bool bold)
-    : mText(std::move(text)), mFontName(std::move(fontName)), mFontSize(std::max(0.5f, fontSize)),
-      mColor(color & 0xFFFFFFu), mBold(bold), mBoxW(std::max(0.0f, width)), mBoxH(std::max(0.0f, height)) {}
+    : mText(std::move(text)),
+      mFontName(std::move(fontName)),
+      mFontSize(std::max(0.5f, fontSize)),
+      mColor(color & 0xFFFFFFu),
+      mBold(bold),
+      mBoxW(std::max(0.0f, width)),
+      mBoxH(std::max(0.0f, height)) {}
 
 void TextField::styleChanged() {
     mLayoutValid = false;
@@ -132,14 +137,24 @@ void TextField::updateLayout() const {
 
     float bx = PADDING, by = PADDING;
     switch (mHAlign) {
-        case HAlign::Left: break;
-        case HAlign::Center: bx = (mLayoutW - block.width) / 2.0f; break;
-        case HAlign::Right: bx = mLayoutW - PADDING - block.width; break;
+        case HAlign::Left:
+            break;
+        case HAlign::Center:
+            bx = (mLayoutW - block.width) / 2.0f;
+            break;
+        case HAlign::Right:
+            bx = mLayoutW - PADDING - block.width;
+            break;
     }
     switch (mVAlign) {
-        case VAlign::Top: break;
-        case VAlign::Center: by = (mLayoutH - block.height) / 2.0f; break;
-        case VAlign::Bottom: by = mLayoutH - PADDING - block.height; break;
+        case VAlign::Top:
+            break;
+        case VAlign::Center:
+            by = (mLayoutH - block.height) / 2.0f;
+            break;
+        case VAlign::Bottom:
+            by = mLayoutH - PADDING - block.height;
+            break;
     }
     mTextRect = {bx, by, block.width, block.height};
 }
@@ -195,10 +210,10 @@ void TextField::render(Renderer& renderer, const Matrix& m, const RenderState& s
     }
     if (!mRaster.texture) return;
     const float mg = mRaster.margin;
-    renderer.drawTexture(*mRaster.texture,
-                         Rectangle{mTextRect.x - mg, mTextRect.y - mg, mRaster.texture->width(),
-                                   mRaster.texture->height()},
-                         m, 0xFFFFFF, state);
+    renderer.drawTexture(
+        *mRaster.texture,
+        Rectangle{mTextRect.x - mg, mTextRect.y - mg, mRaster.texture->width(), mRaster.texture->height()}, m,
+        0xFFFFFF, state);
 }
 
 }  // namespace talvane

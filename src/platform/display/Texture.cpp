@@ -7,7 +7,9 @@ namespace talvane {
 
 namespace {
 
-float sanitizeScale(float s) { return s > 1e-6f ? s : 1.0f; }
+float sanitizeScale(float s) {
+    return s > 1e-6f ? s : 1.0f;
+}
 
 Rectangle clip(const Rectangle& r, float w, float h) {
     const float l = std::clamp(r.x, 0.0f, w);
@@ -22,7 +24,8 @@ Rectangle clip(const Rectangle& r, float w, float h) {
 Texture::Texture(std::shared_ptr<TextureSource> source, float scale)
     : mSource(std::move(source)), mScale(sanitizeScale(scale)) {
     if (mSource)
-        mRegion = {0, 0, static_cast<float>(mSource->pixelWidth()), static_cast<float>(mSource->pixelHeight())};
+        mRegion = {0, 0, static_cast<float>(mSource->pixelWidth()),
+                   static_cast<float>(mSource->pixelHeight())};
 }
 
 Texture::Texture(std::shared_ptr<TextureSource> source, const Rectangle& pixelRegion, float scale)
@@ -32,7 +35,8 @@ Texture::Texture(std::shared_ptr<TextureSource> source, const Rectangle& pixelRe
                        static_cast<float>(mSource->pixelHeight()));
 }
 
-std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region) {
+std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& parent,
+                                              const Rectangle& region) {
     if (!parent) return nullptr;
     const float s = parent->mScale;
     Rectangle px{region.x * s, region.y * s, region.width * s, region.height * s};

@@ -17,7 +17,8 @@ class Texture {
     Texture(std::shared_ptr<TextureSource> source, const Rectangle& pixelRegion, float scale);
 
     // A region of `parent` given in the parent's logical units, clipped to the parent; null without a parent.
-    static std::shared_ptr<Texture> fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region);
+    static std::shared_ptr<Texture> fromTexture(const std::shared_ptr<Texture>& parent,
+                                                const Rectangle& region);
 
     // Size in logical units.
     float width() const { return mRegion.width / mScale; }

@@ -25,8 +25,8 @@ std::string TextureAtlas::imageNameOf(const std::string& json) {
     return it != doc.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
-std::shared_ptr<TextureAtlas> TextureAtlas::fromJson(std::shared_ptr<Texture> texture, const std::string& json,
-                                                     std::string& error) {
+std::shared_ptr<TextureAtlas> TextureAtlas::fromJson(std::shared_ptr<Texture> texture,
+                                                     const std::string& json, std::string& error) {
     if (!texture) {
         error = "atlas has no texture";
         return nullptr;
@@ -48,8 +48,8 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromJson(std::shared_ptr<Texture> te
         // Clipped to the atlas image by the Texture constructor after clipping to this region here.
         const float l = std::clamp(x, 0.0f, base.width), t = std::clamp(y, 0.0f, base.height);
         const float r = std::clamp(x + w, l, base.width), b = std::clamp(y + h, t, base.height);
-        frames[name] = std::make_shared<Texture>(texture->source(), Rectangle{base.x + l, base.y + t, r - l, b - t},
-                                                 texture->scale());
+        frames[name] = std::make_shared<Texture>(
+            texture->source(), Rectangle{base.x + l, base.y + t, r - l, b - t}, texture->scale());
     }
     return std::make_shared<TextureAtlas>(std::move(texture), std::move(frames));
 }

@@ -25,7 +25,8 @@ void AlphaMask::boxPass(int rx, int ry) {
             const uint8_t* row = &mA[idx(0, y)];
             uint8_t* out = &tmp[idx(0, y)];
             int sum = 0;
-            for (int x = -rx; x <= rx; ++x) sum += (x >= 0 && x < mW) ? row[x] : 0;
+            for (int x = -rx; x <= rx; ++x)
+                sum += (x >= 0 && x < mW) ? row[x] : 0;
             for (int x = 0; x < mW; ++x) {
                 out[x] = static_cast<uint8_t>(sum / win);
                 const int add = x + rx + 1, sub = x - rx;
@@ -39,7 +40,8 @@ void AlphaMask::boxPass(int rx, int ry) {
         const int win = 2 * ry + 1;
         for (int x = 0; x < mW; ++x) {
             int sum = 0;
-            for (int y = -ry; y <= ry; ++y) sum += (y >= 0 && y < mH) ? mA[idx(x, y)] : 0;
+            for (int y = -ry; y <= ry; ++y)
+                sum += (y >= 0 && y < mH) ? mA[idx(x, y)] : 0;
             for (int y = 0; y < mH; ++y) {
                 tmp[idx(x, y)] = static_cast<uint8_t>(sum / win);
                 const int add = y + ry + 1, sub = y - ry;
@@ -62,7 +64,8 @@ void AlphaMask::spread(int rx, int ry) {
 
 void AlphaMask::multiply(float strength) {
     if (strength == 1.0f) return;
-    for (auto& v : mA) v = static_cast<uint8_t>(std::min(255.0f, v * strength + 0.5f));
+    for (auto& v : mA)
+        v = static_cast<uint8_t>(std::min(255.0f, v * strength + 0.5f));
 }
 
 }  // namespace talvane

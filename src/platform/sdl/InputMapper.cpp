@@ -58,7 +58,7 @@ bool InputMapper::handle(const SDL_Event& e, Stage& stage, int windowW, int wind
                 if (e.type == SDL_FINGERUP) mFingers.erase(it);
             }
             if (mFingers.empty()) mNextFinger = 1;
-            const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                      : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                               : TouchPhase::Moved;
             stage.handleTouch(id, phase, p.x, p.y);
@@ -68,12 +68,14 @@ bool InputMapper::handle(const SDL_Event& e, Stage& stage, int windowW, int wind
         case SDL_KEYUP: {
             const int code = keyCodeFor(e.key.keysym.sym);
             const bool down = e.type == SDL_KEYDOWN;
-            const bool prevented = stage.dispatchKey(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, code);
+            const bool prevented =
+                stage.dispatchKey(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, code);
             if (down && !e.key.repeat && code == KeyboardEvent::BACK && !prevented && onUnhandledBack)
                 onUnhandledBack();
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

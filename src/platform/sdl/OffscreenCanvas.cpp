@@ -26,7 +26,8 @@ struct OffscreenCanvas::Impl {
     }
 };
 
-OffscreenCanvas::OffscreenCanvas(int pixelWidth, int pixelHeight, float stageWidth, const std::string& fontDir)
+OffscreenCanvas::OffscreenCanvas(int pixelWidth, int pixelHeight, float stageWidth,
+                                 const std::string& fontDir)
     : mImpl(std::make_unique<Impl>()) {
     mImpl->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, pixelWidth), std::max(1, pixelHeight), 32,
                                                     SDL_PIXELFORMAT_ARGB8888);
@@ -51,14 +52,30 @@ OffscreenCanvas::OffscreenCanvas(int pixelWidth, int pixelHeight, float stageWid
 
 OffscreenCanvas::~OffscreenCanvas() = default;
 
-bool OffscreenCanvas::ok() const { return mImpl->renderer != nullptr && mImpl->error.empty(); }
-const std::string& OffscreenCanvas::error() const { return mImpl->error; }
-int OffscreenCanvas::pixelWidth() const { return mImpl->surface ? mImpl->surface->w : 0; }
-int OffscreenCanvas::pixelHeight() const { return mImpl->surface ? mImpl->surface->h : 0; }
-float OffscreenCanvas::pixelScale() const { return mImpl->scale; }
-Renderer& OffscreenCanvas::renderer() { return *mImpl->renderer; }
-int OffscreenCanvas::drawCalls() const { return mImpl->renderer ? mImpl->renderer->drawCalls() : 0; }
-std::size_t OffscreenCanvas::bakedCount() const { return mImpl->renderer ? mImpl->renderer->bakedCount() : 0; }
+bool OffscreenCanvas::ok() const {
+    return mImpl->renderer != nullptr && mImpl->error.empty();
+}
+const std::string& OffscreenCanvas::error() const {
+    return mImpl->error;
+}
+int OffscreenCanvas::pixelWidth() const {
+    return mImpl->surface ? mImpl->surface->w : 0;
+}
+int OffscreenCanvas::pixelHeight() const {
+    return mImpl->surface ? mImpl->surface->h : 0;
+}
+float OffscreenCanvas::pixelScale() const {
+    return mImpl->scale;
+}
+Renderer& OffscreenCanvas::renderer() {
+    return *mImpl->renderer;
+}
+int OffscreenCanvas::drawCalls() const {
+    return mImpl->renderer ? mImpl->renderer->drawCalls() : 0;
+}
+std::size_t OffscreenCanvas::bakedCount() const {
+    return mImpl->renderer ? mImpl->renderer->bakedCount() : 0;
+}
 
 bool OffscreenCanvas::render(Stage& stage, bool force) {
     if (!mImpl->renderer) return false;
@@ -79,7 +96,8 @@ Picture OffscreenCanvas::picture() const {
     if (!s) return {};
     Picture p(s->w, s->h);
     for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) p.setPixel(x, y, pixel(x, y));
+        for (int x = 0; x < s->w; ++x)
+            p.setPixel(x, y, pixel(x, y));
     return p;
 }
 

@@ -17,7 +17,8 @@ class OffscreenCanvas {
   public:
     // A canvas of `pixelWidth` x `pixelHeight` showing a stage `stageWidth` units wide (pixel scale =
     // pixelWidth / stageWidth). With a font folder, the shared text engine is made and set to that scale.
-    OffscreenCanvas(int pixelWidth, int pixelHeight, float stageWidth = 320.0f, const std::string& fontDir = "");
+    OffscreenCanvas(int pixelWidth, int pixelHeight, float stageWidth = 320.0f,
+                    const std::string& fontDir = "");
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

@@ -13,9 +13,9 @@ bool PictureFile::savePng(const Picture& picture, const std::string& path, std::
         error = "the picture is empty";
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.bytes().data()), picture.width(),
-                                                        picture.height(), 32, picture.width() * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.bytes().data()), picture.width(),
+                                           picture.height(), 32, picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         error = std::string("cannot wrap the picture: ") + SDL_GetError();
         return false;

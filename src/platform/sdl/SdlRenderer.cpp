@@ -42,7 +42,9 @@ SdlRenderer::~SdlRenderer() {
     liveRenderers().erase(mId);
 }
 
-bool SdlRenderer::isAlive(uint64_t id) { return liveRenderers().count(id) != 0; }
+bool SdlRenderer::isAlive(uint64_t id) {
+    return liveRenderers().count(id) != 0;
+}
 
 void SdlRenderer::setViewport(const SDL_Rect& viewport, float pixelScale) {
     mViewport = viewport;
@@ -79,7 +81,8 @@ std::optional<Picture> SdlRenderer::renderToPicture(DisplayObject& object, std::
         error = "nothing to draw: the object has no size";
         return std::nullopt;
     }
-    SDL_Texture* target = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* target =
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) {
         error = std::string("cannot draw off-screen: ") + SDL_GetError();
         return std::nullopt;
@@ -101,11 +104,13 @@ std::optional<Picture> SdlRenderer::renderToPicture(DisplayObject& object, std::
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
     }
     SDL_RenderClear(mRenderer);
-    const Matrix parent = object.parent() ? object.parent()->getTransformationMatrix(nullptr) : Matrix::identity();
+    const Matrix parent =
+        object.parent() ? object.parent()->getTransformationMatrix(nullptr) : Matrix::identity();
     object.renderInParent(*this, parent, RenderState{});
 
     Picture picture(w, h);
-    const int rc = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.bytes().data(), w * 4);
+    const int rc =
+        SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.bytes().data(), w * 4);
     SDL_SetRenderTarget(mRenderer, previous);
     SDL_DestroyTexture(target);
     mViewport = savedViewport;
@@ -131,7 +136,8 @@ bool SdlRenderer::bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& 
     const double ys[4] = {0, dst.w * s, dst.w * s + dst.h * c, dst.h * c};
     const double minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
     const double minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
-    const int w = static_cast<int>(std::ceil(maxX - minX)) + 2, h = static_cast<int>(std::ceil(maxY - minY)) + 2;
+    const int w = static_cast<int>(std::ceil(maxX - minX)) + 2,
+              h = static_cast<int>(std::ceil(maxY - minY)) + 2;
     if (w > MAX_BAKE_PIXELS || h > MAX_BAKE_PIXELS) return false;
     if (rot.baked && (rot.bakedW != w || rot.bakedH != h)) {
         SDL_DestroyTexture(rot.baked);
@@ -170,8 +176,8 @@ bool SdlRenderer::bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& 
     return true;
 }
 
-void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& rect, const Matrix& m, uint8_t r,
-                       uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid) {
+void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& rect, const Matrix& m,
+                       uint8_t r, uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid) {
     // Split the transform into scale, rotation and an optional mirror; skew (rare: a rotated child of a
     // non-uniformly scaled parent) is not representable and is dropped.
     const float sx = std::hypot(m.a, m.b);
@@ -180,8 +186,8 @@ void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& r
     if (sy == 0.0f) return;
     const bool mirrored = sy < 0.0f;
     const Point origin = m.transform(Point{rect.x, mirrored ? rect.y + rect.height : rect.y});
-    const SDL_FRect dst{mViewport.x + origin.x * mScale, mViewport.y + origin.y * mScale, rect.width * sx * mScale,
-                        rect.height * std::fabs(sy) * mScale};
+    const SDL_FRect dst{mViewport.x + origin.x * mScale, mViewport.y + origin.y * mScale,
+                        rect.width * sx * mScale, rect.height * std::fabs(sy) * mScale};
     const bool rotated = m.b != 0.0f || m.a < 0.0f;
     const double degrees = rotated ? std::atan2(m.b, m.a) * 180.0 / std::numbers::pi : 0.0;
     const auto a8 = static_cast<uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
@@ -203,7 +209,8 @@ void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& r
         rot.dstW = dw;
         rot.dstH = dh;
         rot.lastFrame = mFrame;
-        const bool bakedFits = rot.baked && rot.bakedAngle == angle && rot.bakedDstW == dw && rot.bakedDstH == dh;
+        const bool bakedFits =
+            rot.baked && rot.bakedAngle == angle && rot.bakedDstW == dw && rot.bakedDstH == dh;
         if (bakedFits || (rot.streak >= 2 && bakeRotation(rot, tex, src, dst, degrees))) {
             drawn = rot.baked;
             drawnRect = {dst.x + rot.offsetX, dst.y + rot.offsetY, static_cast<float>(rot.bakedW),
@@ -249,8 +256,8 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rectangle& rect, con
     const float sx = std::hypot(m.a, m.b);
     const float sy = sx > 0.0f ? std::fabs(m.determinant()) / sx : 0.0f;
     const float dstW = rect.width * sx * mScale, dstH = rect.height * sy * mScale;
-    for (int level = 0; level < 4 && pr.width >= 2.0f * dstW && pr.height >= 2.0f * dstH && pr.width >= 4.0f &&
-                        pr.height >= 4.0f;
+    for (int level = 0; level < 4 && pr.width >= 2.0f * dstW && pr.height >= 2.0f * dstH &&
+                        pr.width >= 4.0f && pr.height >= 4.0f;
          ++level) {
         SdlTextureSource* half = src->halved();
         if (!half) break;
@@ -274,20 +281,23 @@ void SdlRenderer::drawRect(const Rectangle& rect, const Matrix& m, uint32_t colo
         const SDL_FRect dst{mViewport.x + r.x * mScale, mViewport.y + r.y * mScale, r.width * mScale,
                             r.height * mScale};
         SDL_SetRenderDrawBlendMode(mRenderer, a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(mRenderer, channel(color, 16, state.multiply), channel(color, 8, state.multiply),
-                               channel(color, 0, state.multiply), a8);
+        SDL_SetRenderDrawColor(mRenderer, channel(color, 16, state.multiply),
+                               channel(color, 8, state.multiply), channel(color, 0, state.multiply), a8);
         SDL_RenderFillRectF(mRenderer, &dst);
         ++mDrawCalls;
         return;
     }
     // Rotated: a baked plain rectangle drawn as a texture.
-    drawShape(Shape{rect.width, rect.height, color, color, 0.0f}, m * Matrix{1, 0, 0, 1, rect.x, rect.y}, state);
+    drawShape(Shape{rect.width, rect.height, color, color, 0.0f}, m * Matrix{1, 0, 0, 1, rect.x, rect.y},
+              state);
 }
 
 const SdlRenderer::Baked* SdlRenderer::bakeShape(const Shape& shape) {
     const bool plainColumns = shape.cornerRadius <= 0.0f;
     // Without corners every column is alike: a one-pixel-wide strip stretched sideways is enough.
-    const int w = plainColumns ? 1 : std::clamp(static_cast<int>(std::lround(shape.width * mScale)), 1, MAX_BAKE_PIXELS);
+    const int w = plainColumns
+                      ? 1
+                      : std::clamp(static_cast<int>(std::lround(shape.width * mScale)), 1, MAX_BAKE_PIXELS);
     const int h = std::clamp(static_cast<int>(std::lround(shape.height * mScale)), 1, MAX_BAKE_PIXELS);
     const int radius = std::min({static_cast<int>(std::lround(shape.cornerRadius * mScale)), w / 2, h / 2});
     const ShapeKey key{w, h, shape.topColor, shape.bottomColor, radius};
@@ -306,7 +316,8 @@ const SdlRenderer::Baked* SdlRenderer::bakeShape(const Shape& shape) {
         const uint32_t rgb = (lerp(shape.topColor, shape.bottomColor, 16, t) << 16) |
                              (lerp(shape.topColor, shape.bottomColor, 8, t) << 8) |
                              lerp(shape.topColor, shape.bottomColor, 0, t);
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < w; ++x) {
             float cover = 1.0f;
             if (radius > 0) {
@@ -320,7 +331,10 @@ const SdlRenderer::Baked* SdlRenderer::bakeShape(const Shape& shape) {
             row[x] = (static_cast<uint32_t>(std::lround(cover * 255.0f)) << 24) | rgb;
         }
     }
-    Baked baked{src, std::make_shared<Texture>(src, Rectangle{0, 0, static_cast<float>(w), static_cast<float>(h)}, 1.0f), 0.0f};
+    Baked baked{
+        src,
+        std::make_shared<Texture>(src, Rectangle{0, 0, static_cast<float>(w), static_cast<float>(h)}, 1.0f),
+        0.0f};
     return &mShapes.emplace(key, std::move(baked)).first->second;
 }
 
@@ -348,8 +362,10 @@ const SdlRenderer::Baked* SdlRenderer::bakeHalo(const Texture& texture, int rx, 
     AlphaMask mask(hw, hh);
     for (int y = 0; y < hh; ++y)
         for (int x = 0; x < hw; ++x)
-            mask.set(x, y, static_cast<uint8_t>(src->pixel(x0 + static_cast<int>((x + 0.5f) / f),
-                                                             y0 + static_cast<int>((y + 0.5f) / f)) >> 24));
+            mask.set(x, y,
+                     static_cast<uint8_t>(src->pixel(x0 + static_cast<int>((x + 0.5f) / f),
+                                                     y0 + static_cast<int>((y + 0.5f) / f)) >>
+                                          24));
     const int pad = std::max(rx, ry);
     AlphaMask halo = mask.padded(pad);
     halo.spread(rx, ry);
@@ -358,15 +374,17 @@ const SdlRenderer::Baked* SdlRenderer::bakeHalo(const Texture& texture, int rx, 
     if (!out) return nullptr;
     SDL_Surface* s = out->surface();
     for (int y = 0; y < halo.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < halo.width(); ++x) row[x] = (uint32_t{halo.at(x, y)} << 24) | 0xFFFFFFu;
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < halo.width(); ++x)
+            row[x] = (uint32_t{halo.at(x, y)} << 24) | 0xFFFFFFu;
     }
     Baked baked{out, std::make_shared<Texture>(out, mScale), pad / mScale};
     return &mHalos.emplace(key, std::move(baked)).first->second;
 }
 
-void SdlRenderer::drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m, const Filter& filter,
-                           const RenderState& state) {
+void SdlRenderer::drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m,
+                           const Filter& filter, const RenderState& state) {
     if (filter.kind == Filter::Kind::Brightness || filter.alpha <= 0.0f) return;
     const int rx = std::min(64, static_cast<int>(std::lround(filter.blurX * HALO_RADIUS_PER_BLUR * mScale)));
     const int ry = std::min(64, static_cast<int>(std::lround(filter.blurY * HALO_RADIUS_PER_BLUR * mScale)));

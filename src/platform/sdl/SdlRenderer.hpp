@@ -84,9 +84,10 @@ class SdlRenderer : public Renderer {
     };
     using RotationKey = std::tuple<uint64_t, int, int, int, int>;
 
-    void copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& rect, const Matrix& m, uint8_t r, uint8_t g,
-              uint8_t b, float alpha, float lighten, uint64_t sourceUid = 0);
-    bool bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double degrees);
+    void copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& rect, const Matrix& m, uint8_t r,
+              uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid = 0);
+    bool bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst,
+                      double degrees);
     void dropRotations();
     const Baked* bakeShape(const Shape& shape);
     const Baked* bakeHalo(const Texture& texture, int rx, int ry, float strength);

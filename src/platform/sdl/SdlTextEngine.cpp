@@ -32,7 +32,9 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
-int pixelSizeFor(float fontSize, float scale) { return std::max(1, static_cast<int>(std::lround(fontSize * scale))); }
+int pixelSizeFor(float fontSize, float scale) {
+    return std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ struct SdlTextEngine::Fonts {
     std::map<std::pair<std::string, int>, TTF_Font*> open;
 
     void closeAll() {
-        for (auto& [k, f] : open) TTF_CloseFont(f);
+        for (auto& [k, f] : open)
+            TTF_CloseFont(f);
         open.clear();
     }
     TTF_Font* get(SdlTextEngine& engine, const std::string& fontName, bool bold, int pixelSize);
@@ -57,7 +60,8 @@ std::shared_ptr<SdlTextEngine> SdlTextEngine::shared(const std::string& fontDir)
     return e;
 }
 
-SdlTextEngine::SdlTextEngine(std::string fontDir) : mDir(std::move(fontDir)), mFonts(std::make_unique<Fonts>()) {
+SdlTextEngine::SdlTextEngine(std::string fontDir)
+    : mDir(std::move(fontDir)), mFonts(std::make_unique<Fonts>()) {
     if (TTF_Init() != 0) {
         mError = std::string("SDL_ttf cannot start: ") + TTF_GetError();
     } else {
@@ -76,7 +80,8 @@ SdlTextEngine::~SdlTextEngine() {
     if (mTtfStarted) TTF_Quit();
 }
 
-TTF_Font* SdlTextEngine::Fonts::get(SdlTextEngine& engine, const std::string& fontName, bool bold, int pixelSize) {
+TTF_Font* SdlTextEngine::Fonts::get(SdlTextEngine& engine, const std::string& fontName, bool bold,
+                                    int pixelSize) {
     const std::string file = (bold || fontName == "MiguMix1PB") ? "MiguMix1PB.ttf" : "MiguMix1PR.ttf";
     const auto key = std::make_pair(file, pixelSize);
     if (auto it = open.find(key); it != open.end()) return it->second;
@@ -115,7 +120,8 @@ TextEngine::Raster SdlTextEngine::rasterize(const Request& request, float scale)
     std::vector<SDL_Surface*> glyphs;
     int blockW = 0;
     for (const auto& line : lines) {
-        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s =
+            line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
         glyphs.push_back(s);
         if (s) blockW = std::max(blockW, s->w);
     }
@@ -130,7 +136,8 @@ TextEngine::Raster SdlTextEngine::rasterize(const Request& request, float scale)
         const int ry = static_cast<int>(std::ceil(e.blurY * SPREAD_PER_BLUR * scale));
         radii.emplace_back(rx, ry);
         int m = std::max(rx, ry);
-        if (e.kind == Filter::Kind::DropShadow) m += static_cast<int>(std::ceil(std::fabs(e.distance) * scale));
+        if (e.kind == Filter::Kind::DropShadow)
+            m += static_cast<int>(std::ceil(std::fabs(e.distance) * scale));
         margin = std::max(margin, m + 1);
     }
 
@@ -146,8 +153,10 @@ TextEngine::Raster SdlTextEngine::rasterize(const Request& request, float scale)
         SDL_FreeSurface(s);
         if (!argb) continue;
         for (int y = 0; y < argb->h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
-            for (int x = 0; x < argb->w; ++x) coverage.raise(ox + x, oy + y, static_cast<uint8_t>(row[x] >> 24));
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                                static_cast<std::ptrdiff_t>(y) * argb->pitch);
+            for (int x = 0; x < argb->w; ++x)
+                coverage.raise(ox + x, oy + y, static_cast<uint8_t>(row[x] >> 24));
         }
         SDL_FreeSurface(argb);
     }
@@ -182,11 +191,13 @@ TextEngine::Raster SdlTextEngine::rasterize(const Request& request, float scale)
     }
     for (int y = 0; y < coverage.height(); ++y)
         for (int x = 0; x < coverage.width(); ++x)
-            over(static_cast<std::size_t>(y) * coverage.width() + x, request.color, coverage.at(x, y) / 255.0f);
+            over(static_cast<std::size_t>(y) * coverage.width() + x, request.color,
+                 coverage.at(x, y) / 255.0f);
 
     SDL_Surface* s = out->surface();
     for (int y = 0; y < coverage.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < coverage.width(); ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * coverage.width() + x;
             const float a = pa[i];
@@ -194,9 +205,11 @@ TextEngine::Raster SdlTextEngine::rasterize(const Request& request, float scale)
                 row[x] = 0;
                 continue;
             }
-            const auto c = [&](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v / a, 0.0f, 1.0f) * 255.0f)); };
-            row[x] = (static_cast<uint32_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f)) << 24) | (c(pr[i]) << 16) |
-                     (c(pg[i]) << 8) | c(pb[i]);
+            const auto c = [&](float v) {
+                return static_cast<uint32_t>(std::lround(std::clamp(v / a, 0.0f, 1.0f) * 255.0f));
+            };
+            row[x] = (static_cast<uint32_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f)) << 24) |
+                     (c(pr[i]) << 16) | (c(pg[i]) << 8) | c(pb[i]);
         }
     }
     return {std::make_shared<Texture>(out, scale), margin / scale};

@@ -34,7 +34,8 @@ SdlTextureSource::~SdlTextureSource() {
 
 uint32_t SdlTextureSource::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= mSurface->w || y >= mSurface->h) return 0;
-    const auto* row = static_cast<const uint8_t*>(mSurface->pixels) + static_cast<std::ptrdiff_t>(y) * mSurface->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(mSurface->pixels) + static_cast<std::ptrdiff_t>(y) * mSurface->pitch;
     return reinterpret_cast<const uint32_t*>(row)[x];
 }
 
@@ -46,9 +47,14 @@ SdlTextureSource* SdlTextureSource::halved() {
     if (!mHalf) return nullptr;
     SDL_Surface* d = mHalf->mSurface;
     for (int y = 0; y < h; ++y) {
-        const auto* r0 = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(mSurface->pixels) + static_cast<std::ptrdiff_t>(2 * y) * mSurface->pitch);
-        const auto* r1 = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(mSurface->pixels) + static_cast<std::ptrdiff_t>(2 * y + 1) * mSurface->pitch);
-        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(d->pixels) + static_cast<std::ptrdiff_t>(y) * d->pitch);
+        const auto* r0 =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(mSurface->pixels) +
+                                              static_cast<std::ptrdiff_t>(2 * y) * mSurface->pitch);
+        const auto* r1 =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(mSurface->pixels) +
+                                              static_cast<std::ptrdiff_t>(2 * y + 1) * mSurface->pitch);
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(d->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * d->pitch);
         for (int x = 0; x < w; ++x) {
             const uint32_t p[4] = {r0[2 * x], r0[2 * x + 1], r1[2 * x], r1[2 * x + 1]};
             // Average colour weighted by alpha, so transparent neighbours do not darken edges.

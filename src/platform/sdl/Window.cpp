@@ -68,7 +68,13 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
         return nullptr;
     }
     impl->renderer = std::make_unique<SdlRenderer>(impl->sdl);
-    if (!options.fontDir.empty()) impl->text = SdlTextEngine::shared(options.fontDir);
+    if (!options.fontDir.empty()) {
+        impl->text = SdlTextEngine::shared(options.fontDir);
+        if (!impl->text->ok()) {
+            error = impl->text->lastError();
+            return nullptr;
+        }
+    }
     impl->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     impl->stage = std::make_shared<Stage>(320.0f, 480.0f);
@@ -85,20 +91,42 @@ Window::Layout Window::fitWidth(int pixelWidth, int pixelHeight, float stageWidt
     return l;
 }
 
-Stage& Window::stage() { return *mImpl->stage; }
-const std::shared_ptr<Stage>& Window::stagePointer() const { return mImpl->stage; }
-Renderer& Window::renderer() { return *mImpl->renderer; }
-float Window::pixelScale() const { return mImpl->scale; }
+Stage& Window::stage() {
+    return *mImpl->stage;
+}
+const std::shared_ptr<Stage>& Window::stagePointer() const {
+    return mImpl->stage;
+}
+Renderer& Window::renderer() {
+    return *mImpl->renderer;
+}
+float Window::pixelScale() const {
+    return mImpl->scale;
+}
 PixelRect Window::viewport() const {
     return {mImpl->viewport.x, mImpl->viewport.y, mImpl->viewport.w, mImpl->viewport.h};
 }
-long Window::framesDrawn() const { return mImpl->frames; }
-int Window::frameRate() const { return mImpl->fps; }
-void Window::setFrameRate(int framesPerSecond) { mImpl->fps = std::clamp(framesPerSecond, 1, 240); }
-void Window::setResizeHandler(std::function<void()> onResized) { mImpl->onResized = std::move(onResized); }
-void Window::setActivationHandler(std::function<void(bool)> f) { mImpl->onActivation = std::move(f); }
-void Window::setBackKeyFallback(std::function<void()> f) { mImpl->backFallback = std::move(f); }
-void Window::requestQuit() { mImpl->quit = true; }
+long Window::framesDrawn() const {
+    return mImpl->frames;
+}
+int Window::frameRate() const {
+    return mImpl->fps;
+}
+void Window::setFrameRate(int framesPerSecond) {
+    mImpl->fps = std::clamp(framesPerSecond, 1, 240);
+}
+void Window::setResizeHandler(std::function<void()> onResized) {
+    mImpl->onResized = std::move(onResized);
+}
+void Window::setActivationHandler(std::function<void(bool)> f) {
+    mImpl->onActivation = std::move(f);
+}
+void Window::setBackKeyFallback(std::function<void()> f) {
+    mImpl->backFallback = std::move(f);
+}
+void Window::requestQuit() {
+    mImpl->quit = true;
+}
 
 int Window::pixelWidth() const {
     int w = 0, h = 0;
@@ -122,12 +150,13 @@ void Window::applyLayout() {
     SDL_GetRendererOutputSize(mImpl->sdl, &pw, &ph);
     SDL_GetWindowSize(mImpl->window, &ww, &wh);
     const Layout l = mImpl->layout ? mImpl->layout(pw, ph) : fitWidth(pw, ph);
-    mImpl->viewport = {l.viewport.x, l.viewport.y, std::max(1, l.viewport.width), std::max(1, l.viewport.height)};
+    mImpl->viewport = {l.viewport.x, l.viewport.y, std::max(1, l.viewport.width),
+                       std::max(1, l.viewport.height)};
     mImpl->scale = l.stageWidth > 0 ? mImpl->viewport.w / l.stageWidth : 1.0f;
     mImpl->renderer->setViewport(mImpl->viewport, mImpl->scale);
     if (mImpl->text) mImpl->text->setPixelScale(mImpl->scale);
-    mImpl->input.setMapping(ww > 0 ? static_cast<float>(pw) / ww : 1.0f, wh > 0 ? static_cast<float>(ph) / wh : 1.0f,
-                            mImpl->viewport, mImpl->scale);
+    mImpl->input.setMapping(ww > 0 ? static_cast<float>(pw) / ww : 1.0f,
+                            wh > 0 ? static_cast<float>(ph) / wh : 1.0f, mImpl->viewport, mImpl->scale);
     mImpl->stage->setStageSize(l.stageWidth, l.stageHeight);
     mImpl->stage->setNeedsRedraw();
     if (mImpl->onResized) mImpl->onResized();
@@ -164,11 +193,20 @@ int Window::run(const std::function<void(double)>& onFrame) {
                 m.quit = true;
             } else if (e.type == SDL_WINDOWEVENT) {
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: applyLayout(); break;
-                    case SDL_WINDOWEVENT_EXPOSED: m.stage->setNeedsRedraw(); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
-                    case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        applyLayout();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        m.stage->setNeedsRedraw();
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        setActive(false);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        setActive(true);
+                        break;
+                    default:
+                        break;
                 }
             } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
                 setActive(false);

@@ -20,13 +20,13 @@ class Window {
   public:
     struct Options {
         std::string title = "Talvane";
-        int width = 432;   // window size in window coordinates
+        int width = 432;  // window size in window coordinates
         int height = 768;
         bool resizable = true;
         // "software" (default), or an SDL render driver name such as "opengl"; empty lets SDL choose.
         std::string renderDriver = "software";
         bool hidden = false;
-        std::string fontDir;  // holds MiguMix1PR.ttf and MiguMix1PB.ttf
+        std::string fontDir;  // holds MiguMix1PR.ttf and MiguMix1PB.ttf; opening fails when they are missing
     };
     // Where the stage goes on an output of the given pixel size, and the stage's logical size. The pixel
     // scale is viewport width / stage width.

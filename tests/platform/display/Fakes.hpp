@@ -36,7 +36,8 @@ struct RecordingRenderer : Renderer {
     float scale = 2.0f;
 
     float pixelScale() const override { return scale; }
-    void drawTexture(const Texture&, const Rectangle& r, const Matrix& m, uint32_t, const RenderState& s) override {
+    void drawTexture(const Texture&, const Rectangle& r, const Matrix& m, uint32_t,
+                     const RenderState& s) override {
         calls.push_back({"texture", m, r, s});
     }
     void drawRect(const Rectangle& r, const Matrix& m, uint32_t, const RenderState& s) override {
@@ -45,7 +46,8 @@ struct RecordingRenderer : Renderer {
     void drawShape(const Shape& sh, const Matrix& m, const RenderState& s) override {
         calls.push_back({"shape", m, {0, 0, sh.width, sh.height}, s});
     }
-    void drawHalo(const Texture&, const Rectangle& r, const Matrix& m, const Filter&, const RenderState& s) override {
+    void drawHalo(const Texture&, const Rectangle& r, const Matrix& m, const Filter&,
+                  const RenderState& s) override {
         calls.push_back({"halo", m, r, s});
     }
 };
@@ -70,8 +72,9 @@ class FakeTextEngine : public TextEngine {
     Raster rasterize(const Request& r, float scale) override {
         ++rasterized;
         const Size s = measure(r.text, r.fontName, r.bold, r.fontSize);
-        return {fakeTexture(static_cast<int>(s.width * scale) + 2, static_cast<int>(s.height * scale) + 2, scale),
-                1.0f / scale};
+        return {
+            fakeTexture(static_cast<int>(s.width * scale) + 2, static_cast<int>(s.height * scale) + 2, scale),
+            1.0f / scale};
     }
 };
 

@@ -133,7 +133,8 @@ TEST(DisplayTree, RenderingSkipsInvisibleAndTransparentObjectsAndPassesStateDown
     r.calls.clear();
     seat->renderInParent(r, Matrix::identity(), RenderState{});
     std::string kinds;
-    for (auto& c : r.calls) kinds += c.kind[0];
+    for (auto& c : r.calls)
+        kinds += c.kind[0];
     EXPECT_EQ(kinds, "hhhttt");
     EXPECT_FLOAT_EQ(r.calls[5].m.tx, 10.0f);
 }

@@ -29,7 +29,8 @@ struct AssetFolder : ::testing::Test {
     void png(const fs::path& p, int w, int h, uint32_t argb) {
         Picture pic(w, h);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) pic.setPixel(x, y, argb);
+            for (int x = 0; x < w; ++x)
+                pic.setPixel(x, y, argb);
         std::string error;
         ASSERT_TRUE(PictureFile::savePng(pic, p.string(), error)) << error;
     }
@@ -53,7 +54,8 @@ TEST_F(AssetFolder, LoadsEverythingStepByStepWithProgressEndingAtOne) {
     std::vector<float> progress;
     store.loadQueue([&](float p) { progress.push_back(p); });
     int steps = 0;
-    while (store.advance()) ++steps;
+    while (store.advance())
+        ++steps;
     EXPECT_EQ(steps, 4);  // the atlas waits for the last image, then completes the load
     ASSERT_FALSE(progress.empty());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
@@ -106,8 +108,8 @@ TEST(AtlasJson, FramesOutsideTheImageAreClipped) {
     auto src = SdlTextureSource::create(100, 50);
     auto tex = std::make_shared<Texture>(src, 2.0f);
     std::string error;
-    auto atlas = TextureAtlas::fromJson(tex, R"({"image": "a.png", "frames": {"E": {"x": 80, "y": 40, "w": 50, "h": 50}}})",
-                                        error);
+    auto atlas = TextureAtlas::fromJson(
+        tex, R"({"image": "a.png", "frames": {"E": {"x": 80, "y": 40, "w": 50, "h": 50}}})", error);
     ASSERT_NE(atlas, nullptr) << error;
     EXPECT_EQ(atlas->getTexture("E")->pixelRegion(), (Rectangle{80, 40, 20, 10}));
     EXPECT_EQ(TextureAtlas::fromJson(tex, "[1, 2]", error), nullptr);

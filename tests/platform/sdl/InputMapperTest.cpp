@@ -26,8 +26,9 @@ struct InputMapping : ::testing::Test {
         stage->addEventListener(TouchEvent::TOUCH, [this](Event& e) {
             const Touch& t = static_cast<TouchEvent&>(e).touches().front();
             log.push_back(std::to_string(t.id) + (t.target == button.get() ? " button " : " stage ") +
-                          std::to_string(static_cast<int>(t.phase)) + " " + std::to_string(static_cast<int>(t.globalX)) +
-                          "," + std::to_string(static_cast<int>(t.globalY)));
+                          std::to_string(static_cast<int>(t.phase)) + " " +
+                          std::to_string(static_cast<int>(t.globalX)) + "," +
+                          std::to_string(static_cast<int>(t.globalY)));
         });
     }
     SDL_Event mouse(Uint32 type, int x, int y) {

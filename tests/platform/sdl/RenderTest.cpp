@@ -33,9 +33,13 @@ std::shared_ptr<Texture> cardTexture() {
     return std::make_shared<Texture>(src, 2.0f);
 }
 
-uint32_t rgb(uint32_t argb) { return argb & 0xFFFFFFu; }
+uint32_t rgb(uint32_t argb) {
+    return argb & 0xFFFFFFu;
+}
 
-int channelOf(uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
+int channelOf(uint32_t argb, int shift) {
+    return static_cast<int>((argb >> shift) & 0xFF);
+}
 
 struct SoftwareCanvas : ::testing::Test {
     OffscreenCanvas canvas{640, 960, 320.0f, TALVANE_ASSET_DIR "/fonts"};
@@ -50,10 +54,10 @@ TEST_F(SoftwareCanvas, ImagesLandWhereTheirTransformPutsThem) {
     card->setX(100);
     card->setY(50);
     ASSERT_TRUE(canvas.render(*stage));
-    EXPECT_EQ(rgb(canvas.pixel(10, 10)), 0x202020u);                 // background
-    EXPECT_EQ(rgb(canvas.pixel(2 * 100 + 10, 2 * 50 + 10)), 0xFFFFFFu);  // left half of the card
+    EXPECT_EQ(rgb(canvas.pixel(10, 10)), 0x202020u);                      // background
+    EXPECT_EQ(rgb(canvas.pixel(2 * 100 + 10, 2 * 50 + 10)), 0xFFFFFFu);   // left half of the card
     EXPECT_EQ(rgb(canvas.pixel(2 * 100 + 110, 2 * 50 + 10)), 0x00FF00u);  // right half
-    EXPECT_EQ(rgb(canvas.pixel(2 * 160 + 4, 2 * 50 + 10)), 0x202020u);   // just past the right edge
+    EXPECT_EQ(rgb(canvas.pixel(2 * 160 + 4, 2 * 50 + 10)), 0x202020u);    // just past the right edge
 
     // A quarter turn about the card's centre: the green half now lies below the centre.
     card->setPivotX(30);
@@ -66,6 +70,16 @@ TEST_F(SoftwareCanvas, ImagesLandWhereTheirTransformPutsThem) {
     EXPECT_EQ(rgb(canvas.pixel(320, 480 + 30)), 0x00FF00u);
     EXPECT_EQ(rgb(canvas.pixel(320 - 80, 480 - 20)), 0xFFFFFFu);  // now 45 units each side of the centre
     EXPECT_EQ(rgb(canvas.pixel(320 - 100, 480 - 20)), 0x202020u);
+    // Once it has stayed put for a few frames it is drawn from a smoothly pre-rotated copy, in the same
+    // place.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(canvas.render(*stage, true));
+    EXPECT_EQ(rgb(canvas.pixel(320, 480 - 30)), 0xFFFFFFu);
+    EXPECT_EQ(rgb(canvas.pixel(320, 480 + 30)), 0x00FF00u);
+    EXPECT_EQ(rgb(canvas.pixel(320 - 80, 480 - 20)), 0xFFFFFFu);
+    EXPECT_EQ(rgb(canvas.pixel(320 - 100, 480 - 20)), 0x202020u);
+    EXPECT_EQ(rgb(canvas.pixel(320 - 91, 480 - 20)), 0x202020u);  // the edge at 90 pixels has not moved
+    EXPECT_EQ(rgb(canvas.pixel(320 - 88, 480 - 20)), 0xFFFFFFu);
     // Mirrored sideways: green on the left.
     card->setRotation(0);
     card->setScaleX(-1);

@@ -15,7 +15,8 @@ struct TextRaster : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(canvas.ok()) << canvas.error(); }
 
     std::shared_ptr<TextField> field(const std::string& text, float size, uint32_t color, bool bold) {
-        auto f = std::make_shared<TextField>(0, 0, text, bold ? "MiguMix1PB" : "MiguMix1PR", size, color, bold);
+        auto f =
+            std::make_shared<TextField>(0, 0, text, bold ? "MiguMix1PB" : "MiguMix1PR", size, color, bold);
         f->setAutoSize(TextAutoSize::BothDirections);
         return f;
     }
@@ -42,7 +43,8 @@ TEST_F(TextRaster, JapaneseAsciiAndSuitsMeasureInProportionToSize) {
         EXPECT_LT(big->textBounds().height, 32.0f);
     }
     // Bold is a different face: the same text measures differently.
-    EXPECT_NE(field("Talvane", 20, 0, true)->textBounds().width, field("Talvane", 20, 0, false)->textBounds().width);
+    EXPECT_NE(field("Talvane", 20, 0, true)->textBounds().width,
+              field("Talvane", 20, 0, false)->textBounds().width);
 }
 
 TEST_F(TextRaster, GlyphsDrawAndTheOutlineSurroundsThem) {
