@@ -669,7 +669,12 @@ bool TalvaneGameEngine::cmdSetRule(JsonCmd& cmd) {
     return true;
 }
 
-bool TalvaneGameEngine::cmdResetRule(JsonCmd&) { return Rule::i().resetRule(); }
+bool TalvaneGameEngine::cmdResetRule(JsonCmd&) {
+    Rule::i().resetRule();
+    // As for "setR": the tunnel rule may have changed under the current seat's lists.
+    if (mState == STATE_WAIT_DISCARD) mCardManager->makeDiscardableCardsLists();
+    return true;
+}
 
 bool TalvaneGameEngine::cmdListRule(JsonCmd&) {
     sendCmd(Rule::i().printList());

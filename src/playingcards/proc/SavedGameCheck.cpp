@@ -64,6 +64,10 @@ class Checker {
         if (!rec.contains("mState") || !rec["mState"].is_string()) return "mState missing";
         if (!isInt(rec, "mSeed") || !isInt(rec, "mGameCompleteNum")) return "mSeed or mGameCompleteNum missing";
         const std::string state = rec["mState"];
+        // Counters grow by one per game or pass: a value near the top of the range is damage.
+        constexpr int32_t MAX_COUNT = 1 << 24;
+        if (intOf(rec, "mGameCompleteNum") < 0 || intOf(rec, "mGameCompleteNum") > MAX_COUNT)
+            return "completed-game count out of range";
         static const std::set<std::string> known = {"wait_init",       "wait_new",         "wait_discard7", "start",
                                                     "wait_discard",    "wait_discard_jb",  "wait_discard_jra",
                                                     "game_complete",   "end"};
@@ -101,6 +105,9 @@ class Checker {
                 !p["mIsComplete"].is_boolean())
                 return "damaged seat record";
             const int32_t id = intOf(p, "mId");
+            if (intOf(p, "mPassCounter") < 0 || intOf(p, "mPassCounter") > MAX_COUNT) return "pass count out of range";
+            if (!p["mKinshiAgaris"].empty() && !p["mIsComplete"].get<bool>())
+                return "a seat still playing has forbidden-finish reasons";
             if (id < 0 || id > 7 || !ids.insert(id).second) return "bad or repeated seat id";
             if (p["mName"].get_ref<const std::string&>().size() > 256) return "seat name too long";
         }
@@ -186,10 +193,18 @@ class Checker {
                 const int64_t t = cm[k][static_cast<size_t>(s)].get<int64_t>();
                 if (t < 0 || t > 2) return "tunnel value out of range";
             }
-            if (cm["mTunnelLefts"][static_cast<size_t>(s)] != 0 && cm["mTunnelRights"][static_cast<size_t>(s)] != 0)
-                return "a suit with both tunnels";
+            const bool left = cm["mTunnelLefts"][static_cast<size_t>(s)] != 0;
+            const bool right = cm["mTunnelRights"][static_cast<size_t>(s)] != 0;
+            if (left && right) return "a suit with both tunnels";
+            const int64_t b = bits[static_cast<size_t>(s)].get<int64_t>();
+            if (left && (b & CardManager::TUNNEL_LEFT_MASK_BIT) != CardManager::TUNNEL_LEFT_MASK_BIT)
+                return "a left tunnel without ace to 7 on the table";
+            if (right && (b & CardManager::TUNNEL_RIGHT_MASK_BIT) != CardManager::TUNNEL_RIGHT_MASK_BIT)
+                return "a right tunnel without 7 to king on the table";
         }
+        if (!cm["mUsedCards"].empty()) return "mUsedCards is never filled";
         if (inGame && state != "end") {
+            if (!cm["mStockCards"].empty()) return "cards left in the stock during a game";
             for (int32_t i = 0; i < 52 + jokerNum; ++i) {
                 if (where[static_cast<size_t>(i)] != 1) return "a card is missing";
             }

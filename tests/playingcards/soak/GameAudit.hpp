@@ -42,7 +42,8 @@ class GameAudit {
         std::string err;
         auto put = [&](const Card* c, const std::string& place) {
             const int32_t idx = c->deckIndex();
-            if (idx < 0) return err.empty() ? void(err = "non-deck card " + c->print() + " in " + place) : void();
+            if (idx < 0)
+                return err.empty() ? void(err = "non-deck card " + c->print() + " in " + place) : void();
             if (c != cm.getAllCards()[static_cast<size_t>(idx)]) {
                 if (err.empty()) err = "a copy of " + c->print() + " instead of the deck's card in " + place;
                 return;
@@ -59,16 +60,19 @@ class GameAudit {
         }
         const auto& bits = cm.getDiscardedCardsBitTbls();
         for (int32_t s = 0; s < 4; ++s) {
-            if (bits[static_cast<size_t>(s)] & ~FULL_SUIT) return "table bits outside 1..13 in suit " + std::to_string(s);
+            if (bits[static_cast<size_t>(s)] & ~FULL_SUIT)
+                return "table bits outside 1..13 in suit " + std::to_string(s);
             for (int32_t n = 1; n <= 13; ++n) {
-                if (bits[static_cast<size_t>(s)] & (1 << n)) put(cm.getAllCards()[static_cast<size_t>(s * 13 + n - 1)], "table");
+                if (bits[static_cast<size_t>(s)] & (1 << n))
+                    put(cm.getAllCards()[static_cast<size_t>(s * 13 + n - 1)], "table");
             }
         }
         auto jokers = [&](const CardList& list, const std::string& name, bool withBehave) -> std::string {
             for (const Card* c : list) {
                 if (!c->isJoker()) return "suit card " + c->print() + " in " + name;
                 const bool has = c->getJokerBehaveNumber() != 0;
-                if (has != withBehave) return "Joker " + c->print() + " in " + name + " with a wrong behave card";
+                if (has != withBehave)
+                    return "Joker " + c->print() + " in " + name + " with a wrong behave card";
                 if (has && (c->getJokerBehaveSuit() < 0 || c->getJokerBehaveSuit() > 3 ||
                             c->getJokerBehaveNumber() < 1 || c->getJokerBehaveNumber() > 13))
                     return "Joker " + c->print() + " stands for no card";
@@ -76,22 +80,27 @@ class GameAudit {
             }
             return "";
         };
-        for (auto r : {jokers(cm.getTempJokerCards(), "waiting", true), jokers(cm.getUsedJokerCards(), "used", false),
-                       jokers(pm.getAskJokerCards(), "asked", true)}) {
+        for (auto r :
+             {jokers(cm.getTempJokerCards(), "waiting", true), jokers(cm.getUsedJokerCards(), "used", false),
+              jokers(pm.getAskJokerCards(), "asked", true)}) {
             if (!r.empty()) return r;
         }
-        for (const Card* c : cm.getStockCards()) put(c, "stock");
+        for (const Card* c : cm.getStockCards())
+            put(c, "stock");
         if (!err.empty()) return err;
         if (!cm.getStockCards().empty()) return "stock not empty after the deal";
         for (size_t i = 0; i < 54; ++i) {
             const int32_t want = i < 52 || static_cast<int32_t>(i) < 52 + cm.getJokerNum() ? 1 : 0;
             if (count[i] != want)
-                return cm.getAllCards()[i]->print() + " is in " + std::to_string(count[i]) + " places: " + where[i];
+                return cm.getAllCards()[i]->print() + " is in " + std::to_string(count[i]) +
+                       " places: " + where[i];
         }
         return "";
     }
 
-    // What each state requires of seats, finishing order, Joker lists, pass counts and tunnels.
+    // What each state requires of seats, finishing order, Joker lists, pass counts and tunnels. The pass
+    // limit and the tunnel rule are those in force since the deal; nPass -1 and tType -1 skip the checks that
+    // depend on them (for games whose rules change while they run).
     static std::string shape(const TalvaneGameEngine& e, int32_t nPass, int32_t tType) {
         const CardManager& cm = *e.getCardManager();
         const PlayerManager& pm = *e.getPlayerManager();
@@ -102,7 +111,8 @@ class GameAudit {
         for (const Player* p : pm.getPlayerRank().getPlayers()) {
             if (p && !placed.insert(p).second) return "seat " + std::to_string(p->getId()) + " placed twice";
         }
-        if (pm.getPlayerRank().getNum() != pm.getPlayersNum()) return "finishing order size differs from seats";
+        if (pm.getPlayerRank().getNum() != pm.getPlayersNum())
+            return "finishing order size differs from seats";
         for (const auto& p : pm.getPlayers()) {
             const std::string id = std::to_string(p->getId());
             if (p->isComplete()) {
@@ -115,7 +125,8 @@ class GameAudit {
                     return "seat " + id + " passed more than allowed and is still in";
                 const bool onlyJokers = std::all_of(p->getCards().begin(), p->getCards().end(),
                                                     [](const Card* c) { return c->isJoker(); });
-                if (state == "wait_discard" && onlyJokers) return "unfinished seat " + id + " has no suit card";
+                if (state == "wait_discard" && onlyJokers)
+                    return "unfinished seat " + id + " has no suit card";
             }
             if (p->isComplete() != (placed.count(p.get()) > 0))
                 return "seat " + id + " finished and placed disagree";
@@ -126,11 +137,13 @@ class GameAudit {
         const auto& ask = pm.getAskJokerCards();
         if (ask.size() != pm.getAskJokerPlayerIds().size()) return "pending question lists differ in length";
         if (state == "wait_discard") {
-            if (over || !temp.empty() || !ask.empty()) return "wait_discard with the game over or a Joker pending";
+            if (over || !temp.empty() || !ask.empty())
+                return "wait_discard with the game over or a Joker pending";
             const Player* cur = pm.getCurrentPlayer();
             if (!cur || cur->isComplete()) return "the current seat has finished";
         } else if (state == "wait_discard_jb") {
-            if (over || temp.empty() || !ask.empty()) return "wait_discard_jb without exactly a waiting Joker";
+            if (over || temp.empty() || !ask.empty())
+                return "wait_discard_jb without exactly a waiting Joker";
         } else if (state == "wait_discard_jra") {
             if (over || ask.empty()) return "wait_discard_jra without a question";
         } else if (state == "game_complete") {
@@ -149,11 +162,13 @@ class GameAudit {
         }
         for (size_t s = 0; s < 4; ++s) {
             const int32_t l = cm.getTunnelLefts()[s], r = cm.getTunnelRights()[s];
-            if (l < 0 || l > 2 || r < 0 || r > 2 || (l && r)) return "bad tunnel values in suit " + std::to_string(s);
+            if (l < 0 || l > 2 || r < 0 || r > 2 || (l && r))
+                return "bad tunnel values in suit " + std::to_string(s);
             const bool lowRun = (bits[s] & 254) == 254, highRun = (bits[s] & 16256) == 16256;
-            if ((l && !lowRun) || (r && !highRun)) return "tunnel without its run in suit " + std::to_string(s);
+            if ((l && !lowRun) || (r && !highRun))
+                return "tunnel without its run in suit " + std::to_string(s);
             if (tType == Rule::TUNNEL_TYPE_OFF && (l || r)) return "tunnel made with tunnels off";
-            if (tType != Rule::TUNNEL_TYPE_OFF && (lowRun || highRun) && !l && !r && isDealtState(state) &&
+            if (tType > Rule::TUNNEL_TYPE_OFF && (lowRun || highRun) && !l && !r && isDealtState(state) &&
                 state != "wait_discard7")
                 return "complete run without a tunnel in suit " + std::to_string(s);
         }
@@ -167,7 +182,8 @@ class GameAudit {
         if (!cur) return "no current seat";
         CardList hand = cur->getCards();
         std::sort(hand.begin(), hand.end(), [](const Card* a, const Card* b) {
-            return a->getNumber() != b->getNumber() ? a->getNumber() < b->getNumber() : a->getSuit() < b->getSuit();
+            return a->getNumber() != b->getNumber() ? a->getNumber() < b->getNumber()
+                                                    : a->getSuit() < b->getSuit();
         });
         std::array<int32_t, 4> held{};
         std::vector<std::string> jokers;
@@ -187,15 +203,18 @@ class GameAudit {
                 std::vector<std::string> groups;
                 if (tunnel) {
                     const int32_t base = cm.isTunnelRight(s) ? 1 : 13;
-                    if (reaches(n, base, static_cast<int32_t>(k), bits[static_cast<size_t>(s)], held[static_cast<size_t>(s)]))
+                    if (reaches(n, base, static_cast<int32_t>(k), bits[static_cast<size_t>(s)],
+                                held[static_cast<size_t>(s)]))
                         groups = makeGroups(c, static_cast<int32_t>(k), base, jokers);
                     if (!groups.empty()) {
-                        for (int rep = 0; rep < 2; ++rep) want[k].insert(want[k].end(), groups.begin(), groups.end());
+                        for (int rep = 0; rep < 2; ++rep)
+                            want[k].insert(want[k].end(), groups.begin(), groups.end());
                         continue;
                     }
                     if (tType == Rule::TUNNEL_TYPE_ON) continue;
                 }
-                if (reaches(n, 7, static_cast<int32_t>(k), bits[static_cast<size_t>(s)], held[static_cast<size_t>(s)]))
+                if (reaches(n, 7, static_cast<int32_t>(k), bits[static_cast<size_t>(s)],
+                            held[static_cast<size_t>(s)]))
                     groups = makeGroups(c, static_cast<int32_t>(k), 7, jokers);
                 want[k].insert(want[k].end(), groups.begin(), groups.end());
             }
@@ -203,11 +222,12 @@ class GameAudit {
         const auto& got = cm.getDiscardableCardsLists();
         for (size_t k = 0; k < 3; ++k) {
             std::vector<std::string> have;
-            for (const auto& g : got.slot(k)) have.push_back(CardManager::printCards(g.toList()));
+            for (const auto& g : got.slot(k))
+                have.push_back(CardManager::printCards(g.toList()));
             if (have != want[k]) {
-                return "slot " + std::to_string(k) + " of seat " + std::to_string(cur->getId()) + " with hand [" +
-                       CardManager::printCards(cur->getCards()) + "]: have [" + join(have) + "], want [" +
-                       join(want[k]) + "]";
+                return "slot " + std::to_string(k) + " of seat " + std::to_string(cur->getId()) +
+                       " with hand [" + CardManager::printCards(cur->getCards()) + "]: have [" + join(have) +
+                       "], want [" + join(want[k]) + "]";
             }
         }
         return "";
@@ -233,7 +253,8 @@ class GameAudit {
         std::set<int32_t> placed(order.begin(), order.end());
         if (placed != ids || order.size() != ids.size()) return "finishing order is not every seat once";
         for (int32_t s = 0; s < 4; ++s) {
-            if (cm.getDiscardedCardsBitTbls()[static_cast<size_t>(s)] != FULL_SUIT) return "a suit card left off the table";
+            if (cm.getDiscardedCardsBitTbls()[static_cast<size_t>(s)] != FULL_SUIT)
+                return "a suit card left off the table";
         }
         // Normal finishers above seats that finished out.
         bool seenOut = false;
@@ -260,7 +281,8 @@ class GameAudit {
 
     static std::string join(const std::vector<std::string>& v) {
         std::string out;
-        for (size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + v[i];
+        for (size_t i = 0; i < v.size(); ++i)
+            out += (i ? ", " : "") + v[i];
         return out;
     }
 
@@ -268,7 +290,8 @@ class GameAudit {
     // Whether card n of a suit joins the run growing from base with k Jokers filling the k places next to it.
     static bool reaches(int32_t n, int32_t base, int32_t k, int32_t table, int32_t held) {
         std::vector<int32_t> walk;
-        for (int32_t p = base; p != n; p += base > n ? -1 : 1) walk.push_back(p);
+        for (int32_t p = base; p != n; p += base > n ? -1 : 1)
+            walk.push_back(p);
         if (static_cast<int32_t>(walk.size()) < k) return false;
         for (size_t i = 0; i < walk.size(); ++i) {
             const int32_t p = walk[i];
@@ -286,12 +309,14 @@ class GameAudit {
         const int32_t n = c->getNumber(), s = c->getSuit();
         const bool up = n > base;  // the run grows upward toward c
         std::vector<int32_t> behave;
-        for (int32_t i = 1; i <= k; ++i) behave.push_back(up ? n - i : n + i);
+        for (int32_t i = 1; i <= k; ++i)
+            behave.push_back(up ? n - i : n + i);
         std::sort(behave.begin(), behave.end());
         std::vector<std::vector<std::string>> choices;
         if (k == 0) choices.push_back({});
         if (k == 1) {
-            for (const auto& j : jokers) choices.push_back({j});
+            for (const auto& j : jokers)
+                choices.push_back({j});
         }
         if (k == 2 && jokers.size() == 2) choices.push_back(jokers);
         std::vector<std::string> out;
@@ -303,7 +328,8 @@ class GameAudit {
                 return up ? a.first < b.first : a.first > b.first;
             });
             std::string g;
-            for (size_t i = 0; i < cards.size(); ++i) g += (i ? " " : "") + cards[i].second;
+            for (size_t i = 0; i < cards.size(); ++i)
+                g += (i ? " " : "") + cards[i].second;
             out.push_back(g);
         }
         return out;
@@ -338,7 +364,8 @@ class ScoreModel {
             return static_cast<double>((static_cast<int64_t>(wins) * 20000 + games) / (2 * games));
         };
         mValues[Score::WINNING_RATE] = rate(mValues[Score::FIRST_NUM]);
-        mValues[Score::WINNING_RATE_CONTAIN_SECOND] = rate(mValues[Score::FIRST_NUM] + mValues[Score::SECOND_NUM]);
+        mValues[Score::WINNING_RATE_CONTAIN_SECOND] =
+            rate(mValues[Score::FIRST_NUM] + mValues[Score::SECOND_NUM]);
         mValues[Score::TOTAL_SCORE] += points + bonus;
         const bool raised = mValues[Score::TOTAL_SCORE] > mValues[Score::TOTAL_SCORE_BEST];
         if (raised) mValues[Score::TOTAL_SCORE_BEST] = mValues[Score::TOTAL_SCORE];
@@ -348,13 +375,15 @@ class ScoreModel {
     // Differences from the score store, or the empty text.
     std::string compare(const Score& score) const {
         std::string out;
-        for (const char* key : {Score::TOTAL_SCORE, Score::TOTAL_SCORE_BEST, Score::IS_TOTAL_SCORE_UPDATING,
-                                Score::GAME_COMPLETE_NUM, Score::WINNING_RATE, Score::WINNING_RATE_CONTAIN_SECOND,
-                                Score::MAX_FIRST_RENZOKU_NUM, Score::CURRENT_FIRST_RENZOKU_NUM, Score::FIRST_NUM,
-                                Score::SECOND_NUM, Score::NORMAL_NUM, Score::LAST2_NUM, Score::LAST1_NUM}) {
+        for (const char* key :
+             {Score::TOTAL_SCORE, Score::TOTAL_SCORE_BEST, Score::IS_TOTAL_SCORE_UPDATING,
+              Score::GAME_COMPLETE_NUM, Score::WINNING_RATE, Score::WINNING_RATE_CONTAIN_SECOND,
+              Score::MAX_FIRST_RENZOKU_NUM, Score::CURRENT_FIRST_RENZOKU_NUM, Score::FIRST_NUM,
+              Score::SECOND_NUM, Score::NORMAL_NUM, Score::LAST2_NUM, Score::LAST1_NUM}) {
             const double want = mValues.count(key) ? mValues.at(key) : 0;
             if (score.get(key) != want)
-                out += std::string(key) + "=" + std::to_string(score.get(key)) + " want " + std::to_string(want) + "; ";
+                out += std::string(key) + "=" + std::to_string(score.get(key)) + " want " +
+                       std::to_string(want) + "; ";
         }
         return out;
     }
