@@ -201,11 +201,18 @@ void TalvaneGameEngine::addPrompt(JsonCmd& cmd) {
     } else if (mState == STATE_WAIT_START) {
         p = _("ゲームを開始してください");
     } else if (mState == STATE_WAIT_DISCARD) {
-        if (Player* cur = mPlayerManager->getCurrentPlayer()) {
+        if (const Player* cur = mPlayerManager->getCurrentPlayer()) {
+            for (const TurnPrompt& t : mTurnPrompts) {
+                if (t.seat == cur && t.human == cur->isHuman()) {
+                    cmd.prompts.push_back(t.text);
+                    return;
+                }
+            }
             p.reserve(96);
             p += '\n';
             p += TextFormat::format(mTextTurnFormat, {cur->getName(), std::to_string(cur->getId())});
             if (cur->isHuman()) p += mTextInputCards;
+            mTurnPrompts.push_back({cur, cur->isHuman(), p});
         }
     } else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE) {
         p = TextFormat::format(_("jokerを交換:{0}枚"), {std::to_string(mCardManager->getTempJokerCards().size())});
@@ -299,6 +306,7 @@ bool TalvaneGameEngine::cmdNew(JsonCmd& cmd) {
         sendCmd(_("Initしてください"));
         return false;
     }
+    mTurnPrompts.clear();
     mPlayerManager->createPlayers(Setting::i().get(Setting::PLAYER_NUM));
     sendCmd(_("プレイヤー作成完了!"));
     mCardManager->reset();
@@ -457,6 +465,7 @@ bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
         return false;
     }
     const nlohmann::json& rec = *it;
+    mTurnPrompts.clear();
     const std::string state = rec["mState"].get<std::string>();
     for (const char* known : {STATE_WAIT_INIT, STATE_WAIT_NEW, STATE_WAIT_DISCARD7, STATE_WAIT_START,
                               STATE_WAIT_DISCARD, STATE_WAIT_DISCARD_JOKER_BEHAVE,

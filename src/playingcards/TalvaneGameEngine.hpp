@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "playingcards/json/JsonCmd.hpp"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.hpp"
@@ -120,6 +122,13 @@ class TalvaneGameEngine {
     std::string mTextTurnFormat;
     std::string mTextInputCards;
     std::string mTextNextTurn;
+    // The wait_discard prompt of each seat; names only change at "new" and "load", which clear it.
+    struct TurnPrompt {
+        const Player* seat;
+        bool human;
+        std::string text;
+    };
+    std::vector<TurnPrompt> mTurnPrompts;
     int32_t mSeed = 0;
     int32_t mGameCompleteNum = 0;
     std::unique_ptr<CardManager> mCardManager;
