@@ -111,8 +111,8 @@ DemoScene::DemoScene(Stage& stage, const AssetStore& cards) : mStage(stage), mCa
         centrePivot(*mPhase);
     });
 
-    for (const auto& spec : FLYING) {
-        auto c = makeCard(spec.name, spec.label, spec.ink);
+    for (const auto& card : FLYING) {
+        auto c = makeCard(card.name, card.label, card.ink);
         mFlying.push_back(c);
         mStage.addChild(c);
     }
