@@ -5,7 +5,8 @@ file(GLOB_RECURSE TALVANE_APP_SOURCES CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/ane/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/framework/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/game/*.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/utils/*.cpp)
+    ${CMAKE_CURRENT_SOURCE_DIR}/utils/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/desktop/*.cpp)
 list(FILTER TALVANE_APP_SOURCES EXCLUDE REGEX ".*/common/(gettext/.*|Rand\\.cpp)$")
 file(GLOB TALVANE_APP_TOP_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 list(FILTER TALVANE_APP_TOP_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
@@ -20,5 +21,12 @@ if(TALVANE_APP_SOURCES AND TARGET talvane_platform)
         target_link_libraries(talvane PRIVATE talvane_app)
         set_target_properties(talvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
         install(TARGETS talvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        # The program finds its assets in share/talvane beside its bin folder.
+        install(DIRECTORY ${TALVANE_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/talvane
+                PATTERN CMakeFiles EXCLUDE PATTERN Makefile EXCLUDE PATTERN cmake_install.cmake EXCLUDE)
+        install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/talvane.desktop
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+        install(FILES ${TALVANE_ASSET_DIR}/icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
+                RENAME talvane.png)
     endif()
 endif()

@@ -1,0 +1,58 @@
+// EmbeddedAssets: the asset list and the search for the asset folder.
+#include "EmbeddedAssets.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+namespace talvane {
+
+namespace fs = std::filesystem;
+
+const std::vector<EmbeddedAssets::Entry>& EmbeddedAssets::entries() {
+    static const std::vector<Entry> list = {
+        {"enMo", "en.mo"},
+        {"cards", "cards.png"},
+        {"cards_xml", "cards.json"},
+        {"cards_gray2x", "cards_gray2x.png"},
+        {"cards_gray2x_xml", "cards_gray2x.json"},
+        {"menu2x", "menu2x.png"},
+        {"menu2x_xml", "menu2x.json"},
+        {"cards_small", "cards_small.png"},
+        {"cards_small_xml", "cards_small.json"},
+    };
+    return list;
+}
+
+std::string EmbeddedAssets::catalogueName(const std::string& lang) {
+    return lang + "Mo";
+}
+
+namespace {
+bool holdsAssets(const fs::path& dir) {
+    std::error_code ec;
+    return !dir.empty() && fs::is_regular_file(dir / "menu2x.json", ec);
+}
+}  // namespace
+
+std::string EmbeddedAssets::locateAssetDir(const std::string& executablePath, const std::string& fallback) {
+    if (!executablePath.empty()) {
+        const fs::path bin = fs::path(executablePath).parent_path();
+        for (const fs::path& candidate : {bin / "assets", bin.parent_path() / "share" / "talvane"}) {
+            if (holdsAssets(candidate)) return candidate.lexically_normal().string();
+        }
+    }
+    return fallback;
+}
+
+std::string EmbeddedAssets::locateAssetDir() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+#ifdef TALVANE_ASSET_DIR_DEFAULT
+    const std::string fallback = TALVANE_ASSET_DIR_DEFAULT;
+#else
+    const std::string fallback = "assets";
+#endif
+    return locateAssetDir(ec ? std::string() : self.string(), fallback);
+}
+
+}  // namespace talvane

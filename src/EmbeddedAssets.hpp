@@ -1,0 +1,35 @@
+// The assets carried inside the app, each under the name the main asset store knows it by, and the folder
+// they are found in at run time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace talvane {
+
+class EmbeddedAssets {
+  public:
+    struct Entry {
+        std::string name;  // name in the asset store ("cards", "cards_xml", "enMo")
+        std::string file;  // file name inside the asset folder
+    };
+
+    // Every embedded asset in loading order: the English catalogue, then each atlas texture with its
+    // description (named by the texture's name followed by "_xml").
+    static const std::vector<Entry>& entries();
+
+    // Store name of the catalogue of a language: its code followed by "Mo" ("enMo").
+    static std::string catalogueName(const std::string& lang);
+
+    // Folder of the game's theme textures inside the asset folder.
+    static inline const std::string THEME_FOLDER = "theme";
+
+    // The asset folder of the running program: "assets" next to the executable (a build tree), else
+    // "share/talvane" beside the executable's "bin" folder (an installed copy), else `fallback` (the
+    // build's own folder). A folder counts only when it holds the menu atlas.
+    static std::string locateAssetDir(const std::string& executablePath, const std::string& fallback);
+    // The same for this process, from /proc/self/exe and the folder compiled into the build.
+    static std::string locateAssetDir();
+};
+
+}  // namespace talvane

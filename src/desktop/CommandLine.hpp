@@ -1,0 +1,38 @@
+// The desktop program's command-line flags: --lang CODE, --data-dir DIR, --size WxH, --script FILE and
+// --help, each value given as the next argument or after "=". Anything else is refused with a readable
+// line, so the program can stop before it opens a window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvane {
+
+class CommandLine {
+  public:
+    struct Options {
+        std::optional<std::string> lang;        // language code ("ja", "en")
+        std::optional<std::string> dataDir;     // folder of the stores
+        std::optional<int> width, height;       // window size in pixels
+        std::optional<std::string> scriptPath;  // script run alongside the game
+        bool help = false;
+    };
+    struct Result {
+        std::optional<Options> options;  // none: `error` says why
+        std::string error;
+    };
+
+    // Window sizes accepted by --size, pixels on each side.
+    static constexpr int MIN_SIZE = 64;
+    static constexpr int MAX_SIZE = 8192;
+
+    // `args` without the program name.
+    static Result parse(const std::vector<std::string>& args);
+    static Result parse(int argc, const char* const* argv);
+
+    // The usage text (several lines, ending in a line break).
+    static std::string usage(const std::string& program);
+};
+
+}  // namespace talvane

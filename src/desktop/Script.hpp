@@ -1,0 +1,49 @@
+// A script of steps run alongside the game, one step a line:
+//   wait SECONDS          let the game run on for that long
+//   tap X Y               a touch that begins and ends at a point (logical units)
+//   drag X1 Y1 X2 Y2      a touch that begins at one point, moves to the other and ends there
+//   key back              the back key
+//   shot FILE.png         a screenshot of the app area
+//   quit                  leave the program
+// Blank lines and lines starting with "#" are skipped. Parsing refuses the first bad line with its number.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvane {
+
+class Script {
+  public:
+    enum class Kind { Wait, Tap, Drag, KeyBack, Shot, Quit };
+    struct Step {
+        Kind kind = Kind::Quit;
+        double seconds = 0.0;                    // Wait
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;    // Tap uses x1, y1
+        std::string path;                        // Shot
+        int line = 0;                            // 1-based line in the text
+    };
+    struct Result;
+
+    // Longest wait accepted, seconds.
+    static constexpr double MAX_WAIT = 3600.0;
+    // Coordinates accepted, logical units on each axis (the app area is 320 wide).
+    static constexpr float MAX_COORDINATE = 10000.0f;
+
+    static Result parse(const std::string& text);
+    // Reads and parses a file; a file that cannot be read is an error as well.
+    static Result load(const std::string& path);
+
+    const std::vector<Step>& steps() const { return mSteps; }
+
+  private:
+    std::vector<Step> mSteps;
+};
+
+struct Script::Result {
+    std::optional<Script> script;  // none: `error` names the line and what is wrong
+    std::string error;
+};
+
+}  // namespace talvane

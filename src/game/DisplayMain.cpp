@@ -1,0 +1,103 @@
+// DisplayMain: the loading screen, the two asset loads and the hand-over to the menu.
+#include "game/DisplayMain.hpp"
+
+#include "EmbeddedAssets.hpp"
+#include "common/Common.hpp"
+#include "common/MultipleScreenSizeHelper.hpp"
+#include "common/SoundManager.hpp"
+#include "framework/SceneBase.hpp"
+#include "framework/SceneManager.hpp"
+#include "game/MenuScene.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/time/Clock.hpp"
+
+namespace talvane {
+
+DisplayMain::DisplayMain(Clock& clock, Sources sources) : mClock(clock), mSources(std::move(sources)) {}
+
+DisplayMain::~DisplayMain() = default;
+
+void DisplayMain::registerScenes() {
+    SceneBase::registerScene<MenuScene>("MenuScene");
+    // Scenes of the table and the option screens register their classes under these names when they are
+    // part of the build; until then a change to them cancels silently.
+    for (const char* name : {"GameScene", "SettingScene", "ScoreScene"}) {
+        if (!Common::isRegistered(name)) {
+            Common::registerClass(name, [](const std::optional<std::string>&) { return nullptr; });
+        }
+    }
+}
+
+void DisplayMain::start(std::function<void()> completeCallback) {
+    if (mStarted) return;
+    mStarted = true;
+    mCompleteCallback = std::move(completeCallback);
+
+    float w = 320.0f, h = 480.0f;
+    if (MultipleScreenSizeHelper::isSized()) {
+        w = static_cast<float>(MultipleScreenSizeHelper::appRect().width);
+        h = static_cast<float>(MultipleScreenSizeHelper::appRect().height);
+    } else if (Stage* s = stage()) {
+        w = s->stageWidth();
+        h = s->stageHeight();
+    }
+    mLoadingBackground = std::make_shared<Quad>(w, h, 0x000000);
+    addChild(mLoadingBackground);
+    mProgressBar = std::make_shared<ProgressBar>(BAR_WIDTH, BAR_HEIGHT);
+    mProgressBar->setX(BAR_CENTRE_X * w - BAR_WIDTH / 2);
+    mProgressBar->setY(BAR_CENTRE_Y * h - BAR_HEIGHT / 2);
+    addChild(mProgressBar);
+
+    mMainAssets = std::make_shared<AssetStore>(MAIN_SCALE, mSources.decoder);
+    mMainAssets->setFilesPerStep(FILES_PER_FRAME);
+    for (const EmbeddedAssets::Entry& e : EmbeddedAssets::entries()) {
+        mMainAssets->enqueueWithName(mSources.assetDir + "/" + e.file, e.name);
+    }
+    Common::mainAssets = mMainAssets;
+    mMainAssets->loadQueue([this](float ratio) {
+        if (mProgressBar) mProgressBar->setRatio(ratio);
+        if (ratio >= 1.0f) {
+            mMainLoaded = true;
+            tryComplete();
+        }
+    });
+
+    SoundManager::play("silent.mp3", 0.0);
+
+    mThemeAssets = std::make_shared<AssetStore>(THEME_SCALE, mSources.decoder);
+    mThemeAssets->setFilesPerStep(FILES_PER_FRAME);
+    mThemeAssets->enqueue(mSources.assetDir + "/" + EmbeddedAssets::THEME_FOLDER);
+    Common::themeAssets = mThemeAssets;
+    mThemeAssets->loadQueue([this](float ratio) {
+        if (ratio >= 1.0f) {
+            mThemeLoaded = true;
+            tryComplete();
+        }
+    });
+}
+
+void DisplayMain::update() {
+    // Keep the stores alive while their callbacks run (they may finish the start-up).
+    if (auto main = mMainAssets; main && main->isLoading()) main->advance();
+    if (auto theme = mThemeAssets; theme && theme->isLoading()) theme->advance();
+}
+
+void DisplayMain::tryComplete() {
+    if (mComplete || !mMainLoaded || !mThemeLoaded) return;
+    mComplete = true;
+    SceneManager& manager = SceneManager::instance();
+    manager.setRootSprite(std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
+    manager.replaceScene(SceneBase::createByName("MenuScene"));
+    mRemoveTimer = std::make_unique<Timer>(mClock, LOADING_SCREEN_LINGER, [this] { removeLoadingScreen(); });
+    mRemoveTimer->start();
+    if (auto callback = std::move(mCompleteCallback)) callback();
+}
+
+void DisplayMain::removeLoadingScreen() {
+    if (mProgressBar) mProgressBar->removeFromParent();
+    if (mLoadingBackground) mLoadingBackground->removeFromParent();
+    mProgressBar.reset();
+    mLoadingBackground.reset();
+}
+
+}  // namespace talvane

@@ -1,0 +1,44 @@
+// MenuScene: the menu's item records and its slots.
+#include "game/MenuScene.hpp"
+
+#include "Config.hpp"
+#include "common/gettext/GetText.hpp"
+
+namespace talvane {
+
+std::vector<SceneItemRecord> MenuScene::newSceneMCParams() const {
+    std::vector<SceneItemRecord> items;
+    items.push_back(SceneItemRecord::image("bgMC", 0, 0, 0, 0));
+    items.push_back(SceneItemRecord::label("titleMC", _("  ") + Config::APP_DISP_NAME() + _("！"), 160, 130.4f,
+                                           56, 0xFFCC00));
+    items.push_back(SceneItemRecord::label("startButtonMC", _("スタート"), 160, 226, 24, 0xFFFFFF)
+                        .withAction(SceneItemRecord::ACTION_REPLACE_SCENE, "GameScene"));
+    items.push_back(SceneItemRecord::label("scoreButtonMC", _("成績"), 160, 270.65f, 24, 0xFF9900)
+                        .withAction(SceneItemRecord::ACTION_PUSH_SCENE, "ScoreScene", "Score"));
+    items.push_back(SceneItemRecord::label("settingButtonMC", _("設 定"), 160, 315.3f, 24, 0xFFFFFF)
+                        .withAction(SceneItemRecord::ACTION_PUSH_SCENE, "SettingScene", "Setting"));
+    items.push_back(SceneItemRecord::label("helpButtonMC", _("ヘルプ"), 160, 360, 24, 0xFFFFFF)
+                        .withAction(SceneItemRecord::ACTION_HELP)
+                        .withHelp(Config::HELP_PAGE_URL()));
+    // The privacy link reads the same in every language.
+    items.push_back(SceneItemRecord::label("privacyButtonMC", "privacy policy", 250, 362, 13, 0xFFFFFF)
+                        .withAction(SceneItemRecord::ACTION_HELP)
+                        .withHelp(Config::PRIVACY_PAGE_URL()));
+    const float slotX[3] = {90, 160, 230};
+    for (int i = 0; i < 3; ++i) items.push_back(SceneItemRecord::image(ICON_SLOT_NAMES[i], slotX[i], 419.15f));
+    return items;
+}
+
+void MenuScene::onKeyDown(KeyboardEvent&) {}
+
+bool MenuScene::onSceneBuilt() {
+    for (const std::string& name : ICON_SLOT_NAMES) {
+        const auto slot = sceneItem(name);
+        if (!slot) continue;
+        mIconSlotBounds.push_back(slot->getBounds(sceneMC().get()));
+        slot->removeFromParent();
+    }
+    return true;
+}
+
+}  // namespace talvane

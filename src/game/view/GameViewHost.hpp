@@ -1,0 +1,41 @@
+// What the table's views need from the scene that owns them: the game layer and game area, the shared
+// animation timeline, the suit order of the grid rows, the human's input type, the clock for the
+// creation steps, the card textures and the card view manager. The game scene implements it; tests fake it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/TimeLineCustom.hpp"
+#include "game/view/TextureLookup.hpp"
+#include "platform/display/Rectangle.hpp"
+#include "platform/time/Clock.hpp"
+
+namespace talvane {
+
+class CardViewManager;
+class GameLayer;
+
+class GameViewHost {
+  public:
+    virtual ~GameViewHost() = default;
+    // The container of the table (grid, deck pile, seats); lives as long as the host.
+    virtual std::shared_ptr<GameLayer> getGameLayer() = 0;
+    // The table rectangle; every table position is a fraction of its width and height (units).
+    virtual Rectangle getGameArea() const = 0;
+    // The shared animation timeline (deal, select and unselect moves go here).
+    virtual TimeLineCustom& getAnimationTimeline() = 0;
+    // Suit indices of the grid rows, top to bottom (engine query "gcso"); empty when the query fails.
+    virtual std::vector<int> getCardSuitOrder() = 0;
+    // "disable", "discard" or "discardJra".
+    virtual std::string getHumanInputType() const = 0;
+    // The clock the one-shot timers of the card creation run on.
+    virtual Clock& getClock() = 0;
+    // Texture by name; null when unknown.
+    virtual std::shared_ptr<Texture> getTexture(const std::string& name) = 0;
+    // The card views; null until the host has made them.
+    virtual CardViewManager* getCardViewManager() = 0;
+};
+
+}  // namespace talvane

@@ -1,0 +1,196 @@
+// PlayerView: dealing cards into a seat, the hand arc, the label's place and the turn glow.
+#include "game/view/PlayerView.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "Config.hpp"
+#include "game/view/CardViewManager.hpp"
+#include "game/view/GameViewHost.hpp"
+#include "platform/tween/Ease.hpp"
+
+namespace talvane {
+
+namespace {
+constexpr float PI = std::numbers::pi_v<float>;
+
+bool near(float a, float b) {
+    return std::fabs(a - b) < 1e-3f;
+}
+}  // namespace
+
+PlayerView::PlayerView(GameViewHost& host) : mHost(host) {
+    mPlayerInfoView = std::make_shared<PlayerInfoView>();
+    mPlayerInfoView->setVisible(false);
+    addChild(mPlayerInfoView);
+}
+
+void PlayerView::setPlayerInfo(const PlayerPublicView& info) {
+    mId = info.id;
+    mName = info.name;
+    mRank = info.rank;
+    mPassCounter = info.passCounter;
+    mType = info.type;
+    mPlayerInfoView->updateInfo(mName, mPassCounter);
+}
+
+void PlayerView::updatePassCounter(int passCounter) {
+    mPassCounter = passCounter;
+    mPlayerInfoView->setPassCountText(passCounter);
+    mPlayerInfoView->centrePivot();
+}
+
+std::vector<CardAnimationParam> PlayerView::deal(const std::vector<std::string>& cardStrs) {
+    CardViewManager* cards = mHost.getCardViewManager();
+    for (const auto& str : cardStrs) {
+        auto card = cards ? cards->getCardViewFromString(str) : nullptr;
+        if (!card || card->isPassCard()) continue;
+        if (auto* parent = card->parent()) {
+            const Point p = globalToLocal(parent->localToGlobal(Point{card->x(), card->y()}));
+            card->setX(p.x);
+            card->setY(p.y);
+        }
+        card->setRotation(card->rotation() - rotation());
+        card->mNextScaleX = card->getOrigScaleX();
+        card->mNextScaleY = card->getOrigScaleY();
+        card->setScaleX(card->scaleX() / scaleX());
+        card->setScaleY(card->scaleY() / scaleY());
+        card->setFaceUp(isHuman());
+        mCards.push_back(card);
+        addChild(card);
+    }
+    // The label stays above the cards.
+    addChild(mPlayerInfoView);
+    return calcLayoutCards();
+}
+
+void PlayerView::updateCardsOrder() {
+    for (const auto& card : mCards)
+        addChild(card);
+    addChild(mPlayerInfoView);
+}
+
+float PlayerView::calcOverlap(int n) {
+    float k = static_cast<float>(Config::CARD_WIDTH_OVERLAP);
+    if (n < 14) k += static_cast<float>(14 - n) * 0.025f;
+    if (n >= 14 && n < 20) k += static_cast<float>(14 - n) * 0.016f;
+    if (n >= 20) k -= static_cast<float>(n) * 0.0053f;
+    return k;
+}
+
+PlayerView::HandPlace PlayerView::calcHandPlace(int i, int n, float seatScale, bool isHuman) {
+    const float w = static_cast<float>(Config::CARD_WIDTH) * seatScale;
+    float d = w * calcOverlap(n);
+    if (isHuman) d *= 1.1f;
+    const float span = d * static_cast<float>(n - 1) + w;
+    const float straight = d * static_cast<float>(i) - (span / 2 - w / 2);
+    const float theta = std::atan2(ARC_RADIUS, straight);
+    return HandPlace{std::cos(theta) * ARC_X, ARC_Y - std::sin(theta) * ARC_Y, PI / 2 - theta};
+}
+
+std::vector<CardAnimationParam> PlayerView::calcLayoutCards() {
+    std::vector<CardAnimationParam> moves;
+    moves.reserve(mCards.size());
+    const int n = static_cast<int>(mCards.size());
+    for (int i = 0; i < n; ++i) {
+        const auto& card = mCards[i];
+        const HandPlace place = calcHandPlace(i, n, scaleX(), isHuman());
+        CardAnimationParam move;
+        move.mFromPosition = Point{card->x(), card->y()};
+        move.mFromScaleX = card->scaleX();
+        move.mFromScaleY = card->scaleY();
+        move.mFromRotation = card->rotation();
+        move.mToPosition = Point{place.x, place.y};
+        move.mToScaleX = card->getOrigScaleX();
+        move.mToScaleY = card->getOrigScaleY();
+        move.mToRotation = place.rotation;
+        moves.push_back(move);
+        // The unscaled height of the card's images decides how far a selected card rises.
+        const float h = card->getBounds(card.get()).height;
+        card->mUnSelectedX = place.x;
+        card->mUnSelectedY = place.y;
+        card->mSelectedX = place.x * 1.05f;
+        card->mSelectedY = place.y - 0.24f * h;
+    }
+    return moves;
+}
+
+std::shared_ptr<TimeLineCustom> PlayerView::getRecalcLayoutCardsAnimation(double moveTime, double delay) {
+    auto timeline = std::make_shared<TimeLineCustom>("PV:getRecalcLayoutCardsAnimation");
+    const auto moves = calcLayoutCards();
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        timeline->insert(
+            mCards[i]->getMoveTimelineFromCardAnimationParam(moves[i], moveTime, delay, &Ease::quartOut));
+    return timeline;
+}
+
+Point PlayerView::infoViewOffset(int playersNum, bool isHuman) {
+    struct Row {
+        float a, b, ha, hb;
+    };
+    Row row{4.5f, 0.8f, 1.5f, 0.8f};
+    if (playersNum == 5) row = {3.0f, 0.9f, 1.6f, 0.8f};
+    if (playersNum == 6) row = {4.0f, 0.8f, 1.7f, 0.8f};
+    if (playersNum == 7) row = {3.5f, 0.85f, 2.0f, 0.7f};
+    if (playersNum == 8) row = {3.5f, 0.85f, 1.5f, 0.8f};
+    float a = row.a, b = row.b;
+    if (isHuman) {
+        a *= row.ha;
+        b *= row.hb;
+    }
+    return Point{-18.0f * a, -90.0f * b};
+}
+
+void PlayerView::showPlayerViewInfo(int playersNum) {
+    auto& info = *mPlayerInfoView;
+    info.setTurn(false);
+    info.setScaleX(scaleX() != 0 ? 1.0f / scaleX() : 1.0f);
+    info.setScaleY(scaleY() != 0 ? 1.0f / scaleY() : 1.0f);
+    Point p = infoViewOffset(playersNum, isHuman());
+    if (near(rotation(), -PI / 2)) {
+        p.y *= 1.15f;
+        p.x *= -1.0f;
+    } else if (near(std::fabs(rotation()), PI) && playersNum < 7) {
+        p.x *= -1.0f;
+    }
+    info.setX(p.x);
+    info.setY(p.y);
+    info.setRotation(-rotation());
+    info.centrePivot();
+    info.setVisible(true);
+    addChild(mPlayerInfoView);
+}
+
+void PlayerView::hidePlayerViewInfo() {
+    mPlayerInfoView->setVisible(false);
+}
+
+void PlayerView::effectGlow(bool val) {
+    if (val)
+        setFilter(Filter::makeGlow(0xFFFFFF, 0.9f, 2.0f, 2.0f, 2.0f));
+    else
+        clearFilters();
+}
+
+void PlayerView::setTurn(bool val) {
+    mTurn = val;
+    effectGlow(val);
+    mPlayerInfoView->setTurn(val);
+}
+
+void PlayerView::setGlayCard(bool val) {
+    for (const auto& card : mCards)
+        card->setGlay(val);
+}
+
+void PlayerView::reset() {
+    setTurn(false);
+    for (const auto& card : mCards)
+        if (card->parent() == this) removeChild(card.get());
+    mCards.clear();
+    setScale(1);
+    setRotation(0);
+    hidePlayerViewInfo();
+}
+
+}  // namespace talvane

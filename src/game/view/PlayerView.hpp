@@ -1,0 +1,85 @@
+// One seat at the table: its hand of card views fanned on an arc, a white glow while it is the seat's
+// turn, and its label. Card positions are in the seat's coordinates; the seat is placed and turned by
+// the layout. The seat holds its cards as children; the card views belong to the CardViewManager.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/TimeLineCustom.hpp"
+#include "game/view/CardAnimationParam.hpp"
+#include "game/view/CardView.hpp"
+#include "game/view/infoView/PlayerInfoView.hpp"
+#include "platform/display/Sprite.hpp"
+#include "playingcards/json/recvData/sub/PlayerPublicView.hpp"
+
+namespace talvane {
+
+class GameViewHost;
+
+class PlayerView : public Sprite {
+  public:
+    static constexpr int TYPE_HUMAN = 1;
+    static constexpr int TYPE_CPU = 2;
+    // Radius of the hand arc and the squash of its height, in seat units.
+    static constexpr float ARC_RADIUS = 250.0f;
+    static constexpr float ARC_X = ARC_RADIUS * 1.25f;
+    static constexpr float ARC_Y = ARC_RADIUS * 0.7f;
+
+    // One card's place in a fanned hand, in seat units; rotation in radians.
+    struct HandPlace {
+        float x = 0, y = 0, rotation = 0;
+    };
+
+    // The host must outlive the seat.
+    explicit PlayerView(GameViewHost& host);
+
+    // Copies id, name, rank, pass count and type, and shows name and pass count in the label.
+    void setPlayerInfo(const PlayerPublicView& info);
+    void updatePassCounter(int passCounter);
+    // Takes the card views of `cardStrs` into the hand (see the deal) and returns the moves of the whole
+    // hand to its new layout, one per card of the hand in hand order.
+    std::vector<CardAnimationParam> deal(const std::vector<std::string>& cardStrs);
+    // The hand in hand order; the play animations edit it.
+    std::vector<std::shared_ptr<CardView>>& getCards() { return mCards; }
+    // Re-adds the card views in hand order, so later cards lie on top.
+    void updateCardsOrder();
+    // Moves of every card of the hand to its hand place (quartic ease-out).
+    std::shared_ptr<TimeLineCustom> getRecalcLayoutCardsAnimation(double moveTime, double delay = 0.0);
+    // The moves to the hand layout; sets each card's resting and raised place as it goes.
+    std::vector<CardAnimationParam> calcLayoutCards();
+
+    void showPlayerViewInfo(int playersNum);
+    void hidePlayerViewInfo();
+    void effectGlow(bool val);
+    bool hasGlow() const { return !filters().empty(); }
+    void setTurn(bool val);
+    // Every card of the hand gray (or not).
+    void setGlayCard(bool val);
+    // Turn off, hand emptied, scale 1, rotation 0, label hidden.
+    void reset();
+
+    bool isHuman() const { return mType == TYPE_HUMAN; }
+
+    // Overlap factor of a hand of n cards (fraction of a card width between neighbours).
+    static float calcOverlap(int n);
+    // Place of card i of n on a seat of scale `seatScale`.
+    static HandPlace calcHandPlace(int i, int n, float seatScale, bool isHuman);
+    // Where the label sits in the seat's coordinates for `playersNum` seats (before the side's mirroring).
+    static Point infoViewOffset(int playersNum, bool isHuman);
+
+    int mId = -1;
+    std::string mName;
+    std::string mRank;
+    int mPassCounter = 0;
+    int mType = 0;
+    bool mTurn = false;
+    std::shared_ptr<PlayerInfoView> mPlayerInfoView;
+    std::vector<std::shared_ptr<CardView>> mCards;
+
+  private:
+    GameViewHost& mHost;
+};
+
+}  // namespace talvane

@@ -1,0 +1,70 @@
+// The seats in screen order (the human first, then the others in the engine's turn order): creating and
+// laying them out, dealing the deck pile into them, the current seat, raising and lowering the human's
+// selected cards, and finding the human's card under a touch.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/view/PlayerView.hpp"
+#include "game/view/layout/PlayerViewLayout.hpp"
+#include "platform/display/Point.hpp"
+#include "playingcards/json/recvData/sub/PlayerPublicView.hpp"
+
+namespace talvane {
+
+class GameViewHost;
+
+class PlayerViewManager {
+  public:
+    static constexpr double SELECT_ANIMATION_TIME = 0.22;
+    // The deal: first card at 1.5 s, each card 0.25 s, the next one 0.02 s later.
+    static constexpr double DEAL_START_TIME = 1.5;
+    static constexpr double DEAL_MOVE_TIME = 0.25;
+    static constexpr double DEAL_INTERVAL = 0.02;
+
+    // The host must outlive the manager.
+    explicit PlayerViewManager(GameViewHost& host);
+
+    // 0xFFFF00 first, 0xFFD700 second, 0xFFA500 second to last, 0xFF0000 last, white otherwise.
+    static uint32_t getRankColor(const std::string& rank);
+
+    PlayerView* getCurrentPlayerView() const { return mCurrentPlayerView; }
+    const std::vector<std::shared_ptr<PlayerView>>& getPlayers() const { return mPlayers; }
+    int getPlayersNum() const { return static_cast<int>(mPlayers.size()); }
+    // The first seat in screen order; null without seats.
+    std::shared_ptr<PlayerView> getHumanPlayer() const;
+    std::shared_ptr<PlayerView> getPlayerById(int id) const;
+    int getPlayerIdxById(int id) const;
+    int getPlayerIdByIdx(int idx) const;
+
+    // No current seat; every seat at (0, 0) and reset.
+    void reset();
+    // One seat per record (reusing seats by position), rotated so the human comes first, then laid out.
+    void createPlayers(const std::vector<PlayerPublicView>& players);
+    // Deals every record's cards into its seat and runs the sweeps on the shared animation timeline.
+    void deal(const std::vector<PlayerPublicView>& players, std::function<void()> onComplete = nullptr);
+    void showPlayerViewInfo();
+    void setTurn(int playerId);
+    void selectCardAnimation(const std::shared_ptr<CardView>& card, double time = SELECT_ANIMATION_TIME,
+                             double delay = 0.0);
+    // Nothing while input is disabled.
+    void unSelectCardsAnimation(const std::vector<std::shared_ptr<CardView>>& cards,
+                                double time = SELECT_ANIMATION_TIME, double delay = 0.0);
+    void unSelectCardsAnimation(const std::shared_ptr<CardView>& card, double time = SELECT_ANIMATION_TIME,
+                                double delay = 0.0);
+    // The human's card under a stage point (the topmost one); null when none.
+    std::shared_ptr<CardView> getMouseDownCard(Point global) const;
+    void recalcLayout();
+
+  private:
+    GameViewHost& mHost;
+    std::vector<std::shared_ptr<PlayerView>> mPlayers;
+    PlayerView* mCurrentPlayerView = nullptr;
+    PlayerViewLayout mPlayerViewLayout;
+};
+
+}  // namespace talvane

@@ -1,0 +1,10 @@
+// KinshiAgariAnimation: ends at once.
+#include "game/view/animation/KinshiAgariAnimation.hpp"
+
+namespace talvane {
+
+void KinshiAgariAnimation::execute() {
+    end();
+}
+
+}  // namespace talvane

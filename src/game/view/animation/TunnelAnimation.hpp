@@ -1,0 +1,38 @@
+// The "トンネル" labels at both ends of each suit's row of the grid: made once, shown (with a fade and a
+// sound) when a play opens that suit's tunnel, hidden again for a new game.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "game/view/animation/AnimationBase.hpp"
+#include "playingcards/json/recvData/sub/RecvDataSubGameInfo.hpp"
+
+namespace talvane {
+
+class TextField;
+
+class TunnelAnimation : public AnimationBase {
+  public:
+    static constexpr float FONT_SIZE = 16.0f;
+    static inline const std::string SOUND = "chipsHandle1.mp3";
+
+    // Puts the eight labels into the game layer beside the grid's ace and king slots (grid must exist).
+    explicit TunnelAnimation(AnimationManager* manager);
+    ~TunnelAnimation() override;
+    // Ends at once: the labels appear only through getUpdateTunnelTFTimeline.
+    void execute() override;
+    void reset() override;
+    // The fade-ins of the labels that newly open in gameInfo; null when none does.
+    std::shared_ptr<TimeLineCustom> getUpdateTunnelTFTimeline(const RecvDataSubGameInfo& gameInfo);
+    // Raises every label on display to the top of its parent.
+    void updateSetChildIndexTop();
+
+    const std::array<std::shared_ptr<TextField>, 4>& leftLabels() const { return mTunnelLeftTFs; }
+    const std::array<std::shared_ptr<TextField>, 4>& rightLabels() const { return mTunnelRightTFs; }
+
+  private:
+    std::array<std::shared_ptr<TextField>, 4> mTunnelLeftTFs, mTunnelRightTFs;
+};
+
+}  // namespace talvane

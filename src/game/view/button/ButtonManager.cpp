@@ -1,0 +1,147 @@
+// ButtonManager: creation, layout, the slide-in and fade-out, and the enlarged hit area.
+#include "game/view/button/ButtonManager.hpp"
+
+#include "common/Common.hpp"
+#include "common/gettext/GetText.hpp"
+#include "common/ui/Popup.hpp"
+#include "game/GameScene.hpp"
+#include "platform/tween/DisplayProperty.hpp"
+#include "platform/tween/Tween.hpp"
+
+namespace talvane {
+
+ButtonManager::ButtonManager(GameScene* scene, const std::string& executeLabel, bool hasPass, bool hasCancel)
+    : mScene(scene) {
+    mExecuteButton = makeButton(executeLabel, &ButtonManager::onExecuteClick);
+    if (hasPass) mPassButton = makeButton("パ  ス", &ButtonManager::onPassClick);
+    if (hasCancel) mCancelButton = makeButton("キャンセル", &ButtonManager::onCancelClick);
+    recalcLayout();
+    for (auto* b : {&mExecuteButton, &mPassButton, &mCancelButton}) {
+        if (!*b) continue;
+        (*b)->setScaleX((*b)->scaleX() * BUTTON_SCALE);
+        (*b)->setScaleY((*b)->scaleY() * BUTTON_SCALE);
+        mScene->addChild(*b);
+    }
+    ButtonManager::reset();
+}
+
+ButtonManager::~ButtonManager() {
+    for (auto* b : {&mExecuteButton, &mPassButton, &mCancelButton}) {
+        if (*b) (*b)->removeFromParent();
+    }
+}
+
+std::shared_ptr<ButtonCustom> ButtonManager::makeButton(const std::string& label,
+                                                        void (ButtonManager::*onClick)()) {
+    auto texture = mScene->getTexture(TEXTURE_NAME);
+    std::shared_ptr<ButtonCustom> button = texture
+                                               ? ButtonCustom::create(texture, _(label))
+                                               : ButtonCustom::createPlain(120, 50, 0x2A6E3F, _(label), 8);
+    if (!button) return nullptr;
+    const auto& templ = mScene->getDiscardButtonTemplate();
+    float sx = templ ? templ->scaleX() : TEMPLATE_SCALE;
+    float sy = templ ? templ->scaleY() : TEMPLATE_SCALE;
+    Rectangle b = button->getBounds(button.get());
+    button->setPivotX(b.x + b.width * 0.5f);
+    button->setPivotY(b.y + b.height * 0.5f);
+    button->setScaleX(sx);
+    button->setScaleY(sy);
+    button->setTouchable(true);
+    button->setFontName(Common::FONT_REGULAR);
+    button->setFontSize(FONT_SIZE);
+    button->setFontColor(0xFFFFFF);
+    button->setScaleWhenDown(1.0f);
+    button->setIsDownDark(true);
+    button->addEventListener(ButtonCustom::CLICK, [this, onClick](Event&) { (this->*onClick)(); });
+    return button;
+}
+
+float ButtonManager::buttonRowY() {
+    float h = Popup::appHeight();
+    float w = Popup::appWidth();
+    float aspect = w > 0 ? h / w : 1.5f;
+    float f = aspect > 1.45f ? 0.86f : (aspect > 1.438f ? 0.88f : 0.92f);
+    return h * f;
+}
+
+void ButtonManager::recalcLayout() {
+    float w = mScene->getGameArea().width;
+    float y = buttonRowY();
+    mExecuteButtonPt = {0.5f * w + OFFSET_X, y};
+    mPassButtonPt = {0.5f * w - OFFSET_X, y};
+    mCancelButtonPt = mPassButtonPt;
+    if (mExecuteButton) {
+        mExecuteButton->setX(mExecuteButtonPt.x);
+        mExecuteButton->setY(mExecuteButtonPt.y);
+    }
+    for (auto* b : {&mPassButton, &mCancelButton}) {
+        if (!*b) continue;
+        (*b)->setX(mPassButtonPt.x);
+        (*b)->setY(mPassButtonPt.y);
+    }
+}
+
+void ButtonManager::reset() {
+    for (auto* b : {&mExecuteButton, &mPassButton, &mCancelButton}) {
+        if (!*b) continue;
+        (*b)->setVisible(false);
+        (*b)->setTouchable(false);
+        (*b)->setAlpha(1.0f);
+    }
+    mState = STATE_NONE;
+}
+
+void ButtonManager::hide() {
+    hideButton(mExecuteButton);
+    hideButton(mPassButton);
+    hideButton(mCancelButton);
+    mState = STATE_NONE;
+}
+
+void ButtonManager::showButton(const std::shared_ptr<ButtonCustom>& button, Point& anchor) {
+    if (!button || button->visible()) return;
+    button->setTouchable(true);
+    anchor.y = buttonRowY();
+    auto& ui = mScene->getUITimeline();
+    ui->reInit();
+    button->setX(anchor.x);
+    button->setY(anchor.y + DELTA_Y);
+    button->setAlpha(1.0f);
+    button->setVisible(true);
+    auto slide = Tween::create(ANIMATION_TIME, {.delay = DELAY, .ease = &Ease::linear});
+    slide->to(DisplayProperty::y(button), anchor.y);
+    ui->insert(slide);
+    ui->startT();
+}
+
+void ButtonManager::hideButton(const std::shared_ptr<ButtonCustom>& button) {
+    if (!button || !button->visible()) return;
+    button->setTouchable(false);
+    auto& ui = mScene->getUITimeline();
+    ui->reInit();
+    std::weak_ptr<ButtonCustom> weak = button;
+    auto fade = Tween::create(HIDE_TIME, {.ease = &Ease::linear, .onComplete = [weak] {
+                                              if (auto b = weak.lock()) {
+                                                  b->setVisible(false);
+                                                  b->setAlpha(1.0f);
+                                              }
+                                          }});
+    fade->to(DisplayProperty::alpha(button), 0.0);
+    ui->insert(fade);
+    ui->startT();
+}
+
+bool ButtonManager::isButtonArea(Point scenePoint) const {
+    for (const auto* b : {&mExecuteButton, &mPassButton, &mCancelButton}) {
+        if (!*b || !(*b)->visible()) continue;
+        Rectangle r = (*b)->getBounds(mScene);
+        float mx = r.width * AREA_MARGIN, my = r.height * AREA_MARGIN;
+        if (scenePoint.x >= r.x - mx && scenePoint.x <= r.x + r.width + mx && scenePoint.y >= r.y - my &&
+            scenePoint.y <= r.y + r.height + my) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace talvane

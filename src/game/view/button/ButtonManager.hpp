@@ -1,0 +1,76 @@
+// Base of the table's action button sets: up to three textured buttons (execute, pass, cancel) near the
+// bottom of the table, placed from the app area, shown with a short slide and hidden with a fade on the
+// scene's UI timeline. Subclasses decide what showing means and what the buttons do.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/ui/ButtonCustom.hpp"
+#include "platform/display/Point.hpp"
+
+namespace talvane {
+
+class GameScene;
+
+class ButtonManager {
+  public:
+    static constexpr int STATE_NONE = 0;
+    static constexpr int STATE_NO_SELECTED = 1;
+    static constexpr int STATE_SELECTED = 2;
+    static constexpr int STATE_ENABLE_EXECUTE = 3;
+    static constexpr float OFFSET_X = 65.0f;
+    static constexpr float DELTA_Y = 30.0f;
+    static constexpr double ANIMATION_TIME = 0.22;
+    static constexpr double HIDE_TIME = 0.2;
+    static constexpr double DELAY = 0.0;
+    static constexpr float TEMPLATE_SCALE = 0.7f;
+    static constexpr float BUTTON_SCALE = 0.9f;
+    static constexpr float FONT_SIZE = 20.0f;
+    // Share of a button's size added on each side by isButtonArea.
+    static constexpr float AREA_MARGIN = 0.3f;
+    static inline const std::string TEXTURE_NAME = "DiscardButtonMC";
+
+    // The scene owns the set and outlives it; the buttons are added to the scene on top of its content.
+    ButtonManager(GameScene* scene, const std::string& executeLabel = "実  行", bool hasPass = true,
+                  bool hasCancel = true);
+    virtual ~ButtonManager();
+    ButtonManager(const ButtonManager&) = delete;
+    ButtonManager& operator=(const ButtonManager&) = delete;
+
+    // Anchors and buttons placed for the current game area and app area.
+    virtual void recalcLayout();
+    // Every button invisible at once; state none.
+    virtual void reset();
+    virtual void show() {}
+    // Fades the buttons out; state none.
+    virtual void hide();
+    // Whether a scene point lies in the area of a visible button grown by 30% of its size on every side.
+    bool isButtonArea(Point scenePoint) const;
+
+    int state() const { return mState; }
+    const std::shared_ptr<ButtonCustom>& executeButton() const { return mExecuteButton; }
+    const std::shared_ptr<ButtonCustom>& passButton() const { return mPassButton; }
+    const std::shared_ptr<ButtonCustom>& cancelButton() const { return mCancelButton; }
+    Point executeButtonPt() const { return mExecuteButtonPt; }
+    Point passButtonPt() const { return mPassButtonPt; }
+    // y of the button row: the app area's height x 0.86, 0.88 or 0.92 by its aspect.
+    static float buttonRowY();
+
+  protected:
+    void showButton(const std::shared_ptr<ButtonCustom>& button, Point& anchor);
+    void hideButton(const std::shared_ptr<ButtonCustom>& button);
+    virtual void onExecuteClick() {}
+    virtual void onPassClick() {}
+    virtual void onCancelClick() {}
+
+    GameScene* mScene;
+    std::shared_ptr<ButtonCustom> mExecuteButton, mPassButton, mCancelButton;
+    Point mExecuteButtonPt{}, mPassButtonPt{}, mCancelButtonPt{};
+    int mState = STATE_NONE;
+
+  private:
+    std::shared_ptr<ButtonCustom> makeButton(const std::string& label, void (ButtonManager::*onClick)());
+};
+
+}  // namespace talvane

@@ -1,0 +1,39 @@
+// Places two to eight seats around the portrait table: the human at the bottom, the others up the left
+// side, across the top from left to right and down the right side, in screen order.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/Rectangle.hpp"
+
+namespace talvane {
+
+class GameViewHost;
+class PlayerView;
+
+class PlayerViewLayout {
+  public:
+    enum Side { BOTTOM = 0, LEFT = 1, TOP = 2, RIGHT = 3 };
+    // Rotation of each side in radians: bottom 0, left 90 degrees, top 180, right -90.
+    static float sideRotation(Side side);
+
+    struct Place {
+        Side side = BOTTOM;
+        float x = 0, y = 0, scale = 1, rotation = 0;
+    };
+
+    // The host must outlive the layout.
+    explicit PlayerViewLayout(GameViewHost& host);
+
+    // The seat places for `playersNum` seats (2..8; other counts give no places) in an area w x h.
+    static std::vector<Place> calcPlaces(int playersNum, float w, float h);
+
+    // Adds every seat to the game layer in screen order and places it.
+    void layout(const std::vector<std::shared_ptr<PlayerView>>& players);
+
+  private:
+    GameViewHost& mHost;
+};
+
+}  // namespace talvane

@@ -1,0 +1,203 @@
+// talvane: the desktop game. Reads the flags (and the script, when given) before any window opens, points
+// the stores at the user's data folder, installs the catalogue of the desktop's language, opens the
+// portrait window and runs the frame loop until the window closes or the script quits.
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "Config.hpp"
+#include "EmbeddedAssets.hpp"
+#include "Main.hpp"
+#include "common/Common.hpp"
+#include "common/SoundManager.hpp"
+#include "common/gettext/GetText.hpp"
+#include "desktop/CommandLine.hpp"
+#include "desktop/Script.hpp"
+#include "desktop/ScriptRunner.hpp"
+#include "desktop/UserDataFolder.hpp"
+#include "framework/SceneManager.hpp"
+#include "platform/display/KeyboardEvent.hpp"
+#include "platform/sdl/PictureFile.hpp"
+#include "platform/sdl/SdlImageDecoder.hpp"
+#include "platform/sdl/Window.hpp"
+#include "platform/sdl/audio/SdlAudioOutput.hpp"
+#include "platform/sdl/services/SdlDeviceLanguage.hpp"
+#include "platform/sdl/services/SdlServices.hpp"
+#include "platform/services/DeviceLanguage.hpp"
+#include "platform/storage/SharedObject.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/tween/Juggler.hpp"
+
+using namespace talvane;
+
+namespace {
+
+// Milliseconds since the process was started, from the kernel's record of its start (10 ms steps); -1 when
+// it cannot be read. Used only for the start-up report of TALVANE_TRACE_STARTUP.
+double msSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    // Field 22 (starttime) is the 20th after the command name.
+    for (int i = 0; i < 20 && fields >> field; ++i) {
+    }
+    const double startTicks = std::strtod(field.c_str(), nullptr);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The script's view of the game window.
+class WindowTarget : public ScriptRunner::Target {
+  public:
+    explicit WindowTarget(Window& window) : mWindow(window) {}
+
+    void touch(TouchPhase phase, float x, float y) override {
+        mWindow.stage().handleTouch(ScriptRunner::TOUCH_ID, phase, x, y);
+    }
+    void backKey() override {
+        // Nobody handles an unclaimed back key on the desktop: the window stays.
+        mWindow.stage().dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACK);
+        mWindow.stage().dispatchKey(KeyboardEvent::KEY_UP, KeyboardEvent::BACK);
+    }
+    bool screenshot(const std::string& path, std::string& error) override {
+        mWindow.renderNow();
+        auto picture = mWindow.screenshot(mWindow.stage(), error);
+        if (!picture) return false;
+        std::error_code ec;
+        const auto parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        return PictureFile::savePng(*picture, path, error);
+    }
+    void quit() override { mWindow.requestQuit(); }
+
+  private:
+    Window& mWindow;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto mainEntered = std::chrono::steady_clock::now();
+    const char* program = "talvane";
+    const CommandLine::Result flags = CommandLine::parse(argc, argv);
+    if (!flags.options) {
+        std::fprintf(stderr, "%s: %s\n%s", program, flags.error.c_str(), CommandLine::usage(program).c_str());
+        return 2;
+    }
+    const CommandLine::Options& options = *flags.options;
+    if (options.help) {
+        std::fputs(CommandLine::usage(program).c_str(), stdout);
+        return 0;
+    }
+    std::optional<Script> script;
+    if (options.scriptPath) {
+        Script::Result loaded = Script::load(*options.scriptPath);
+        if (!loaded.script) {
+            std::fprintf(stderr, "%s: %s\n", program, loaded.error.c_str());
+            return 2;
+        }
+        script = std::move(loaded.script);
+    }
+
+    // The stores.
+    std::string error;
+    std::string dataDir;
+    if (options.dataDir) {
+        if (!UserDataFolder::ensure(*options.dataDir, error)) {
+            std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+            return 1;
+        }
+        dataDir = *options.dataDir;
+    } else if (auto found = UserDataFolder::locate(error)) {
+        dataDir = *found;
+    } else {
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        return 1;
+    }
+    SharedObject::setLocation((std::filesystem::path(dataDir) / UserDataFolder::DATABASE_FILE).string());
+
+    // The language and its catalogue come before any translated text is made.
+    const std::string assetDir = EmbeddedAssets::locateAssetDir();
+    Common::lang = DeviceLanguage::resolve(SdlDeviceLanguage::preferredLocales(), options.lang);
+    GetText::init(Common::lang, assetDir);
+
+    SdlServices::install();
+    std::string audioProblem;
+    std::shared_ptr<AudioOutput> audio = SdlAudioOutput::open(assetDir, &audioProblem);
+    SoundManager::setOutput(audio);
+
+    Window::Options windowOptions;
+    windowOptions.title = Config::APP_DISP_NAME();
+    if (options.width) windowOptions.width = *options.width;
+    if (options.height) windowOptions.height = *options.height;
+    windowOptions.fontDir = assetDir + "/fonts";
+    std::unique_ptr<Window> window = Window::open(windowOptions, error);
+    if (!window) {
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        return 1;
+    }
+
+    Clock clock;
+    auto app = std::make_unique<Main>(clock, DisplayMain::Sources{assetDir, std::make_shared<SdlImageDecoder>()});
+    window->setFrameRate(Config::FRAME_RATE);
+    app->addedToStage(window->stagePointer());
+    window->setLayout([&app](int pw, int ph) { return app->applyScreenSize(pw, ph); });
+    window->setActivationHandler([&app](bool active) { app->onActivation(active); });
+    Common::setScreenShotRenderer(
+        [&window](DisplayObject& object, std::string& why) { return window->screenshot(object, why); });
+
+    WindowTarget target(*window);
+    std::optional<ScriptRunner> runner;
+    if (script) runner.emplace(std::move(*script), target);
+
+    const bool trace = std::getenv("TALVANE_TRACE_STARTUP") != nullptr;
+    bool menuReported = false;
+    window->run([&](double dt) {
+        clock.advance(dt);
+        Juggler::shared().advance(dt);
+        SoundManager::update();
+        app->update();
+        if (!menuReported && app->isMenuShown()) {
+            // Present the menu's first frame now, so the report measures what the player sees.
+            window->renderNow();
+            menuReported = true;
+            if (trace) {
+                const double sinceMain =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntered).count();
+                std::fprintf(stderr, "talvane: first menu frame %.0f ms after process start (%.0f ms after main)\n",
+                             msSinceProcessStart(), sinceMain);
+            }
+        }
+        if (runner) runner->tick(dt);
+    });
+
+    int status = 0;
+    if (runner) {
+        for (const std::string& failure : runner->failures()) std::fprintf(stderr, "%s: %s\n", program, failure.c_str());
+        if (!runner->failures().empty()) status = 1;
+    }
+
+    // Everything that holds textures goes before the window and its renderer.
+    SceneManager::resetInstance();
+    Juggler::shared().clear();
+    app.reset();
+    Common::reset();
+    SoundManager::reset();
+    SoundManager::setOutput(nullptr);
+    audio.reset();
+    window.reset();
+    return status;
+}

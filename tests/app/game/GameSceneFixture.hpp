@@ -1,0 +1,167 @@
+// A headless table: the built atlases, the real engine on fresh in-memory stores, recording sound and
+// game center, a stepped clock driving timers and the shared juggler, and a record of every command the
+// scene sends. The tree it grows:
+//   Stage (320 x 480)
+//   └── GameScene
+//       ├── sceneMC ─ bgMC, GameLayer (grid, deck pile, seats, labels), top strip, the four text buttons
+//       └── action buttons (play/pass/cancel, Joker question, skip) and popups
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/Common.hpp"
+#include "common/SoundManager.hpp"
+#include "common/gettext/GetText.hpp"
+#include "common/ui/Popup.hpp"
+#include "framework/SceneManager.hpp"
+#include "game/GameScene.hpp"
+#include "game/view/CardView.hpp"
+#include "game/view/PlayerView.hpp"
+#include "game/view/PlayerViewManager.hpp"
+#include "platform/audio/RecordingAudioOutput.hpp"
+#include "platform/display/AssetStore.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/sdl/OffscreenCanvas.hpp"
+#include "platform/sdl/SdlImageDecoder.hpp"
+#include "platform/services/PlatformServices.hpp"
+#include "platform/services/RecordingGameCenter.hpp"
+#include "platform/storage/SharedObject.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/tween/Juggler.hpp"
+#include "playingcards/TalvaneGameEngine.hpp"
+#include "playingcards/setting/Rule.hpp"
+#include "playingcards/setting/Score.hpp"
+#include "playingcards/setting/Setting.hpp"
+
+namespace talvane::testing {
+
+inline std::shared_ptr<AssetStore> tableAssets() {
+    static std::shared_ptr<AssetStore> store = [] {
+        auto s = std::make_shared<AssetStore>(2.0f, std::make_shared<SdlImageDecoder>());
+        for (const char* f : {"cards", "cards_gray2x", "cards_small", "menu2x"}) {
+            s->enqueue(std::string(TALVANE_ASSET_DIR) + "/" + f + ".png");
+            s->enqueue(std::string(TALVANE_ASSET_DIR) + "/" + f + ".json");
+        }
+        s->loadAllNow();
+        return s;
+    }();
+    return store;
+}
+
+class GameSceneTest : public ::testing::Test {
+  protected:
+    static constexpr double FRAME = 1.0 / 60;
+
+    void SetUp() override {
+        cleanUp();
+        SharedObject::setLocation(":memory:");
+        GetText::init("ja", TALVANE_ASSET_DIR);
+        PlatformServices services;
+        services.gameCenter = gameCenter;
+        PlatformServices::install(services);
+        sound = std::make_shared<RecordingAudioOutput>();
+        SoundManager::setOutput(sound);
+        canvas =
+            std::make_unique<OffscreenCanvas>(320, 480, 320.0f, std::string(TALVANE_ASSET_DIR) + "/fonts");
+        ASSERT_TRUE(canvas->ok()) << canvas->error();
+        stage = std::make_shared<Stage>(320.0f, 480.0f);
+        Common::stage = stage;
+        Common::mainAssets = tableAssets();
+        GameScene::setClock(&clock);
+        GameScene::setCommandObserver([this](const JsonCmd& c) { sent.push_back(c); });
+    }
+    void TearDown() override {
+        if (scene) scene->removeFromParent();
+        scene.reset();
+        GameScene::setCommandObserver(nullptr);
+        GameScene::setClock(nullptr);
+        GameScene::setDemoMode(false);
+        cleanUp();
+    }
+    static void cleanUp() {
+        Juggler::shared().clear();
+        Popup::resetShared();
+        SceneManager::resetInstance();
+        Common::reset();
+        SoundManager::setOutput(nullptr);
+        SoundManager::reset();
+        PlatformServices::reset();
+        GetText::reset();
+        Rule::resetInstance();
+        Setting::resetInstance();
+        Score::resetInstance();
+        SharedObject::setLocation(":memory:");
+    }
+    // Stores a setting before the scene reads it.
+    void setSetting(const std::string& key, int value) {
+        TalvaneGameEngine engine;
+        JsonCmd c = JsonCmd::create("setS", nlohmann::json::array({key, value}));
+        engine.recvCmd(c);
+        ASSERT_TRUE(c.succeeded()) << key;
+    }
+    void setRule(const std::string& key, int value) {
+        TalvaneGameEngine engine;
+        JsonCmd c = JsonCmd::create("setR", nlohmann::json::array({key, value}));
+        engine.recvCmd(c);
+        ASSERT_TRUE(c.succeeded()) << key;
+    }
+    void makeScene() {
+        scene = SceneBase::create<GameScene>();
+        ASSERT_TRUE(scene);
+        stage->addChild(scene);
+    }
+    void frame(double dt = FRAME) {
+        clock.advance(dt);
+        Juggler::shared().advance(dt);
+        SoundManager::update();
+    }
+    void run(double seconds) {
+        for (double left = seconds; left > 1e-9; left -= FRAME)
+            frame(std::min(FRAME, left));
+    }
+    // Frames until `done` holds (at most `limit` seconds of them); false if it never does.
+    template <class F>
+    bool runUntil(F done, double limit = 60.0) {
+        for (double t = 0; t < limit; t += FRAME) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    bool humanTurn() const { return scene->mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISCARD; }
+    std::vector<std::string> names(std::size_t from = 0) const {
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < sent.size(); ++i)
+            out.push_back(sent[i].cmd);
+        return out;
+    }
+    std::size_t countOf(const std::string& cmd, std::size_t from = 0) const {
+        std::size_t n = 0;
+        for (std::size_t i = from; i < sent.size(); ++i)
+            n += sent[i].cmd == cmd;
+        return n;
+    }
+    std::shared_ptr<PlayerView> human() const { return scene->getPlayerViewManager()->getHumanPlayer(); }
+    std::vector<std::string> soundsPlayed(std::size_t from = 0) const {
+        std::vector<std::string> out;
+        const auto& s = sound->starts();
+        for (std::size_t i = from; i < s.size(); ++i)
+            out.push_back(s[i].path.substr(s[i].path.rfind('/') + 1));
+        return out;
+    }
+
+    Clock clock;
+    std::shared_ptr<RecordingGameCenter> gameCenter = std::make_shared<RecordingGameCenter>();
+    std::shared_ptr<RecordingAudioOutput> sound;
+    std::unique_ptr<OffscreenCanvas> canvas;
+    std::shared_ptr<Stage> stage;
+    std::shared_ptr<GameScene> scene;
+    std::vector<JsonCmd> sent;
+};
+
+}  // namespace talvane::testing

@@ -1,0 +1,173 @@
+// The menu: its items where the layout puts them in both languages, the taps and what they do (or do not
+// yet do), the back key left to the platform, a taller screen, and the picture it draws.
+#include <filesystem>
+
+#include "StartupFixture.hpp"
+#include "common/MultipleScreenSizeHelper.hpp"
+#include "platform/display/KeyboardEvent.hpp"
+#include "platform/sdl/PictureFile.hpp"
+
+namespace talvane {
+namespace {
+
+// The background is 480 units high; on the app area (531.85 units high on a 432 x 768 window) every item
+// moves down by that height / 480.
+float appHeight() {
+    return static_cast<float>(MultipleScreenSizeHelper::appRect().height);
+}
+
+TEST_F(StartupFixture, TheMenuShowsItsItemsInDrawingOrderWhereTheLayoutPutsThem) {
+    boot();
+    ASSERT_TRUE(runToMenu());
+    const float RATIO = appHeight() / 480;
+    struct Case {
+        const char* name;
+        float x, y;
+        const char* text;
+        uint32_t color;
+    };
+    const Case cases[] = {
+        {"titleMC", 160, 130.4f, "  Talvane！", 0xFFCC00},   {"startButtonMC", 160, 226, "スタート", 0xFFFFFF},
+        {"scoreButtonMC", 160, 270.65f, "成績", 0xFF9900},    {"settingButtonMC", 160, 315.3f, "設 定", 0xFFFFFF},
+        {"helpButtonMC", 160, 360, "ヘルプ", 0xFFFFFF},       {"privacyButtonMC", 250, 362, "privacy policy", 0xFFFFFF},
+    };
+    const auto& mc = menu()->sceneMC();
+    EXPECT_EQ(mc->getChildAt(0), item("bgMC"));
+    EXPECT_NEAR(appHeight(), 531.85f, 0.01f);
+    EXPECT_FLOAT_EQ(item("bgMC")->height(), appHeight());
+    int index = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(item(c.name));
+        EXPECT_EQ(mc->getChildIndex(item(c.name).get()), index++);
+        EXPECT_EQ(textOf(c.name), c.text);
+        const Point centre = centreOf(c.name);
+        EXPECT_NEAR(centre.x, c.x, 0.5f);
+        EXPECT_NEAR(centre.y, c.y * RATIO, 0.5f);
+        auto field = std::dynamic_pointer_cast<TextField>(
+            std::dynamic_pointer_cast<DisplayObjectContainer>(item(c.name))->getChildAt(0));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->color(), c.color);
+    }
+    // The icon slots fix the icons' places and are never seen.
+    ASSERT_EQ(menu()->iconSlotBounds().size(), 3u);
+    const float slotX[] = {90, 160, 230};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(mc->contains(item(MenuScene::ICON_SLOT_NAMES[i]).get()));
+        const Rectangle b = menu()->iconSlotBounds()[i];
+        EXPECT_NEAR(b.x + b.width / 2, slotX[i], 0.01f);
+        EXPECT_NEAR(b.y + b.height / 2, 419.15f * RATIO, 0.01f);
+        EXPECT_NEAR(b.width, 56.0f, 0.01f);
+    }
+    EXPECT_EQ(mc->numChildren(), 7);
+}
+
+TEST_F(StartupFixture, InEnglishEveryTextButThePrivacyLinkIsTranslated) {
+    boot("en");
+    ASSERT_TRUE(runToMenu());
+    EXPECT_EQ(textOf("titleMC"), "  Talvane!");
+    EXPECT_EQ(textOf("startButtonMC"), "Start");
+    EXPECT_EQ(textOf("scoreButtonMC"), "Scores");
+    EXPECT_EQ(textOf("settingButtonMC"), "Settings");
+    EXPECT_EQ(textOf("helpButtonMC"), "Help");
+    EXPECT_EQ(textOf("privacyButtonMC"), "privacy policy");
+}
+
+TEST_F(StartupFixture, EachButtonClicksAndOpensItsPageOrLeavesTheMenuUntilItsSceneExists) {
+    boot();
+    ASSERT_TRUE(runToMenu());
+    for (int i = 0; i < 10; ++i) frame();
+    const auto shown = menu();
+    struct Case {
+        const char* name;
+        const char* page;  // "" : no page
+    };
+    const Case cases[] = {{"startButtonMC", ""},
+                          {"scoreButtonMC", ""},
+                          {"settingButtonMC", ""},
+                          {"helpButtonMC", "https://veskaro.com/talvane/"},
+                          {"privacyButtonMC", "https://veskaro.com/privacy.html"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t sounds = sound->starts().size();
+        const std::size_t pages = browser->opened.size();
+        const Point p = centreOf(c.name);
+        tap(p.x, p.y);
+        ASSERT_EQ(sound->starts().size(), sounds + 1);
+        EXPECT_EQ(sound->starts().back().path, "sounds/kachi03.mp3");
+        EXPECT_NEAR(sound->starts().back().volume, 0.8, 1e-6);
+        ASSERT_FALSE(SoundManager::activeSounds().empty());
+        EXPECT_EQ(SoundManager::activeSounds().back()->tag(), "System");
+        if (*c.page) {
+            ASSERT_EQ(browser->opened.size(), pages + 1);
+            EXPECT_EQ(browser->opened.back(), c.page);
+        } else {
+            EXPECT_EQ(browser->opened.size(), pages);
+        }
+        // The scenes behind start, records and settings are not in this build: nothing moves.
+        for (int i = 0; i < 20; ++i) frame();
+        EXPECT_EQ(menu(), shown);
+        EXPECT_EQ(SceneManager::instance().scenes().size(), 1u);
+        EXPECT_FALSE(SceneManager::instance().isTransitioning());
+        EXPECT_TRUE(SceneManager::instance().rootSprite()->touchable());
+    }
+}
+
+TEST_F(StartupFixture, TheBackKeyOnTheMenuIsLeftToThePlatform) {
+    boot();
+    ASSERT_TRUE(runToMenu());
+    const std::size_t sounds = sound->starts().size();
+    EXPECT_FALSE(stage->dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACK));
+    frame();
+    EXPECT_EQ(sound->starts().size(), sounds);
+    EXPECT_TRUE(menu());
+}
+
+TEST_F(StartupFixture, ATallerScreenStretchesTheBackgroundAndMovesItemsDownInProportion) {
+    boot();
+    ASSERT_TRUE(runToMenu());
+    const float titleHeight = item("titleMC")->height();
+    resize(432, 918);  // 868 pixels above the band: 320 x 643 units
+    ASSERT_FLOAT_EQ(stage->stageHeight(), 643.0f);
+    const float h = appHeight();
+    EXPECT_FLOAT_EQ(item("bgMC")->height(), h);
+    EXPECT_NEAR(centreOf("scoreButtonMC").y, 270.65f * h / 480, 0.5f);
+    EXPECT_NEAR(centreOf("privacyButtonMC").y, 362.0f * h / 480, 0.5f);
+    EXPECT_FLOAT_EQ(item("titleMC")->height(), titleHeight);
+    // The same size again changes nothing.
+    resize(432, 918);
+    EXPECT_NEAR(centreOf("scoreButtonMC").y, 270.65f * h / 480, 0.5f);
+}
+
+TEST_F(StartupFixture, TheMenuDrawsItsFeltTitleAndButtons) {
+    boot();
+    ASSERT_TRUE(runToMenu());
+    for (int i = 0; i < 10; ++i) frame();
+    const float RATIO = appHeight() / 480;
+    ASSERT_TRUE(canvas->render(*stage, true));
+    const float s = canvas->pixelScale();
+    const auto px = [&](float x, float y) { return canvas->pixel(static_cast<int>(x * s), static_cast<int>(y * s)); };
+    const auto red = [](uint32_t c) { return (c >> 16) & 0xFF; };
+    const auto green = [](uint32_t c) { return (c >> 8) & 0xFF; };
+    const auto blue = [](uint32_t c) { return c & 0xFF; };
+    // Felt green where nothing is drawn.
+    const uint32_t felt = px(20, 250);
+    EXPECT_GT(green(felt), red(felt) + 30);
+    EXPECT_GT(green(felt), blue(felt));
+    // Somewhere across the title's line there is its yellow, and across the start line its white.
+    const auto anyPixel = [&](float y, auto predicate) {
+        for (float x = 20; x < 300; x += 0.5f) {
+            if (predicate(px(x, y))) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(anyPixel(130.4f * RATIO, [&](uint32_t c) { return red(c) > 220 && green(c) > 170 && blue(c) < 80; }));
+    EXPECT_TRUE(anyPixel(226 * RATIO, [&](uint32_t c) { return red(c) > 230 && green(c) > 230 && blue(c) > 230; }));
+    std::string error;
+    const std::filesystem::path out = std::filesystem::path(TALVANE_BINARY_DIR) / "tests" / "app" / "menu-headless.png";
+    std::filesystem::create_directories(out.parent_path());
+    EXPECT_TRUE(PictureFile::savePng(canvas->picture(), out.string(), error)) << error;
+}
+
+}  // namespace
+}  // namespace talvane

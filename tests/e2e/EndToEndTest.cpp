@@ -1,0 +1,143 @@
+// The real `talvane` program: refused flags and scripts stop it before a window opens (status 2), and under
+// Xvfb a script waits for the menu, takes a screenshot, taps the records and settings buttons (their screens
+// are not in this build, so nothing may happen) and quits with status 0. The screenshots stay in the build
+// folder (tests/e2e/menu-ja.png, menu-en.png) for people to look at.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/sdl/PictureFile.hpp"
+
+namespace talvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path PROGRAM = fs::path(TALVANE_BINARY_DIR) / "talvane";
+const fs::path OUTPUT = fs::path(TALVANE_BINARY_DIR) / "tests" / "e2e";
+
+// Menu button centres on a 432 x 768 window: the app area is 320 x 532 units, the layout 480 units high.
+constexpr float LAYOUT_RATIO = 532.0f / 480.0f;
+
+class EndToEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(PROGRAM)) << PROGRAM;
+        work = fs::temp_directory_path() /
+               ("talvane-e2e-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(work);
+        fs::create_directories(work / "data");
+        fs::create_directories(OUTPUT);
+        // Leaks inside the X, font and driver libraries are theirs; anything else fails the run.
+        std::ofstream(work / "lsan.supp") << "leak:libfontconfig\nleak:libX11\nleak:libxcb\nleak:libdbus\n"
+                                             "leak:libGLX\nleak:libSDL2\nleak:libasound\nleak:libpulse\n";
+    }
+    void TearDown() override { fs::remove_all(work); }
+
+    struct Run {
+        int status = -1;
+        std::string errors;
+    };
+    // Runs the program with `args` in a clean display environment; under Xvfb when `display`.
+    Run run(const std::string& args, bool display) {
+        const fs::path err = work / "stderr.txt";
+        std::string command = "env -u SDL_VIDEODRIVER -u DISPLAY SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
+                              (work / "lsan.supp").string() + " ";
+        if (display) command += "xvfb-run -a -s '-screen 0 1280x1024x24' ";
+        command += PROGRAM.string() + " " + args + " 2>" + err.string();
+        const int raw = std::system(command.c_str());
+        Run r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(err);
+        std::stringstream text;
+        text << in.rdbuf();
+        r.errors = text.str();
+        return r;
+    }
+    std::string script(const std::string& text) {
+        const fs::path p = work / "script.txt";
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    std::string flags(const std::string& lang, const std::string& scriptPath) {
+        return "--lang " + lang + " --data-dir " + (work / "data").string() + " --script " + scriptPath;
+    }
+
+    fs::path work;
+};
+
+TEST_F(EndToEndTest, RefusedFlagsAndScriptsStopBeforeAnyWindowWithStatus2) {
+    struct Case {
+        std::string args;
+        std::string mentions;
+    };
+    const std::string badScript = script("wait 1\ntap 160\n");
+    const Case cases[] = {
+        {"--fullscreen", "unknown flag \"--fullscreen\""},
+        {"--size 10x10", "--size"},
+        {"--script " + (work / "missing.txt").string(), "cannot read the script"},
+        {"--script " + badScript, "script line 2: \"tap\""},
+    };
+    for (const Case& c : cases) {
+        // No display at all: reaching the window would fail differently.
+        const Run r = run(c.args, false);
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.errors;
+        EXPECT_NE(r.errors.find(c.mentions), std::string::npos) << r.errors;
+    }
+    EXPECT_EQ(run("--help", false).status, 0);
+}
+
+TEST_F(EndToEndTest, TheMenuShowsUnderXvfbAndTheScriptQuitsCleanly) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const float scoreY = 270.65f * LAYOUT_RATIO, settingY = 315.3f * LAYOUT_RATIO;
+    for (const std::string lang : {"ja", "en"}) {
+        SCOPED_TRACE(lang);
+        const fs::path shot = OUTPUT / ("menu-" + lang + ".png");
+        const fs::path after = work / "after.png";
+        fs::remove(shot);
+        const std::string steps = "wait 1.5\nshot " + shot.string() + "\ntap 160 " + std::to_string(scoreY) +
+                                  "\nwait 0.5\ntap 160 " + std::to_string(settingY) + "\nwait 0.5\nkey back\n" +
+                                  "shot " + after.string() + "\nquit\n";
+        const Run r = run(flags(lang, script(steps)), true);
+        ASSERT_EQ(r.status, 0) << r.errors;
+
+        std::string error;
+        const auto picture = PictureFile::load(shot.string(), error);
+        ASSERT_TRUE(picture) << error;
+        EXPECT_EQ(picture->width(), 432);
+        EXPECT_NEAR(picture->height(), 718, 1);
+        // The felt covers most of the picture (a black window, or the loading screen, would not).
+        int felt = 0, yellow = 0, total = 0;
+        for (int y = 0; y < picture->height(); y += 3) {
+            for (int x = 0; x < picture->width(); x += 3) {
+                const uint32_t c = picture->pixel(x, y);
+                const int r8 = (c >> 16) & 0xFF, g8 = (c >> 8) & 0xFF, b8 = c & 0xFF;
+                ++total;
+                felt += g8 > r8 + 30 && g8 > b8 && g8 > 40;
+                yellow += r8 > 220 && g8 > 170 && b8 < 80;
+            }
+        }
+        EXPECT_GT(felt, total * 6 / 10);
+        EXPECT_GT(yellow, 20) << "the title";
+
+        // Records and settings have no screens yet, and the back key leaves the menu as it is.
+        const auto later = PictureFile::load(after.string(), error);
+        ASSERT_TRUE(later) << error;
+        ASSERT_EQ(later->width(), picture->width());
+        ASSERT_EQ(later->height(), picture->height());
+        int differing = 0;
+        for (int y = 0; y < picture->height(); ++y) {
+            for (int x = 0; x < picture->width(); ++x) differing += picture->pixel(x, y) != later->pixel(x, y);
+        }
+        EXPECT_LT(differing, picture->width() * picture->height() / 100);
+    }
+}
+
+}  // namespace
+}  // namespace talvane
