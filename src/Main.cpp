@@ -52,15 +52,20 @@ Window::Layout Main::applyScreenSize(int pixelWidth, int pixelHeight) {
     layout.viewport = {static_cast<int>(std::lround(mRoot.x)), static_cast<int>(std::lround(mRoot.y)),
                        static_cast<int>(std::lround(app.width)), static_cast<int>(std::lround(app.height))};
     layout.stageWidth = static_cast<float>(MultipleScreenSizeHelper::LOGICAL_WIDTH);
-    layout.stageHeight = std::round(layout.stageWidth * static_cast<float>(MultipleScreenSizeHelper::aspect()));
+    layout.stageHeight =
+        std::round(layout.stageWidth * static_cast<float>(MultipleScreenSizeHelper::aspect()));
     mScreenReady = true;
     tryAuthenticate();
     return layout;
 }
 
 void Main::update() {
-    if (!mDisplayMain && mStage) createRoot();
-    if (mDisplayMain) mDisplayMain->update();
+    if (mDisplayMain) {
+        mDisplayMain->update();
+    } else if (mStage) {
+        // The frame that makes the root shows the empty loading screen at once; loading starts on the next.
+        createRoot();
+    }
 }
 
 void Main::createRoot() {

@@ -23,7 +23,9 @@
 #include "desktop/Script.hpp"
 #include "desktop/ScriptRunner.hpp"
 #include "desktop/UserDataFolder.hpp"
+#include "platform/sdl/UserDataPath.hpp"
 #include "framework/SceneManager.hpp"
+#include "platform/display/AssetStore.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "platform/sdl/SdlImageDecoder.hpp"
@@ -121,6 +123,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         dataDir = *options.dataDir;
+    } else if (auto pref = UserDataPath::prefPath("veskaro", "talvane")) {
+        dataDir = *pref;
     } else if (auto found = UserDataFolder::locate(error)) {
         dataDir = *found;
     } else {
@@ -135,8 +139,8 @@ int main(int argc, char** argv) {
     GetText::init(Common::lang, assetDir);
 
     SdlServices::install();
-    std::string audioProblem;
-    std::shared_ptr<AudioOutput> audio = SdlAudioOutput::open(assetDir, &audioProblem);
+    // Without a sound device the game plays silently.
+    std::shared_ptr<AudioOutput> audio = SdlAudioOutput::open(assetDir);
     SoundManager::setOutput(audio);
 
     Window::Options windowOptions;
@@ -144,6 +148,9 @@ int main(int argc, char** argv) {
     if (options.width) windowOptions.width = *options.width;
     if (options.height) windowOptions.height = *options.height;
     windowOptions.fontDir = assetDir + "/fonts";
+    windowOptions.iconPath = assetDir + "/icon.png";
+    // An explicit --size is taken as it is (the tests and screenshots rely on it).
+    windowOptions.fitToDisplay = !options.width;
     std::unique_ptr<Window> window = Window::open(windowOptions, error);
     if (!window) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
@@ -151,7 +158,8 @@ int main(int argc, char** argv) {
     }
 
     Clock clock;
-    auto app = std::make_unique<Main>(clock, DisplayMain::Sources{assetDir, std::make_shared<SdlImageDecoder>()});
+    auto app =
+        std::make_unique<Main>(clock, DisplayMain::Sources{assetDir, std::make_shared<SdlImageDecoder>()});
     window->setFrameRate(Config::FRAME_RATE);
     app->addedToStage(window->stagePointer());
     window->setLayout([&app](int pw, int ph) { return app->applyScreenSize(pw, ph); });
@@ -174,10 +182,17 @@ int main(int argc, char** argv) {
             // Present the menu's first frame now, so the report measures what the player sees.
             window->renderNow();
             menuReported = true;
+            if (Common::mainAssets) {
+                for (const std::string& problem : Common::mainAssets->errors()) {
+                    std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
+                }
+            }
             if (trace) {
                 const double sinceMain =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntered).count();
-                std::fprintf(stderr, "talvane: first menu frame %.0f ms after process start (%.0f ms after main)\n",
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntered)
+                        .count();
+                std::fprintf(stderr,
+                             "talvane: first menu frame %.0f ms after process start (%.0f ms after main)\n",
                              msSinceProcessStart(), sinceMain);
             }
         }
@@ -186,7 +201,8 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (runner) {
-        for (const std::string& failure : runner->failures()) std::fprintf(stderr, "%s: %s\n", program, failure.c_str());
+        for (const std::string& failure : runner->failures())
+            std::fprintf(stderr, "%s: %s\n", program, failure.c_str());
         if (!runner->failures().empty()) status = 1;
     }
 

@@ -1,2 +1,17 @@
-# The game table: animation sequencing, the scene controller, selection and the action buttons.
+# The game table: animation sequencing, the scene controller, selection, the action buttons and the play
+# animations (headless, on the real engine); and the demo mode of the real program under Xvfb.
 talvane_test(talvane_app_game_tests DIRS app/game LIBS talvane_app)
+if(TARGET talvane_app_game_tests AND TARGET talvane_fonts)
+    add_dependencies(talvane_app_game_tests talvane_fonts)
+endif()
+if(TARGET talvane)
+    talvane_test(talvane_e2e_demo_tests DIRS e2e_demo LIBS talvane_platform)
+    if(TARGET talvane_e2e_demo_tests)
+        add_dependencies(talvane_e2e_demo_tests talvane talvane-console)
+        foreach(dep talvane_art talvane_fonts talvane_catalogue talvane_sounds)
+            if(TARGET ${dep})
+                add_dependencies(talvane_e2e_demo_tests ${dep})
+            endif()
+        endforeach()
+    endif()
+endif()

@@ -10,8 +10,8 @@ namespace {
 bool isLanguageCode(const std::string& s) {
     if (s.empty() || s.size() > 16) return false;
     for (char c : s) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -67,7 +67,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             value = args[++i];
         }
         if (flag == "--lang") {
-            if (!isLanguageCode(*value)) return fail("--lang wants a language code such as ja or en, not \"" + *value + "\"");
+            if (!isLanguageCode(*value))
+                return fail("--lang wants a language code such as ja or en, not \"" + *value + "\"");
             o.lang = *value;
         } else if (flag == "--data-dir") {
             if (value->empty()) return fail("--data-dir wants a folder");
@@ -90,7 +91,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
 
 CommandLine::Result CommandLine::parse(int argc, const char* const* argv) {
     std::vector<std::string> args;
-    for (int i = 1; i < argc && argv && argv[i]; ++i) args.emplace_back(argv[i]);
+    for (int i = 1; i < argc && argv && argv[i]; ++i)
+        args.emplace_back(argv[i]);
     return parse(args);
 }
 

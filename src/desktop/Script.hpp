@@ -19,10 +19,10 @@ class Script {
     enum class Kind { Wait, Tap, Drag, KeyBack, Shot, Quit };
     struct Step {
         Kind kind = Kind::Quit;
-        double seconds = 0.0;                    // Wait
-        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;    // Tap uses x1, y1
-        std::string path;                        // Shot
-        int line = 0;                            // 1-based line in the text
+        double seconds = 0.0;                  // Wait
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Tap uses x1, y1
+        std::string path;                      // Shot
+        int line = 0;                          // 1-based line in the text
     };
     struct Result;
 

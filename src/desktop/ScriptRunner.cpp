@@ -64,7 +64,8 @@ bool ScriptRunner::carryOn(const Script::Step& step) {
     }
     if (mPhase <= DRAG_FRAMES) {
         const float t = static_cast<float>(mPhase) / DRAG_FRAMES;
-        mTarget.touch(TouchPhase::Moved, step.x1 + (step.x2 - step.x1) * t, step.y1 + (step.y2 - step.y1) * t);
+        mTarget.touch(TouchPhase::Moved, step.x1 + (step.x2 - step.x1) * t,
+                      step.y1 + (step.y2 - step.y1) * t);
         ++mPhase;
         return true;
     }

@@ -46,9 +46,9 @@ class ScriptRunner {
 
     Script mScript;
     Target& mTarget;
-    std::size_t mNext = 0;     // index of the next step to start
-    int mPhase = 0;            // frames done of the step in progress (0: none in progress)
-    double mWaitLeft = 0.0;    // seconds left of a wait in progress
+    std::size_t mNext = 0;   // index of the next step to start
+    int mPhase = 0;          // frames done of the step in progress (0: none in progress)
+    double mWaitLeft = 0.0;  // seconds left of a wait in progress
     bool mQuit = false;
     std::vector<std::string> mFailures;
 };

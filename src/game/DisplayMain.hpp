@@ -30,14 +30,14 @@ class DisplayMain : public Sprite {
     // Seconds the loading screen stays behind the menu once it is handed over.
     static constexpr double LOADING_SCREEN_LINGER = 0.15;
     // Files each store loads per frame.
-    static constexpr int FILES_PER_FRAME = 3;
+    static constexpr int FILES_PER_FRAME = 5;
     // Scale factors of the stores: the main atlases are drawn at twice the logical size.
     static constexpr float MAIN_SCALE = 2.0f;
     static constexpr float THEME_SCALE = 1.0f;
 
     struct Sources {
-        std::string assetDir;                        // holds EmbeddedAssets' files and the theme folder
-        std::shared_ptr<ImageDecoder> decoder;       // for both stores
+        std::string assetDir;                   // holds EmbeddedAssets' files and the theme folder
+        std::shared_ptr<ImageDecoder> decoder;  // for both stores
     };
 
     // `clock` times the removal of the loading screen and must outlive this object.

@@ -636,6 +636,10 @@ void GameScene::updateSelectedCardsStr() {
     for (const auto& c : mSelectedCards) {
         if (!text.empty()) text += ' ';
         text += c->mCardStr;
+        // A Joker raised as part of a playable set names the card it stands for ("J01(H06)").
+        if (c->isJoker() && c->mJokerBehaveCardStr && !c->mJokerBehaveCardStr->empty()) {
+            text += "(" + *c->mJokerBehaveCardStr + ")";
+        }
     }
     mSelectedCardsStr = text;
 }
@@ -667,7 +671,7 @@ void GameScene::addSelectableCards(const std::optional<std::string>& cardStr) {
     auto r = send(TalvaneCMD::GET_SELECTABLE_CARDS, params);
     auto d = RecvDataGetSelectableCards::get(r.recvData);
     if (!r.succeeded() || !d) return;
-    if (auto views = mCardViewManager->getCardViewsFromStringArray(d->cards)) {
+    if (auto views = mCardViewManager->getCardViewsFromStringArray(d->cards, true)) {
         for (const auto& v : *views)
             addSelectedCard(v);
     }
@@ -733,7 +737,7 @@ void GameScene::onTouchDown(Point global) {
                           nlohmann::json::array({getSelectedCardsStr()}));
             auto d = RecvDataSortSelectedCardsBySuit::get(r.recvData);
             if (r.succeeded() && d) {
-                if (auto views = mCardViewManager->getCardViewsFromStringArray(d->cards)) {
+                if (auto views = mCardViewManager->getCardViewsFromStringArray(d->cards, true)) {
                     clearSelectedCards(false);
                     for (const auto& v : *views)
                         addSelectedCard(v, false);

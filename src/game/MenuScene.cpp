@@ -9,8 +9,8 @@ namespace talvane {
 std::vector<SceneItemRecord> MenuScene::newSceneMCParams() const {
     std::vector<SceneItemRecord> items;
     items.push_back(SceneItemRecord::image("bgMC", 0, 0, 0, 0));
-    items.push_back(SceneItemRecord::label("titleMC", _("  ") + Config::APP_DISP_NAME() + _("！"), 160, 130.4f,
-                                           56, 0xFFCC00));
+    items.push_back(SceneItemRecord::label("titleMC", _("  ") + Config::APP_DISP_NAME() + _("！"), 160,
+                                           130.4f, 56, 0xFFCC00));
     items.push_back(SceneItemRecord::label("startButtonMC", _("スタート"), 160, 226, 24, 0xFFFFFF)
                         .withAction(SceneItemRecord::ACTION_REPLACE_SCENE, "GameScene"));
     items.push_back(SceneItemRecord::label("scoreButtonMC", _("成績"), 160, 270.65f, 24, 0xFF9900)
@@ -25,7 +25,8 @@ std::vector<SceneItemRecord> MenuScene::newSceneMCParams() const {
                         .withAction(SceneItemRecord::ACTION_HELP)
                         .withHelp(Config::PRIVACY_PAGE_URL()));
     const float slotX[3] = {90, 160, 230};
-    for (int i = 0; i < 3; ++i) items.push_back(SceneItemRecord::image(ICON_SLOT_NAMES[i], slotX[i], 419.15f));
+    for (int i = 0; i < 3; ++i)
+        items.push_back(SceneItemRecord::image(ICON_SLOT_NAMES[i], slotX[i], 419.15f));
     return items;
 }
 

@@ -11,7 +11,8 @@ namespace talvane {
 
 class MenuScene : public SceneBase {
   public:
-    static inline const std::string ICON_SLOT_NAMES[3] = {"appIconSlotMC", "appIconSlotMC2", "appIconSlotMC3"};
+    static inline const std::string ICON_SLOT_NAMES[3] = {"appIconSlotMC", "appIconSlotMC2",
+                                                          "appIconSlotMC3"};
 
     MenuScene() = default;
 

@@ -2,6 +2,7 @@
 #include "platform/sdl/Window.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -55,11 +56,25 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(1, options.width), std::max(1, options.height), flags);
+    int width = std::max(1, options.width), height = std::max(1, options.height);
+    SDL_Rect usable{0, 0, 0, 0};
+    if (options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // Leave room for the window frame; keep the phone's shape.
+        const double fit = std::min({1.0, 0.92 * usable.h / height, 0.92 * usable.w / width});
+        width = std::max(1, static_cast<int>(std::lround(width * fit)));
+        height = std::max(1, static_cast<int>(std::lround(height * fit)));
+    }
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, flags);
     if (!impl->window) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
+    }
+    if (!options.iconPath.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.iconPath.c_str())) {
+            SDL_SetWindowIcon(impl->window, icon);
+            SDL_FreeSurface(icon);
+        }
     }
     if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
     impl->sdl = SDL_CreateRenderer(impl->window, -1, 0);

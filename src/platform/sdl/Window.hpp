@@ -27,6 +27,9 @@ class Window {
         std::string renderDriver = "software";
         bool hidden = false;
         std::string fontDir;  // holds MiguMix1PR.ttf and MiguMix1PB.ttf; opening fails when they are missing
+        std::string iconPath;  // PNG shown as the window's icon; none when empty or unreadable
+        // Shrinks the window, keeping its shape, when it would not fit the display's usable area.
+        bool fitToDisplay = true;
     };
     // Where the stage goes on an output of the given pixel size, and the stage's logical size. The pixel
     // scale is viewport width / stage width.

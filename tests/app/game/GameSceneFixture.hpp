@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@
 #include "common/ui/Popup.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/GameScene.hpp"
+#include "game/view/CardSmallView.hpp"
 #include "game/view/CardView.hpp"
+#include "game/view/CardViewManager.hpp"
+#include "game/view/DiscardView.hpp"
+#include "game/view/GameLayer.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
@@ -73,7 +78,10 @@ class GameSceneTest : public ::testing::Test {
         Common::stage = stage;
         Common::mainAssets = tableAssets();
         GameScene::setClock(&clock);
-        GameScene::setCommandObserver([this](const JsonCmd& c) { sent.push_back(c); });
+        GameScene::setCommandObserver([this](const JsonCmd& c) {
+            sent.push_back(c);
+            sentAt.push_back(Juggler::shared().time());
+        });
     }
     void TearDown() override {
         if (scene) scene->removeFromParent();
@@ -103,6 +111,14 @@ class GameSceneTest : public ::testing::Test {
         JsonCmd c = JsonCmd::create("setS", nlohmann::json::array({key, value}));
         engine.recvCmd(c);
         ASSERT_TRUE(c.succeeded()) << key;
+    }
+    // Writes a setting into the store as it stands, past the engine's range check (an old or damaged record).
+    void storeSettingRaw(const std::string& key, int value) {
+        setSetting("gSpeed", 200);  // makes the record exist with every key
+        auto store = SharedObject::getLocal("Setting");
+        store->data()["mDic"][key] = value;
+        ASSERT_TRUE(store->flush());
+        Setting::resetInstance();
     }
     void setRule(const std::string& key, int value) {
         TalvaneGameEngine engine;
@@ -146,6 +162,52 @@ class GameSceneTest : public ::testing::Test {
             n += sent[i].cmd == cmd;
         return n;
     }
+    // Plays on (the human's seat lets the engine choose) until `found` holds on a human turn; false when
+    // it never does within `games` games.
+    template <class F>
+    bool playUntilHumanTurn(F found, int games = 6) {
+        for (int g = 0; g < games; ++g) {
+            bool ok = runUntil(
+                [&] {
+                    if (!humanTurn()) return scene->getEngineState() == "game_complete";
+                    if (found()) return true;
+                    scene->inputDiscard("auto");
+                    return false;
+                },
+                300.0);
+            if (ok && humanTurn()) return true;
+            scene->onNextGame();
+        }
+        return false;
+    }
+    // Plays on until `found` holds, the human's seat letting the engine choose; next game on a finished one.
+    template <class F>
+    bool playUntil(F found, double limit = 900.0) {
+        return runUntil(
+            [&] {
+                if (found()) return true;
+                if (humanTurn()) scene->inputDiscard("auto");
+                if (scene->getEngineState() == "game_complete") scene->onNextGame();
+                return false;
+            },
+            limit);
+    }
+    // A stage point on which the human's hand finds `card` (cards overlap; later ones lie on top).
+    std::optional<Point> pointOn(const std::shared_ptr<CardView>& card) const {
+        Rectangle b = card->getBounds(stage.get());
+        for (float fy = 0.5f; fy > 0.05f; fy -= 0.2f) {
+            for (float fx = 0.1f; fx < 0.95f; fx += 0.1f) {
+                Point p{b.x + b.width * fx, b.y + b.height * fy};
+                if (scene->getPlayerViewManager()->getMouseDownCard(p) == card) return p;
+            }
+        }
+        return std::nullopt;
+    }
+    void touch(Point p, TouchPhase phase) { stage->handleTouch(1, phase, p.x, p.y); }
+    void tap(Point p) {
+        touch(p, TouchPhase::Began);
+        touch(p, TouchPhase::Ended);
+    }
     std::shared_ptr<PlayerView> human() const { return scene->getPlayerViewManager()->getHumanPlayer(); }
     std::vector<std::string> soundsPlayed(std::size_t from = 0) const {
         std::vector<std::string> out;
@@ -162,6 +224,7 @@ class GameSceneTest : public ::testing::Test {
     std::shared_ptr<Stage> stage;
     std::shared_ptr<GameScene> scene;
     std::vector<JsonCmd> sent;
+    std::vector<double> sentAt;  // shared juggler time of each command
 };
 
 }  // namespace talvane::testing

@@ -22,8 +22,15 @@ TEST_F(GameSceneTest, AMidGameTableIsDrawnWithHandGridAndButtons) {
         },
         120.0));
     run(0.5);
-    for (const auto& c : sent)
-        if (c.cmd.rfind("discard", 0) == 0) printf("%s\n", c.toJson().dump().substr(0, 200).c_str());
+    // Raise a playable card so the picture shows the selection and the play and cancel buttons.
+    for (const auto& c : human()->getCards()) {
+        if (c->isGray()) continue;
+        if (auto at = pointOn(c)) {
+            tap(*at);
+            break;
+        }
+    }
+    run(0.5);
     ASSERT_TRUE(canvas->render(*stage, true));
     std::string error;
     ASSERT_TRUE(PictureFile::savePng(canvas->picture(),

@@ -51,9 +51,11 @@ TEST(AssetFolderTest, TheDataFolderFollowsTheXdgRules) {
         {"", "", std::nullopt},
         {"", "home", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(UserDataFolder::pathFor(c.xdg, c.home), c.expected) << c.xdg << "|" << c.home;
+    for (const Case& c : cases)
+        EXPECT_EQ(UserDataFolder::pathFor(c.xdg, c.home), c.expected) << c.xdg << "|" << c.home;
 
-    const fs::path dir = fs::temp_directory_path() / ("talvane-data-" + std::to_string(::getpid())) / "a" / "b";
+    const fs::path dir =
+        fs::temp_directory_path() / ("talvane-data-" + std::to_string(::getpid())) / "a" / "b";
     std::string error;
     EXPECT_TRUE(UserDataFolder::ensure(dir.string(), error)) << error;
     EXPECT_TRUE(fs::is_directory(dir));

@@ -7,8 +7,8 @@ namespace talvane {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryFlagInBothForms) {
-    const auto r = CommandLine::parse(
-        std::vector<std::string>{"--lang", "en", "--data-dir=/tmp/x y", "--size", "540x960", "--script=s.txt"});
+    const auto r = CommandLine::parse(std::vector<std::string>{"--lang", "en", "--data-dir=/tmp/x y",
+                                                               "--size", "540x960", "--script=s.txt"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->lang, "en");
     EXPECT_EQ(r.options->dataDir, "/tmp/x y");
@@ -19,7 +19,8 @@ TEST(CommandLineTest, ReadsEveryFlagInBothForms) {
 
     const auto none = CommandLine::parse(std::vector<std::string>{});
     ASSERT_TRUE(none.options);
-    EXPECT_FALSE(none.options->lang || none.options->dataDir || none.options->width || none.options->scriptPath);
+    EXPECT_FALSE(none.options->lang || none.options->dataDir || none.options->width ||
+                 none.options->scriptPath);
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAReasonNamingThem) {
@@ -56,8 +57,8 @@ TEST(CommandLineTest, HelpIsAcceptedAndTheUsageListsEveryFlagAndStep) {
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->help);
     const std::string usage = CommandLine::usage("talvane");
-    for (const char* word : {"--lang", "--data-dir", "--size", "--script", "wait", "tap", "drag", "key back",
-                             "shot", "quit"}) {
+    for (const char* word :
+         {"--lang", "--data-dir", "--size", "--script", "wait", "tap", "drag", "key back", "shot", "quit"}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
 }

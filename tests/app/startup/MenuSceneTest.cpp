@@ -27,9 +27,12 @@ TEST_F(StartupFixture, TheMenuShowsItsItemsInDrawingOrderWhereTheLayoutPutsThem)
         uint32_t color;
     };
     const Case cases[] = {
-        {"titleMC", 160, 130.4f, "  Talvane！", 0xFFCC00},   {"startButtonMC", 160, 226, "スタート", 0xFFFFFF},
-        {"scoreButtonMC", 160, 270.65f, "成績", 0xFF9900},    {"settingButtonMC", 160, 315.3f, "設 定", 0xFFFFFF},
-        {"helpButtonMC", 160, 360, "ヘルプ", 0xFFFFFF},       {"privacyButtonMC", 250, 362, "privacy policy", 0xFFFFFF},
+        {"titleMC", 160, 130.4f, "  Talvane！", 0xFFCC00},
+        {"startButtonMC", 160, 226, "スタート", 0xFFFFFF},
+        {"scoreButtonMC", 160, 270.65f, "成績", 0xFF9900},
+        {"settingButtonMC", 160, 315.3f, "設 定", 0xFFFFFF},
+        {"helpButtonMC", 160, 360, "ヘルプ", 0xFFFFFF},
+        {"privacyButtonMC", 250, 362, "privacy policy", 0xFFFFFF},
     };
     const auto& mc = menu()->sceneMC();
     EXPECT_EQ(mc->getChildAt(0), item("bgMC"));
@@ -76,7 +79,8 @@ TEST_F(StartupFixture, InEnglishEveryTextButThePrivacyLinkIsTranslated) {
 TEST_F(StartupFixture, EachButtonClicksAndOpensItsPageOrLeavesTheMenuUntilItsSceneExists) {
     boot();
     ASSERT_TRUE(runToMenu());
-    for (int i = 0; i < 10; ++i) frame();
+    for (int i = 0; i < 10; ++i)
+        frame();
     const auto shown = menu();
     struct Case {
         const char* name;
@@ -105,7 +109,8 @@ TEST_F(StartupFixture, EachButtonClicksAndOpensItsPageOrLeavesTheMenuUntilItsSce
             EXPECT_EQ(browser->opened.size(), pages);
         }
         // The scenes behind start, records and settings are not in this build: nothing moves.
-        for (int i = 0; i < 20; ++i) frame();
+        for (int i = 0; i < 20; ++i)
+            frame();
         EXPECT_EQ(menu(), shown);
         EXPECT_EQ(SceneManager::instance().scenes().size(), 1u);
         EXPECT_FALSE(SceneManager::instance().isTransitioning());
@@ -142,11 +147,14 @@ TEST_F(StartupFixture, ATallerScreenStretchesTheBackgroundAndMovesItemsDownInPro
 TEST_F(StartupFixture, TheMenuDrawsItsFeltTitleAndButtons) {
     boot();
     ASSERT_TRUE(runToMenu());
-    for (int i = 0; i < 10; ++i) frame();
+    for (int i = 0; i < 10; ++i)
+        frame();
     const float RATIO = appHeight() / 480;
     ASSERT_TRUE(canvas->render(*stage, true));
     const float s = canvas->pixelScale();
-    const auto px = [&](float x, float y) { return canvas->pixel(static_cast<int>(x * s), static_cast<int>(y * s)); };
+    const auto px = [&](float x, float y) {
+        return canvas->pixel(static_cast<int>(x * s), static_cast<int>(y * s));
+    };
     const auto red = [](uint32_t c) { return (c >> 16) & 0xFF; };
     const auto green = [](uint32_t c) { return (c >> 8) & 0xFF; };
     const auto blue = [](uint32_t c) { return c & 0xFF; };
@@ -161,10 +169,13 @@ TEST_F(StartupFixture, TheMenuDrawsItsFeltTitleAndButtons) {
         }
         return false;
     };
-    EXPECT_TRUE(anyPixel(130.4f * RATIO, [&](uint32_t c) { return red(c) > 220 && green(c) > 170 && blue(c) < 80; }));
-    EXPECT_TRUE(anyPixel(226 * RATIO, [&](uint32_t c) { return red(c) > 230 && green(c) > 230 && blue(c) > 230; }));
+    EXPECT_TRUE(
+        anyPixel(130.4f * RATIO, [&](uint32_t c) { return red(c) > 220 && green(c) > 170 && blue(c) < 80; }));
+    EXPECT_TRUE(
+        anyPixel(226 * RATIO, [&](uint32_t c) { return red(c) > 230 && green(c) > 230 && blue(c) > 230; }));
     std::string error;
-    const std::filesystem::path out = std::filesystem::path(TALVANE_BINARY_DIR) / "tests" / "app" / "menu-headless.png";
+    const std::filesystem::path out =
+        std::filesystem::path(TALVANE_BINARY_DIR) / "tests" / "app" / "menu-headless.png";
     std::filesystem::create_directories(out.parent_path());
     EXPECT_TRUE(PictureFile::savePng(canvas->picture(), out.string(), error)) << error;
 }

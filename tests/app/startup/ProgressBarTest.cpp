@@ -25,8 +25,8 @@ TEST(ProgressBarTest, TheBarSitsInsetInARoundedTranslucentTrack) {
 }
 
 TEST(ProgressBarTest, TheRatioIsClampedAndScalesTheBarFromTheLeft) {
-    const std::pair<float, float> cases[] = {{0.25f, 0.25f}, {1.5f, 1.0f}, {-1.0f, 0.0f}, {1.0f, 1.0f},
-                                             {std::nanf(""), 0.0f}};
+    const std::pair<float, float> cases[] = {
+        {0.25f, 0.25f}, {1.5f, 1.0f}, {-1.0f, 0.0f}, {1.0f, 1.0f}, {std::nanf(""), 0.0f}};
     ProgressBar bar(175, 20);
     for (const auto& [set, shown] : cases) {
         bar.setRatio(set);

@@ -81,7 +81,9 @@ struct RecordingTarget : ScriptRunner::Target {
     std::vector<std::string> log;
     bool failShots = false;
     void touch(TouchPhase phase, float x, float y) override {
-        const char* name = phase == TouchPhase::Began ? "began" : phase == TouchPhase::Moved ? "moved" : "ended";
+        const char* name = phase == TouchPhase::Began   ? "began"
+                           : phase == TouchPhase::Moved ? "moved"
+                                                        : "ended";
         char buf[80];
         std::snprintf(buf, sizeof buf, "%d %s %g %g", frame, name, x, y);
         log.emplace_back(buf);
@@ -110,10 +112,12 @@ void runFrames(ScriptRunner& runner, RecordingTarget& target, int frames, double
 
 TEST(ScriptTest, StepsTakeAFrameEachAndWaitsCountFrameTime) {
     RecordingTarget target;
-    ScriptRunner runner(parsed("wait 0.1\ntap 5 6\nwait 0\nkey back\nshot a.png\nquit\nshot never.png\n"), target);
+    ScriptRunner runner(parsed("wait 0.1\ntap 5 6\nwait 0\nkey back\nshot a.png\nquit\nshot never.png\n"),
+                        target);
     runFrames(runner, target, 12, 0.04);
     // The wait starts on frame 0 and has had 0.12 s by frame 3, where the tap begins.
-    const std::vector<std::string> expected = {"3 began 5 6", "4 ended 5 6", "5 back", "6 shot a.png", "7 quit"};
+    const std::vector<std::string> expected = {"3 began 5 6", "4 ended 5 6", "5 back", "6 shot a.png",
+                                               "7 quit"};
     EXPECT_EQ(target.log, expected);
     EXPECT_TRUE(runner.finished());
     EXPECT_TRUE(runner.failures().empty());

@@ -74,7 +74,8 @@ class StartupFixture : public ::testing::Test {
                                                    std::string(TALVANE_ASSET_DIR) + "/fonts");
         ASSERT_TRUE(canvas->ok()) << canvas->error();
         stage = std::make_shared<Stage>(320.0f, 480.0f);
-        app = std::make_unique<Main>(clock, DisplayMain::Sources{assetDir, std::make_shared<SdlImageDecoder>()});
+        app = std::make_unique<Main>(clock,
+                                     DisplayMain::Sources{assetDir, std::make_shared<SdlImageDecoder>()});
         app->addedToStage(stage);
         resize(WINDOW_W, WINDOW_H);
     }

@@ -113,13 +113,16 @@ TEST_F(StartupFixture, ASlowerThemeStoreKeepsTheLoadingScreenAtAFullBar) {
     const fs::path dir = fs::temp_directory_path() / ("talvane-theme-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / EmbeddedAssets::THEME_FOLDER);
-    for (const auto& e : EmbeddedAssets::entries()) fs::create_symlink(fs::path(TALVANE_ASSET_DIR) / e.file, dir / e.file);
-    for (int i = 0; i < 40; ++i) std::ofstream(dir / EmbeddedAssets::THEME_FOLDER / ("part" + std::to_string(i) + ".txt")) << i;
+    for (const auto& e : EmbeddedAssets::entries())
+        fs::create_symlink(fs::path(TALVANE_ASSET_DIR) / e.file, dir / e.file);
+    for (int i = 0; i < 40; ++i)
+        std::ofstream(dir / EmbeddedAssets::THEME_FOLDER / ("part" + std::to_string(i) + ".txt")) << i;
 
     boot("ja", dir.string());
     frame();
     const auto root = app->displayMain();
-    while (!root->isMainAssetsLoaded()) frame();
+    while (!root->isMainAssetsLoaded())
+        frame();
     ASSERT_FALSE(root->isThemeAssetsLoaded()) << "the theme should still be loading";
     EXPECT_FLOAT_EQ(root->progressBar()->ratio(), 1.0f);
     while (!root->isThemeAssetsLoaded()) {

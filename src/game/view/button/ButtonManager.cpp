@@ -84,6 +84,7 @@ void ButtonManager::recalcLayout() {
 void ButtonManager::reset() {
     for (auto* b : {&mExecuteButton, &mPassButton, &mCancelButton}) {
         if (!*b) continue;
+        stopFade(b->get());
         (*b)->setVisible(false);
         (*b)->setTouchable(false);
         (*b)->setAlpha(1.0f);
@@ -99,7 +100,12 @@ void ButtonManager::hide() {
 }
 
 void ButtonManager::showButton(const std::shared_ptr<ButtonCustom>& button, Point& anchor) {
-    if (!button || button->visible()) return;
+    if (!button) return;
+    if (isFading(button.get())) {
+        stopFade(button.get());
+    } else if (button->visible()) {
+        return;
+    }
     button->setTouchable(true);
     anchor.y = buttonRowY();
     auto& ui = mScene->getUITimeline();
@@ -115,7 +121,7 @@ void ButtonManager::showButton(const std::shared_ptr<ButtonCustom>& button, Poin
 }
 
 void ButtonManager::hideButton(const std::shared_ptr<ButtonCustom>& button) {
-    if (!button || !button->visible()) return;
+    if (!button || !button->visible() || isFading(button.get())) return;
     button->setTouchable(false);
     auto& ui = mScene->getUITimeline();
     ui->reInit();
@@ -127,8 +133,23 @@ void ButtonManager::hideButton(const std::shared_ptr<ButtonCustom>& button) {
                                               }
                                           }});
     fade->to(DisplayProperty::alpha(button), 0.0);
+    mFades[button.get()] = fade;
     ui->insert(fade);
     ui->startT();
+}
+
+bool ButtonManager::isFading(const ButtonCustom* button) const {
+    auto it = mFades.find(button);
+    if (it == mFades.end()) return false;
+    auto fade = it->second.lock();
+    return fade && !fade->isComplete() && fade->parent();
+}
+
+void ButtonManager::stopFade(const ButtonCustom* button) {
+    auto it = mFades.find(button);
+    if (it == mFades.end()) return;
+    if (auto fade = it->second.lock()) fade->kill();
+    mFades.erase(it);
 }
 
 bool ButtonManager::isButtonArea(Point scenePoint) const {

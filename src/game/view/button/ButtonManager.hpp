@@ -3,6 +3,7 @@
 // scene's UI timeline. Subclasses decide what showing means and what the buttons do.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 namespace talvane {
 
 class GameScene;
+class Tween;
 
 class ButtonManager {
   public:
@@ -70,6 +72,12 @@ class ButtonManager {
     int mState = STATE_NONE;
 
   private:
+    // The fade-out still running for a button, if any: a button shown again while it fades must not vanish
+    // when the fade ends.
+    bool isFading(const ButtonCustom* button) const;
+    void stopFade(const ButtonCustom* button);
+
+    std::map<const ButtonCustom*, std::weak_ptr<Tween>> mFades;
     std::shared_ptr<ButtonCustom> makeButton(const std::string& label, void (ButtonManager::*onClick)());
 };
 
