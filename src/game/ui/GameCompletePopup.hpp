@@ -49,9 +49,10 @@ class GameCompletePopup : public Popup {
     // ranks[i] and names[i] belong to the player in place i (a missing entry shows as an empty text).
     // `currentFirstRenzokuNum` counts as a streak only from 2. The popup's buttons follow `mode` as in
     // Popup; callbacks may be empty.
-    GameCompletePopup(const std::string& title, std::vector<std::string> ranks, std::vector<std::string> names,
-                      double score, bool isNewBest, int currentFirstRenzokuNum,
-                      const std::string& mode = MODE_OKCANCEL, std::optional<std::string> okLabel = std::nullopt,
+    GameCompletePopup(const std::string& title, std::vector<std::string> ranks,
+                      std::vector<std::string> names, double score, bool isNewBest,
+                      int currentFirstRenzokuNum, const std::string& mode = MODE_OKCANCEL,
+                      std::optional<std::string> okLabel = std::nullopt,
                       std::optional<std::string> cancelLabel = std::nullopt, Callback okCallback = nullptr,
                       Callback cancelCallback = nullptr);
 
@@ -62,6 +63,14 @@ class GameCompletePopup : public Popup {
     static std::shared_ptr<GameCompletePopup> forGame(const RecvDataSubGameInfo& info,
                                                       const std::vector<Seat>& seats, Callback onScore,
                                                       Callback onNextGame);
+
+    // Popup::show with the centre moved, when needed, so the whole panel stays on the app area (a table
+    // of eight seats would otherwise reach over its top edge); the title wins when the panel is taller
+    // than the area. Call it on this class, not through a Popup reference.
+    void show(float offsetY, std::shared_ptr<DisplayObjectContainer> parent = nullptr);
+    // The centre height, as a fraction of the app area's height, that show(offsetY) uses for a panel of
+    // `panelHeight` on an area of `appHeight`.
+    static float fittedOffsetY(float offsetY, float panelHeight, float appHeight);
 
     // Sizes the panel to the widest area and stacks the five areas on it.
     void recalcLayout() override;

@@ -1,0 +1,309 @@
+// GameCompletePopup: building the five areas, stacking them on the panel, and sharing the result.
+#include "game/ui/GameCompletePopup.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Config.hpp"
+#include "common/Common.hpp"
+#include "common/DeviceInfo.hpp"
+#include "common/SoundManager.hpp"
+#include "common/gettext/GetText.hpp"
+#include "common/gettext/TextFormat.hpp"
+#include "platform/display/AssetStore.hpp"
+#include "platform/display/Stage.hpp"
+#include "playingcards/Const/PlayerNames.hpp"
+#include "playingcards/json/recvData/sub/RecvDataSubGameInfo.hpp"
+
+namespace talvane {
+
+namespace {
+
+constexpr float TITLE_SIZE = 18.0f;
+constexpr float ROW_SIZE = 13.0f;
+constexpr float SCORE_SIZE = 18.0f;
+constexpr float NOTE_SIZE = 12.0f;
+constexpr float ROW_HEIGHT_RATIO = 1.05f;
+constexpr float NAME_COLUMN_RATIO = 1.5f;
+constexpr float SCORE_X_RATIO = 0.4f;
+constexpr float UNIT_Y_RATIO = 0.9f;
+constexpr float BUTTON_GAP_RATIO = 1.1f;
+const char* const CLICK_SOUND = "kachi03.mp3";
+constexpr double CLICK_VOLUME = 0.8;
+const char* const CLICK_TAG = "System";
+
+// The human's seat carries this name in every name table.
+const char* const HUMAN_NAME = "You";
+
+std::shared_ptr<TextField> makeResultText(const std::string& text, float size, uint32_t color = 0xFFFFFF) {
+    auto field = Common::createTextField(size, color, Common::FONT_BOLD);
+    field->setText(text);
+    field->setTouchable(false);
+    return field;
+}
+
+// A finite score rounded to a whole number; anything else counts as 0.
+long long wholePoints(double score) {
+    if (!std::isfinite(score)) return 0;
+    constexpr double LIMIT = 9.0e18;
+    return std::llround(std::clamp(score, -LIMIT, LIMIT));
+}
+
+bool isHumanName(const std::string& name) {
+    return name == HUMAN_NAME || name == PlayerNames::i().getName(0);
+}
+
+void playClick() {
+    SoundManager::play(CLICK_SOUND, CLICK_VOLUME, CLICK_TAG);
+}
+
+}  // namespace
+
+GameCompletePopup::GameCompletePopup(const std::string& title, std::vector<std::string> ranks,
+                                     std::vector<std::string> names, double score, bool isNewBest,
+                                     int currentFirstRenzokuNum, const std::string& mode,
+                                     std::optional<std::string> okLabel,
+                                     std::optional<std::string> cancelLabel, Callback okCallback,
+                                     Callback cancelCallback)
+    : Popup(title, "", mode, std::move(okLabel), std::move(cancelLabel), std::move(okCallback),
+            std::move(cancelCallback)),
+      mScore(score),
+      mIsNewBest(isNewBest),
+      mStreak(currentFirstRenzokuNum >= 2 ? currentFirstRenzokuNum : 0) {
+    if (messageField()) removeChild(messageField().get());
+    mTitleArea = std::make_shared<Sprite>();
+    mRanksArea = std::make_shared<Sprite>();
+    mScoreArea = std::make_shared<Sprite>();
+    mShareArea = std::make_shared<Sprite>();
+    mButtonArea = std::make_shared<Sprite>();
+    buildTitle();
+    buildRanks(ranks, names);
+    buildScore();
+    buildShareButtons();
+    buildButtons();
+    for (const auto& area : {mTitleArea, mRanksArea, mScoreArea, mShareArea, mButtonArea})
+        addChild(area);
+}
+
+std::shared_ptr<GameCompletePopup> GameCompletePopup::forGame(const RecvDataSubGameInfo& info,
+                                                              const std::vector<Seat>& seats,
+                                                              Callback onScore, Callback onNextGame) {
+    std::vector<std::string> ranks, names;
+    if (info.nextPlayerRankIds) {
+        for (int id : *info.nextPlayerRankIds) {
+            if (id < 0) continue;
+            const auto seat =
+                std::find_if(seats.begin(), seats.end(), [id](const Seat& s) { return s.id == id; });
+            if (seat == seats.end()) continue;
+            ranks.push_back(seat->rank);
+            names.push_back(seat->name);
+        }
+    }
+    // The table's popup never carries the record note, whatever the snapshot says.
+    auto popup = std::make_shared<GameCompletePopup>(
+        _("ゲーム結果"), std::move(ranks), std::move(names), info.totalScore.value_or(0.0), false,
+        info.currentFirstRenzokuNum.value_or(0), MODE_OKCANCEL, _("成績"), _("次のゲーム"),
+        std::move(onScore), std::move(onNextGame));
+    popup->setIsModal(false);
+    return popup;
+}
+
+void GameCompletePopup::buildTitle() {
+    const std::string text = titleField() ? titleField()->text() : std::string();
+    auto field = makeResultText(text, TITLE_SIZE);
+    setTitleField(field);
+    // The base keeps the field as its title; it lives in the title area.
+    removeChild(field.get());
+    mTitleArea->addChild(field);
+}
+
+void GameCompletePopup::buildRanks(const std::vector<std::string>& ranks,
+                                   const std::vector<std::string>& names) {
+    const std::size_t rows = std::max(ranks.size(), names.size());
+    float widestRank = 0.0f;
+    for (std::size_t i = 0; i < rows; ++i) {
+        auto rank = makeResultText(i < ranks.size() ? ranks[i] : std::string(), ROW_SIZE);
+        const std::string name = i < names.size() ? names[i] : std::string();
+        auto nameField = makeResultText(name, ROW_SIZE, isHumanName(name) ? NOTE_COLOR : 0xFFFFFF);
+        widestRank = std::max(widestRank, rank->width());
+        mRankFields.push_back(rank);
+        mNameFields.push_back(nameField);
+        mRanksArea->addChild(rank);
+        mRanksArea->addChild(nameField);
+    }
+    if (mRankFields.empty()) return;
+    const float rowHeight = ROW_HEIGHT_RATIO * mRankFields.front()->height();
+    for (std::size_t i = 0; i < rows; ++i) {
+        const float y = static_cast<float>(i) * rowHeight;
+        mRankFields[i]->setX(0.0f);
+        mRankFields[i]->setY(y);
+        mNameFields[i]->setX(NAME_COLUMN_RATIO * widestRank);
+        mNameFields[i]->setY(y);
+    }
+}
+
+void GameCompletePopup::buildScore() {
+    mScoreField = makeResultText(formatScore(mScore), SCORE_SIZE);
+    mUnitField = makeResultText(_("点"), NOTE_SIZE);
+    mStreakField =
+        makeResultText(mStreak > 0 ? TextFormat::format(_("{0}連勝中！！"), {std::to_string(mStreak)}) : "",
+                       NOTE_SIZE, NOTE_COLOR);
+    mRecordField = makeResultText(mIsNewBest ? _("スコア記録更新！！") : "", NOTE_SIZE, NOTE_COLOR);
+    mRecordField->setVisible(mIsNewBest);
+    for (const auto& f : {mScoreField, mUnitField, mStreakField, mRecordField})
+        mScoreArea->addChild(f);
+
+    const float scoreW = mScoreField->width(), scoreH = mScoreField->height();
+    const float w = std::max({scoreW, mUnitField->width(), mStreakField->width(), mRecordField->width()});
+    mScoreField->setX(SCORE_X_RATIO * (w - scoreW));
+    mScoreField->setY(0.0f);
+    mUnitField->setX(mScoreField->x() + scoreW);
+    mUnitField->setY(UNIT_Y_RATIO * (scoreH - mUnitField->height()));
+    mRecordField->setX((w - mRecordField->width()) / 2.0f);
+    mRecordField->setY(scoreH);
+    mStreakField->setX((w - mStreakField->width()) / 2.0f);
+    mStreakField->setY(scoreH + mRecordField->height());
+}
+
+void GameCompletePopup::buildShareButtons() {
+    float x = 0.0f;
+    for (const std::string& network : {TWITTER, FACEBOOK, LINE}) {
+        const auto texture =
+            Common::mainAssets ? Common::mainAssets->getTexture(network + "_button") : nullptr;
+        auto button = ButtonCustom::create(texture);
+        if (button) {
+            button->setName(network);
+            button->setWidth(SHARE_BUTTON_SIZE);
+            button->setHeight(SHARE_BUTTON_SIZE);
+            button->setIsDownDark(true);
+            button->setX(x);
+            // The popup owns its buttons, so the listener may refer to it without holding it.
+            button->addEventListener(ButtonCustom::CLICK, [this, network](Event&) {
+                playClick();
+                share(network);
+            });
+            mShareArea->addChild(button);
+        }
+        mShareButtons.emplace_back(network, button);
+        x += SHARE_BUTTON_STEP;
+    }
+}
+
+void GameCompletePopup::buildButtons() {
+    const auto& ok = okButton();
+    const auto& cancel = cancelButton();
+    for (const auto& button : {ok, cancel}) {
+        if (!button) continue;
+        removeChild(button.get());
+        button->addEventListener(ButtonCustom::CLICK, [](Event&) { playClick(); });
+        mButtonArea->addChild(button);
+    }
+    if (ok) {
+        ok->setX(0.0f);
+        ok->setY(0.0f);
+    }
+    if (cancel) {
+        const float okW = ok ? ok->width() : 0.0f;
+        cancel->setX(BUTTON_GAP_RATIO * (okW + cancel->width()) - cancel->width());
+        cancel->setY(0.0f);
+    }
+}
+
+void GameCompletePopup::recalcLayout() {
+    // The base layout centres its buttons about their pivots; here they hang from their top-left corners.
+    for (const auto& button : {okButton(), cancelButton()}) {
+        if (!button) continue;
+        button->setPivotX(0.0f);
+        button->setPivotY(0.0f);
+    }
+    const std::shared_ptr<Sprite> areas[] = {mTitleArea, mRanksArea, mScoreArea, mShareArea, mButtonArea};
+    const float offsets[] = {OFFSET_TITLE, OFFSET_RANKS, OFFSET_SCORE, OFFSET_SHARE, OFFSET_BUTTONS};
+    float width = minWidth();
+    for (const auto& area : areas)
+        width = std::max(width, area->width() + 2.0f * MARGIN_X);
+
+    float y = MARGIN_Y;
+    for (std::size_t i = 0; i < std::size(areas); ++i) {
+        const auto& area = areas[i];
+        // Bounds in the area's own space: an outline may reach a little left of or above its origin.
+        const Rectangle own = area->getBounds(area.get());
+        y += offsets[i];
+        area->setX((width - own.width) / 2.0f - own.x);
+        area->setY(y - own.y);
+        y += own.height;
+    }
+    background()->setRectSize(width, y + MARGIN_Y);
+    background()->setX(0.0f);
+    background()->setY(0.0f);
+}
+
+float GameCompletePopup::fittedOffsetY(float offsetY, float panelHeight, float appHeight) {
+    if (!(appHeight > 0.0f)) return offsetY;
+    float centre = offsetY * appHeight;
+    centre = std::min(centre, appHeight - panelHeight / 2.0f);
+    centre = std::max(centre, panelHeight / 2.0f);
+    return centre / appHeight;
+}
+
+void GameCompletePopup::show(float offsetY, std::shared_ptr<DisplayObjectContainer> parent) {
+    recalcLayout();
+    Popup::show(fittedOffsetY(offsetY, background()->rectHeight(), appHeight()), std::move(parent));
+}
+
+std::string GameCompletePopup::shareMessage() const {
+    std::string text;
+    if (mStreak > 0)
+        text = TextFormat::format(_("只今、{0}連勝中！！"), {std::to_string(mStreak)});
+    else if (mIsNewBest)
+        text = _("自己ベスト更新！ ");
+    text += plainScore(mScore) + _("点 ");
+    text += "#" + Config::APP_DISP_NAME() + (DeviceInfo::i().isIOS() ? _("！") : std::string()) + " ";
+    return text;
+}
+
+void GameCompletePopup::share(const std::string& network) {
+    if (network != TWITTER && network != FACEBOOK && network != LINE) return;
+    const DeviceInfo& device = DeviceInfo::i();
+    const bool withPicture = network == LINE ? device.isAndroid() : device.isSmartPhone();
+    std::optional<Picture> picture;
+    if (withPicture && Common::stage) picture = Common::createScreenShot(*Common::stage);
+    const Picture* image = picture ? &*picture : nullptr;
+    const std::string message = shareMessage();
+    const std::optional<std::string> link = Config::APP_BITLY_URL;
+    if (network == TWITTER)
+        Common::twitter(message, link, image);
+    else if (network == FACEBOOK)
+        Common::facebook(message, link, image);
+    else
+        Common::line(message, link, image);
+}
+
+std::string GameCompletePopup::plainScore(double score) {
+    return std::to_string(wholePoints(score));
+}
+
+std::string GameCompletePopup::formatScore(double score) {
+    const long long points = wholePoints(score);
+    const std::string digits = std::to_string(points < 0 ? -points : points);
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    if (points < 0) out += '-';
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::shared_ptr<ButtonCustom> GameCompletePopup::shareButton(const std::string& network) const {
+    for (const auto& [name, button] : mShareButtons)
+        if (name == network) return button;
+    return nullptr;
+}
+
+std::string GameCompletePopup::nativeAdUnit() const {
+    return nativeAds().gameEndUnit;
+}
+
+}  // namespace talvane
