@@ -154,8 +154,11 @@ bool PlayerManager::doDiscard(JsonCmd& jsonCmd) {
     current->updateIsComplete();
     if (current->isComplete()) updatePlayerComplete(current);
 
-    auto reply = std::make_shared<RecvDataDiscard>();
-    reply->discardCards = Card::getCardStringArray(group);
+    // The record's previous play reply is reused when nobody else holds it (the steps of "gSkip").
+    auto reply = RecvDataDiscard::get(jsonCmd.recvData);
+    if (!reply || reply.use_count() > 2) reply = std::make_shared<RecvDataDiscard>();
+    reply->discardCards.clear();
+    for (const Card* c : group) reply->discardCards.push_back(c->print());
     reply->playerId = current->getId();
     reply->passCounter = current->getPassCounter();
     std::string line = "Discard OK, id: " + std::to_string(current->getId()) + " cards: ";

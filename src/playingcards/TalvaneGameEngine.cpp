@@ -229,17 +229,25 @@ void TalvaneGameEngine::beginLoop() {
 
 RecvDataSubGameInfo TalvaneGameEngine::createGameInfo(const Player* player, const Player* nextPlayer) const {
     RecvDataSubGameInfo g;
-    if (player) {
-        g.playerId = player->getId();
-        g.playerIsComplete = player->isComplete();
-        g.playerKinshiAgaris = player->getKinshiAgaris();
-    }
+    fillGameInfo(g, player, nextPlayer);
+    return g;
+}
+
+void TalvaneGameEngine::fillGameInfo(RecvDataSubGameInfo& g, const Player* player, const Player* nextPlayer) const {
+    g.playerId = player ? player->getId() : -1;
+    g.playerIsComplete = player && player->isComplete();
+    g.playerKinshiAgaris.clear();
+    if (player) g.playerKinshiAgaris = player->getKinshiAgaris();
     g.nextPlayerId = nextPlayer ? nextPlayer->getId() : -1;
     g.isGameComplete = mPlayerManager->isGameComplete();
     const auto& tl = mCardManager->getTunnelLefts();
     const auto& tr = mCardManager->getTunnelRights();
     g.tunnelLefts.assign(tl.begin(), tl.end());
     g.tunnelRights.assign(tr.begin(), tr.end());
+    g.totalScore.reset();
+    g.totalScoreBest.reset();
+    g.isTotalScoreUpdating.reset();
+    g.currentFirstRenzokuNum.reset();
     if (g.isGameComplete) {
         const Score& sc = Score::i();
         g.totalScore = sc.get(Score::TOTAL_SCORE);
@@ -247,8 +255,10 @@ RecvDataSubGameInfo TalvaneGameEngine::createGameInfo(const Player* player, cons
         g.isTotalScoreUpdating = sc.get(Score::IS_TOTAL_SCORE_UPDATING) != 0;
         g.currentFirstRenzokuNum = static_cast<int32_t>(sc.get(Score::CURRENT_FIRST_RENZOKU_NUM));
     }
-    if (player && player->isComplete()) g.nextPlayerRankIds = mPlayerManager->getNextPlayersRankIds();
-    return g;
+    if (player && player->isComplete())
+        g.nextPlayerRankIds = mPlayerManager->getNextPlayersRankIds();
+    else
+        g.nextPlayerRankIds.reset();
 }
 
 void TalvaneGameEngine::endLoop(JsonCmd& cmd) {
@@ -266,7 +276,9 @@ void TalvaneGameEngine::endLoop(JsonCmd& cmd) {
     }
     const Player* player = mPlayerManager->getPlayerById(playerId);
     auto setInfo = [&](const Player* next) {
-        if (info) *info = createGameInfo(player, next);
+        if (!info) return;
+        if (!info->has_value()) info->emplace();
+        fillGameInfo(**info, player, next);
     };
     if (mPlayerManager->isGameComplete()) {
         sendCmd(_("ゲーム終了"));

@@ -76,6 +76,8 @@ class TalvaneGameEngine {
     void beginLoop();
     void endLoop(JsonCmd& cmd);
     RecvDataSubGameInfo createGameInfo(const Player* player, const Player* nextPlayer) const;
+    // Fills g in place (keeping its buffers) with the snapshot of createGameInfo.
+    void fillGameInfo(RecvDataSubGameInfo& g, const Player* player, const Player* nextPlayer) const;
 
     bool cmdInit(JsonCmd& cmd);
     bool cmdNew(JsonCmd& cmd);
