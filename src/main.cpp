@@ -23,12 +23,13 @@
 #include "desktop/Script.hpp"
 #include "desktop/ScriptRunner.hpp"
 #include "desktop/UserDataFolder.hpp"
-#include "platform/sdl/UserDataPath.hpp"
 #include "framework/SceneManager.hpp"
+#include "game/GameScene.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "platform/sdl/SdlImageDecoder.hpp"
+#include "platform/sdl/UserDataPath.hpp"
 #include "platform/sdl/Window.hpp"
 #include "platform/sdl/audio/SdlAudioOutput.hpp"
 #include "platform/sdl/services/SdlDeviceLanguage.hpp"
@@ -158,6 +159,8 @@ int main(int argc, char** argv) {
     }
 
     Clock clock;
+    GameScene::setClock(&clock);
+    GameScene::setDemoMode(options.demo);
     auto app =
         std::make_unique<Main>(clock, DisplayMain::Sources{assetDir, std::make_shared<SdlImageDecoder>()});
     window->setFrameRate(Config::FRAME_RATE);

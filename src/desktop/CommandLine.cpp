@@ -54,6 +54,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             o.help = true;
             continue;
         }
+        if (flag == "--demo") {
+            if (value) return fail("--demo takes no value");
+            o.demo = true;
+            continue;
+        }
         if (flag != "--lang" && flag != "--data-dir" && flag != "--size" && flag != "--script") {
             if (!flag.starts_with("-")) return fail("unexpected argument \"" + args[i] + "\"");
             return fail("unknown flag \"" + flag + "\"");
@@ -98,12 +103,14 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv) {
 
 std::string CommandLine::usage(const std::string& program) {
     return "usage: " + program +
-           " [--lang CODE] [--data-dir DIR] [--size WxH] [--script FILE]\n"
+           " [--lang CODE] [--data-dir DIR] [--size WxH] [--script FILE] [--demo]\n"
            "  --lang CODE      language of the game (ja, en); default: the desktop's language\n"
            "  --data-dir DIR   folder of the rules, settings, scores and saved game\n"
            "  --size WxH       window size in pixels (default 432x768)\n"
            "  --script FILE    steps run alongside the game, one a line:\n"
-           "                   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 | key back | shot FILE.png | quit\n";
+           "                   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 | key back | shot FILE.png | quit\n"
+           "  --demo           your seat plays by itself; a new game starts two seconds after each one "
+           "ends\n";
 }
 
 }  // namespace talvane

@@ -1,4 +1,4 @@
-// The desktop program's command-line flags: --lang CODE, --data-dir DIR, --size WxH, --script FILE and
+// The desktop program's command-line flags: --lang CODE, --data-dir DIR, --size WxH, --script FILE, --demo and
 // --help, each value given as the next argument or after "=". Anything else is refused with a readable
 // line, so the program can stop before it opens a window.
 #pragma once
@@ -17,6 +17,7 @@ class CommandLine {
         std::optional<int> width, height;       // window size in pixels
         std::optional<std::string> scriptPath;  // script run alongside the game
         bool help = false;
+        bool demo = false;  // the human's seat plays by itself
     };
     struct Result {
         std::optional<Options> options;  // none: `error` says why

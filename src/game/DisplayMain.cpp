@@ -7,6 +7,7 @@
 #include "common/SoundManager.hpp"
 #include "framework/SceneBase.hpp"
 #include "framework/SceneManager.hpp"
+#include "game/GameScene.hpp"
 #include "game/MenuScene.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/time/Clock.hpp"
@@ -19,9 +20,10 @@ DisplayMain::~DisplayMain() = default;
 
 void DisplayMain::registerScenes() {
     SceneBase::registerScene<MenuScene>("MenuScene");
-    // Scenes of the table and the option screens register their classes under these names when they are
-    // part of the build; until then a change to them cancels silently.
-    for (const char* name : {"GameScene", "SettingScene", "ScoreScene"}) {
+    SceneBase::registerScene<GameScene>("GameScene");
+    // The option screens register their classes under these names when they are part of the build; until
+    // then a change to them cancels silently.
+    for (const char* name : {"SettingScene", "ScoreScene"}) {
         if (!Common::isRegistered(name)) {
             Common::registerClass(name, [](const std::optional<std::string>&) { return nullptr; });
         }

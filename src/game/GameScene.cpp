@@ -163,8 +163,8 @@ bool GameScene::onSceneBuilt() {
 
     mGameLayer = std::make_shared<GameLayer>();
     Clock* clock = &mClock;
-    mGameEngine =
-        std::make_unique<TalvaneGameEngine>([clock]() { return clock->nowMs(); }, E::defaultUniform());
+    mGameEngine = std::make_unique<TalvaneGameEngine>([clock]() { return clock->nowMs(); },
+                                                      sEngineUniform ? sEngineUniform : E::defaultUniform());
     mPlayerViewManager = std::make_unique<PlayerViewManager>(*this);
     send(TalvaneCMD::RECV_INIT);
 
@@ -409,13 +409,12 @@ void GameScene::beginLoop(const JsonCmd* reply) {
         }
         auto cur = currentPlayer();
         if (!cur) return;
-        if (cur->mType == PLAYER_TYPE_HUMAN) {
+        if (cur->mType == PLAYER_TYPE_HUMAN && mDemo) {
+            // The demo plays the human's seat like a computer seat; no buttons flash up for it.
+            inputDiscard("auto");
+        } else if (cur->mType == PLAYER_TYPE_HUMAN) {
             enableInput();
-            if (mDemo) {
-                inputDiscard("auto");
-            } else if (doAutoPass()) {
-                mUITimeline->completeForce();
-            }
+            if (doAutoPass()) mUITimeline->completeForce();
         } else {
             inputDiscard("auto");
         }

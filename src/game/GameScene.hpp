@@ -67,6 +67,8 @@ class GameScene : public SceneBase, public GameViewHost {
     static Clock& defaultClock();
     // Applies to scenes made after the call.
     static void setCommandObserver(CommandObserver observer) { sObserver = std::move(observer); }
+    // The [0, 1) source of the computer players of scenes made after the call (none: the engine's default).
+    static void setEngineUniform(std::function<double()> uniform) { sEngineUniform = std::move(uniform); }
 
     GameScene();
     ~GameScene() override;
@@ -175,6 +177,7 @@ class GameScene : public SceneBase, public GameViewHost {
     static inline bool sDemoMode = false;
     static inline Clock* sClock = nullptr;
     static inline CommandObserver sObserver;
+    static inline std::function<double()> sEngineUniform;
 
     Clock& mClock;
     CommandObserver mObserver;

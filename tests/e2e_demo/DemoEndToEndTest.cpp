@@ -58,7 +58,7 @@ class DemoEndToEndTest : public ::testing::Test {
 
 // TODO(lead): enable once `talvane --demo` is wired to GameScene::setDemoMode(true) (and the table scene
 // is registered and given the frame clock, see GameScene::setClock).
-TEST_F(DemoEndToEndTest, DISABLED_TheDemoPlaysWholeGamesAndRecordsThem) {
+TEST_F(DemoEndToEndTest, TheDemoPlaysWholeGamesAndRecordsThem) {
     ASSERT_NE(console("setS gSpeed 300\ngetS gSpeed\n").find("gSpeed:300"), std::string::npos);
     const fs::path shot = OUTPUT / "demo-table.png";
     const fs::path script = work / "demo.txt";

@@ -113,12 +113,12 @@ TEST_F(GameSceneTest, OnceTheHumanIsOutTheSkipButtonPlaysTheRestAtOnce) {
         EXPECT_TRUE(runUntil([&] { return scene->isReady(); }, 1.0));
         return scene->getGameSkipButtonManager();
     }();
-    ASSERT_TRUE(playUntil([&] { return scene->getHumanPlayerComplete(); }));
+    ASSERT_TRUE(playUntil(
+        [&] { return scene->getHumanPlayerComplete() && scene->getEngineState() != "game_complete"; }));
     ASSERT_TRUE(skip->executeButton()->visible());
     EXPECT_EQ(skip->executeButton()->alpha(), 1.0f);
     Rectangle area = scene->getGameArea();
     EXPECT_FLOAT_EQ(skip->executeButton()->y(), area.height * 0.68f + 30.0f);
-    if (scene->getEngineState() == "game_complete") GTEST_SKIP() << "the human finished last but one";
 
     skip->executeButton()->dispatchEventWith(ButtonCustom::CLICK);
     EXPECT_TRUE(skip->popup()->isShown());
@@ -136,9 +136,11 @@ TEST_F(GameSceneTest, TheSkipSettingSkipsAsSoonAsTheHumanIsOut) {
     setSetting("gSpeed", 300);
     setSetting("skipG", 1);
     makeScene();
-    ASSERT_TRUE(playUntil([&] { return scene->getHumanPlayerComplete(); }));
-    if (scene->getEngineState() == "game_complete" && countOf("gSkip") == 0)
-        GTEST_SKIP() << "no turns were left";
+    // The waiting popup shows for the 50 ms before the skip is sent.
+    ASSERT_TRUE(playUntil([&] { return scene->getGameSkipButtonManager()->popup()->isShown(); }));
+    EXPECT_TRUE(scene->getHumanPlayerComplete());
+    EXPECT_FALSE(scene->getGameSkipButtonManager()->executeButton()->visible());
+    EXPECT_EQ(countOf("gSkip"), 0u);
     run(0.06);
     EXPECT_EQ(countOf("gSkip"), 1u);
     EXPECT_EQ(scene->getEngineState(), "game_complete");
@@ -193,6 +195,26 @@ TEST_F(GameSceneTest, DemoModePlaysTheHumansSeatAndStartsTheNextGameTwoSecondsAf
         }
     }
     EXPECT_GT(countOf("discard"), 20u);
+    // No selection queries: nobody waits for a touch.
+    EXPECT_EQ(countOf("cS") + countOf("cP"), 0u);
+}
+
+}  // namespace
+}  // namespace talvane::testing
+
+namespace talvane::testing {
+namespace {
+
+TEST_F(GameSceneTest, DroppingTheSceneMidPlayLeavesNothingBehindThatReachesIt) {
+    makeScene();
+    ASSERT_TRUE(runUntil([&] { return humanTurn(); }, 60.0));
+    scene->inputDiscard("auto");
+    run(0.3);  // the next computer seat's wait and flight are under way
+    scene->removeFromParent();
+    scene.reset();
+    run(3.0);
+    clock.advance(1.0);
+    EXPECT_EQ(clock.pendingTimers(), 0u);
 }
 
 }  // namespace

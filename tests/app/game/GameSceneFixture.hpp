@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,10 @@ class GameSceneTest : public ::testing::Test {
         Common::stage = stage;
         Common::mainAssets = tableAssets();
         GameScene::setClock(&clock);
+        // Computer players and the deal (seeded from the stepped clock) repeat from run to run.
+        GameScene::setEngineUniform([gen = std::make_shared<std::mt19937>(20261223)] {
+            return std::uniform_real_distribution<double>(0.0, 1.0)(*gen);
+        });
         GameScene::setCommandObserver([this](const JsonCmd& c) {
             sent.push_back(c);
             sentAt.push_back(Juggler::shared().time());
@@ -88,6 +93,7 @@ class GameSceneTest : public ::testing::Test {
         scene.reset();
         GameScene::setCommandObserver(nullptr);
         GameScene::setClock(nullptr);
+        GameScene::setEngineUniform(nullptr);
         GameScene::setDemoMode(false);
         cleanUp();
     }

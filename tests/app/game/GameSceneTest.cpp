@@ -231,3 +231,35 @@ TEST_F(GameSceneTest, AfterAGameCompletesNothingIsSentUntilTheNextGame) {
 
 }  // namespace
 }  // namespace talvane::testing
+
+namespace talvane::testing {
+namespace {
+
+TEST_F(GameSceneTest, ACardPlayableOnlyAloneReplacesASelectionItDoesNotFit) {
+    setSetting("cSmode", 1);
+    makeScene();
+    auto playable = [&] {
+        std::vector<std::shared_ptr<CardView>> out;
+        for (const auto& c : human()->getCards()) {
+            if (!c->isGray() && !c->isJoker()) out.push_back(c);
+        }
+        return out;
+    };
+    ASSERT_TRUE(playUntil([&] { return humanTurn() && playable().size() >= 2; }));
+    auto cards = playable();
+    auto first = pointOn(cards[0]), second = pointOn(cards[1]);
+    ASSERT_TRUE(first && second);
+    tap(*first);
+    ASSERT_EQ(scene->getSelectedCardsStr(), cards[0]->mCardStr);
+    // With the first one raised the second shows gray, yet a touch on it starts the selection anew.
+    EXPECT_TRUE(cards[1]->isGray());
+    tap(*second);
+    EXPECT_EQ(scene->getSelectedCardsStr(), cards[1]->mCardStr);
+    EXPECT_FALSE(cards[1]->isGray());
+    run(0.5);
+    EXPECT_FLOAT_EQ(cards[0]->y(), cards[0]->mUnSelectedY);
+    EXPECT_FLOAT_EQ(cards[1]->y(), cards[1]->mSelectedY);
+}
+
+}  // namespace
+}  // namespace talvane::testing

@@ -6,10 +6,6 @@
 #include "playingcards/json/recvData/RecvDataDiscardJokerBehave.hpp"
 #include "playingcards/json/recvData/RecvDataDiscardJokerReciveAsk.hpp"
 #include "playingcards/json/recvData/RecvDataGameSkip.hpp"
-#include "playingcards/json/recvData/RecvDataDiscard.hpp"
-#include "playingcards/json/recvData/RecvDataDiscardJokerBehave.hpp"
-#include "playingcards/json/recvData/RecvDataDiscardJokerReciveAsk.hpp"
-#include "playingcards/json/recvData/RecvDataGameSkip.hpp"
 
 namespace talvane {
 

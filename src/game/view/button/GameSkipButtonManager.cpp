@@ -19,6 +19,11 @@ GameSkipButtonManager::~GameSkipButtonManager() {
     if (mPopup->isShown()) mPopup->hide();
 }
 
+void GameSkipButtonManager::recalcLayout() {
+    ButtonManager::recalcLayout();
+    mSkipButtonPt = mExecuteButtonPt;
+}
+
 void GameSkipButtonManager::show() {
     if (!mExecuteButton) return;
     mExecuteButton->setTouchable(true);

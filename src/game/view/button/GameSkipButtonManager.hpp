@@ -19,6 +19,8 @@ class GameSkipButtonManager : public ButtonManager {
     explicit GameSkipButtonManager(GameScene* scene);
     ~GameSkipButtonManager() override;
     // Puts the skip button up at once, 30 units below its anchor.
+    // After a screen-size change the skip button takes the play button's place.
+    void recalcLayout() override;
     void show() override;
     void showPopup();
     void hide() override;
