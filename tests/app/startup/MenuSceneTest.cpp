@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "StartupFixture.hpp"
+#include "game/GameScene.hpp"
 #include "common/MultipleScreenSizeHelper.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/PictureFile.hpp"
@@ -86,8 +87,7 @@ TEST_F(StartupFixture, EachButtonClicksAndOpensItsPageOrLeavesTheMenuUntilItsSce
         const char* name;
         const char* page;  // "" : no page
     };
-    const Case cases[] = {{"startButtonMC", ""},
-                          {"scoreButtonMC", ""},
+    const Case cases[] = {{"scoreButtonMC", ""},
                           {"settingButtonMC", ""},
                           {"helpButtonMC", "https://veskaro.com/talvane/"},
                           {"privacyButtonMC", "https://veskaro.com/privacy.html"}};
@@ -108,7 +108,7 @@ TEST_F(StartupFixture, EachButtonClicksAndOpensItsPageOrLeavesTheMenuUntilItsSce
         } else {
             EXPECT_EQ(browser->opened.size(), pages);
         }
-        // The scenes behind start, records and settings are not in this build: nothing moves.
+        // The scenes behind records and settings are not in this build: nothing moves.
         for (int i = 0; i < 20; ++i)
             frame();
         EXPECT_EQ(menu(), shown);
@@ -116,6 +116,20 @@ TEST_F(StartupFixture, EachButtonClicksAndOpensItsPageOrLeavesTheMenuUntilItsSce
         EXPECT_FALSE(SceneManager::instance().isTransitioning());
         EXPECT_TRUE(SceneManager::instance().rootSprite()->touchable());
     }
+}
+
+TEST_F(StartupFixture, StartReplacesTheMenuWithTheTable) {
+    boot();
+    ASSERT_TRUE(runToMenu());
+    for (int i = 0; i < 10; ++i)
+        frame();
+    const Point p = centreOf("startButtonMC");
+    tap(p.x, p.y);
+    for (int i = 0; i < 40; ++i)
+        frame();
+    ASSERT_EQ(SceneManager::instance().scenes().size(), 1u);
+    EXPECT_NE(dynamic_cast<GameScene*>(SceneManager::instance().currentScene().get()), nullptr);
+    EXPECT_FALSE(SceneManager::instance().isTransitioning());
 }
 
 TEST_F(StartupFixture, TheBackKeyOnTheMenuIsLeftToThePlatform) {
