@@ -669,23 +669,28 @@ bool TalvaneGameEngine::cmdGetRule(JsonCmd& cmd) {
     return true;
 }
 
-bool TalvaneGameEngine::cmdSetRule(JsonCmd& cmd) {
+bool TalvaneGameEngine::setDicValue(JsonCmd& cmd, DicStore& store, const std::string& refusedLine,
+                                    const std::string& doneLine) {
     if (cmd.params.size() != 2) {
         sendCmd(_("パラメータ異常"));
         return false;
     }
     const std::string key = ParamReader::asText(cmd.params[0]);
     const int32_t value = ParamReader::asInteger(cmd.params[1]);
-    Rule& rule = Rule::i();
-    if (rule.isKnownKey(key) && !rule.isInRange(key, value)) {
+    if (store.isKnownKey(key) && !store.isInRange(key, value)) {
         sendCmd(_("設定失敗。値が範囲外です:") + key);
         return false;
     }
-    if (!rule.set(key, value)) {
-        sendCmd(_("設定失敗。ルールがありません:") + key);
+    if (!store.set(key, value)) {
+        sendCmd(refusedLine + key);
         return false;
     }
-    sendCmd(_("ルール設定成功！\n") + rule.print(key));
+    sendCmd(doneLine + store.print(key));
+    return true;
+}
+
+bool TalvaneGameEngine::cmdSetRule(JsonCmd& cmd) {
+    if (!setDicValue(cmd, Rule::i(), _("設定失敗。ルールがありません:"), _("ルール設定成功！\n"))) return false;
     if (mState == STATE_WAIT_DISCARD) mCardManager->makeDiscardableCardsLists();
     return true;
 }
@@ -713,23 +718,7 @@ bool TalvaneGameEngine::cmdGetSetting(JsonCmd& cmd) {
 }
 
 bool TalvaneGameEngine::cmdSetSetting(JsonCmd& cmd) {
-    if (cmd.params.size() != 2) {
-        sendCmd(_("パラメータ異常"));
-        return false;
-    }
-    const std::string key = ParamReader::asText(cmd.params[0]);
-    const int32_t value = ParamReader::asInteger(cmd.params[1]);
-    Setting& setting = Setting::i();
-    if (setting.isKnownKey(key) && !setting.isInRange(key, value)) {
-        sendCmd(_("設定失敗。値が範囲外です:") + key);
-        return false;
-    }
-    if (!setting.set(key, value)) {
-        sendCmd(_("設定失敗。Keyがありません:") + key);
-        return false;
-    }
-    sendCmd(_("設定成功！\n") + setting.print(key));
-    return true;
+    return setDicValue(cmd, Setting::i(), _("設定失敗。Keyがありません:"), _("設定成功！\n"));
 }
 
 bool TalvaneGameEngine::cmdResetSetting(JsonCmd&) { return Setting::i().resetSetting(); }
@@ -750,18 +739,7 @@ bool TalvaneGameEngine::cmdGetScore(JsonCmd& cmd) {
 }
 
 bool TalvaneGameEngine::cmdSetScore(JsonCmd& cmd) {
-    if (cmd.params.size() != 2) {
-        sendCmd(_("パラメータ異常"));
-        return false;
-    }
-    const std::string key = ParamReader::asText(cmd.params[0]);
-    const int32_t value = ParamReader::asInteger(cmd.params[1]);
-    if (!Score::i().set(key, value)) {
-        sendCmd(_("設定失敗。Keyがありません:") + key);
-        return false;
-    }
-    sendCmd(_("設定成功！\n") + Score::i().print(key));
-    return true;
+    return setDicValue(cmd, Score::i(), _("設定失敗。Keyがありません:"), _("設定成功！\n"));
 }
 
 bool TalvaneGameEngine::cmdResetScore(JsonCmd&) { return Score::i().resetScore(); }

@@ -16,6 +16,7 @@
 namespace talvane {
 
 class CardManager;
+class DicStore;
 class PlayerManager;
 class Player;
 
@@ -101,6 +102,8 @@ class TalvaneGameEngine {
     bool cmdPrint(JsonCmd& cmd);
     bool cmdPrintTe(JsonCmd& cmd);
     bool cmdPrintRecreateTe(JsonCmd& cmd);
+    // Shared body of "setR", "setS" and "setSc".
+    bool setDicValue(JsonCmd& cmd, DicStore& store, const std::string& refusedLine, const std::string& doneLine);
     bool cmdGetRule(JsonCmd& cmd);
     bool cmdSetRule(JsonCmd& cmd);
     bool cmdResetRule(JsonCmd& cmd);
