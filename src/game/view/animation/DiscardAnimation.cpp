@@ -36,9 +36,10 @@ std::function<double()>& uniformSource() {
     return source;
 }
 
+// text: already translated.
 std::shared_ptr<TextField> makeLabel(const std::string& text) {
     auto field = Common::createTextField(15.0f);
-    field->setText(_(text));
+    field->setText(text);
     Common::setPivot(field.get(), 0.5f, 0.5f);
     return field;
 }
@@ -53,8 +54,8 @@ void DiscardAnimation::setUniform(std::function<double()> uniform) {
 }
 
 DiscardAnimation::DiscardAnimation(AnimationManager* manager) : AnimationBase(manager) {
-    mPassTextField = makeLabel("パス");
-    mAutoPassTextField = makeLabel("自動パス");
+    mPassTextField = makeLabel(_("パス"));
+    mAutoPassTextField = makeLabel(_("自動パス"));
 }
 
 DiscardAnimation::~DiscardAnimation() {
