@@ -1,9 +1,23 @@
-// GameCompleteAnimation: the score report, then the list is held until reset.
+// GameCompleteAnimation: the score report and the results popup; the list is then held until reset.
 #include "game/view/animation/GameCompleteAnimation.hpp"
 
+#include "common/SoundManager.hpp"
 #include "game/GameScene.hpp"
+#include "game/ui/GameCompletePopup.hpp"
+#include "game/view/PlayerView.hpp"
+#include "game/view/PlayerViewManager.hpp"
+#include "platform/tween/DisplayProperty.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace talvane {
+
+GameCompleteAnimation::~GameCompleteAnimation() {
+    if (mPopup && mPopup->isShown()) mPopup->hide();
+}
+
+void GameCompleteAnimation::reset() {
+    if (mPopup && mPopup->isShown()) mPopup->hide();
+}
 
 void GameCompleteAnimation::execute() {
     auto info = gameInfo();
@@ -11,8 +25,36 @@ void GameCompleteAnimation::execute() {
         end();
         return;
     }
-    if (GameScene* scene = mGameViewManager()) scene->reportTotalScore();
-    // Deliberately no end(): the list stays in progress until the manager is reset.
+    GameScene* scene = mGameViewManager();
+    // Deliberately no end() from here on: the list stays in progress until the manager is reset.
+    if (!scene) return;
+    scene->reportTotalScore();
+    getAnimationTimeline()->reInit();
+
+    std::vector<GameCompletePopup::Seat> seats;
+    for (const auto& view : scene->getPlayerViewManager()->getPlayers())
+        seats.push_back({view->mId, scene->getNextPlayerRank(view->mId, true).value_or(""), view->mName});
+    auto onScore = [scene](Popup&) { scene->pushScene(SCORE_SCENE, SCORE_SCENE_PARAM); };
+    auto onNextGame = [this, scene](Popup& popup) {
+        // Starting the next game resets this animation; the popup must outlive its own click.
+        auto keep = mPopup;
+        popup.hide();
+        scene->onNextGame();
+    };
+    if (mPopup && mPopup->isShown()) mPopup->hide();
+    mPopup = GameCompletePopup::forGame(*info, seats, onScore, onNextGame);
+    auto parent = std::static_pointer_cast<DisplayObjectContainer>(scene->shared_from_this());
+    mPopup->show(GameCompletePopup::SHOW_OFFSET_Y, parent);
+    mPopup->setAlpha(0.0f);
+
+    auto show = std::make_shared<TimeLineCustom>("GameCompleteAnimation:popup");
+    show->insertCall([] { SoundManager::play(SOUND, SOUND_VOLUME); });
+    auto fadeIn = Tween::create(FADE_IN_TIME, {.ease = &Ease::elasticOut});
+    fadeIn->to(DisplayProperty::alpha(mPopup), 1.0);
+    show->insert(fadeIn);
+    auto timeline = getAnimationTimeline();
+    timeline->append(show);
+    timeline->startT();
 }
 
 }  // namespace talvane

@@ -1,16 +1,37 @@
-// The end of a game: posts the total score. The results popup comes with the announcements. Once a game is
-// complete the animation never signals its end, so the manager takes no further list until it is reset.
+// The end of a game: posts the total score to the leaderboard and shows the results popup over the table.
+// Once a game is complete the animation never signals its end, so the manager takes no further list until
+// it is reset (the popup's "次のゲーム" starts the next game, which resets it).
 #pragma once
+
+#include <memory>
+#include <string>
 
 #include "game/view/animation/AnimationBase.hpp"
 
 namespace talvane {
 
+class GameCompletePopup;
+
 class GameCompleteAnimation : public AnimationBase {
   public:
+    static inline const std::string SOUND = "conga01.mp3";
+    static constexpr double SOUND_VOLUME = 1.0;
+    static constexpr double FADE_IN_TIME = 0.01;
+    static inline const std::string SCORE_SCENE = "ScoreScene";
+    static inline const std::string SCORE_SCENE_PARAM = "Score";
+
     using AnimationBase::AnimationBase;
+    ~GameCompleteAnimation() override;
     // Ends at once unless the reply's snapshot says the game is complete.
     void execute() override;
+    // Hides the popup (it is kept until the next finished game replaces it).
+    void reset() override;
+
+    // The popup of the last finished game; null before the first.
+    const std::shared_ptr<GameCompletePopup>& popup() const { return mPopup; }
+
+  private:
+    std::shared_ptr<GameCompletePopup> mPopup;
 };
 
 }  // namespace talvane

@@ -1,10 +1,96 @@
-// KinshiAgariAnimation: ends at once.
+// KinshiAgariAnimation: the forbidden-finish texts, shown one after the other above the seat.
 #include "game/view/animation/KinshiAgariAnimation.hpp"
+
+#include <algorithm>
+
+#include "common/Common.hpp"
+#include "common/SoundManager.hpp"
+#include "common/gettext/GetText.hpp"
+#include "game/GameScene.hpp"
+#include "game/view/GameLayer.hpp"
+#include "game/view/PlayerView.hpp"
+#include "game/view/PlayerViewManager.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/tween/DisplayProperty.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace talvane {
 
+namespace {
+
+// Keeps a centred label wholly inside [0, areaWidth] (a seat near the edge would push half of it off).
+float clampCentreX(float x, float width, float areaWidth) {
+    const float half = width * 0.5f + KinshiAgariAnimation::EDGE_MARGIN;
+    if (areaWidth < 2.0f * half) return areaWidth * 0.5f;
+    return std::clamp(x, half, areaWidth - half);
+}
+
+}  // namespace
+
+KinshiAgariAnimation::KinshiAgariAnimation(AnimationManager* manager) : AnimationBase(manager) {
+    mTextField = Common::createTextField(FONT_SIZE, COLOR);
+}
+
+KinshiAgariAnimation::~KinshiAgariAnimation() {
+    mTextField->removeFromParent();
+}
+
+void KinshiAgariAnimation::reset() {
+    mTextField->removeFromParent();
+    mTextField->setText("");
+}
+
 void KinshiAgariAnimation::execute() {
-    end();
+    GameScene* scene = mGameViewManager();
+    auto info = gameInfo();
+    auto layer = scene ? scene->getGameLayer() : nullptr;
+    auto seat = scene && info ? scene->getPlayerViewManager()->getPlayerById(info->playerId) : nullptr;
+    if (!info || info->playerKinshiAgaris.empty() || !layer || !seat) {
+        end();
+        return;
+    }
+    const Point p = layer->globalToLocal(seat->localToGlobal({OFFSET_X, OFFSET_Y}));
+    const float areaWidth = scene->getGameArea().width;
+    mTextField->setY(p.y);
+    mTextField->setRotation(0.0f);
+
+    auto root = createTimelineRoot("KinshiAgariAnimation");
+    std::weak_ptr<GameLayer> weakLayer = layer;
+    std::weak_ptr<TextField> weakLabel = mTextField;
+    bool first = true;
+    for (const auto& reason : info->playerKinshiAgaris) {
+        if (!first) root->appendWait(GAP_TIME);
+        first = false;
+        const std::string text = _(reason);
+        root->appendCall([weakLayer, weakLabel, text, x = p.x, areaWidth] {
+            auto l = weakLayer.lock();
+            auto t = weakLabel.lock();
+            if (!l || !t) return;
+            t->setText(text);
+            Common::setPivot(t, 0.5f, 0.5f);
+            t->setX(clampCentreX(x, t->width(), areaWidth));
+            t->setAlpha(0.0f);
+            t->removeFromParent();
+            l->addChild(t);
+        });
+        auto hidden = Tween::create(HIDDEN_TIME);
+        hidden->to(DisplayProperty::alpha(mTextField), 0.0);
+        root->append(hidden);
+        auto fadeIn = Tween::create(FADE_IN_TIME);
+        fadeIn->to(DisplayProperty::alpha(mTextField), 1.0);
+        root->append(fadeIn);
+        root->appendCall([] { SoundManager::play(SOUND, SOUND_VOLUME); });
+        auto hold = Tween::create(HOLD_TIME);
+        hold->to(DisplayProperty::alpha(mTextField), 1.0);
+        root->append(hold);
+        auto fadeOut = Tween::create(FADE_OUT_TIME);
+        fadeOut->to(DisplayProperty::alpha(mTextField), 0.0);
+        root->append(fadeOut);
+        root->appendCall([weakLabel] {
+            if (auto t = weakLabel.lock()) t->removeFromParent();
+        });
+    }
+    playRoot(root);
 }
 
 }  // namespace talvane
