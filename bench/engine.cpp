@@ -2,6 +2,7 @@
 // and one "cS" query. Prints a signature first (games played and a hash of their finishing orders for fixed
 // seeds) so a change of behaviour shows up next to a change of speed.
 // The stores live in memory; set TALVANE_BENCH_STORE to a file path to measure with a real database file.
+#include <filesystem>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -166,10 +167,38 @@ void BM_CanSelectQuery(benchmark::State& state) {
     }
 }
 
+// "save" and "load" of a game in progress with the stores in a real database file, as the table does after
+// every turn (the file lives in the temporary folder and is removed afterwards).
+void saveLoadBench(benchmark::State& state, const char* cmd) {
+    const std::string file = (std::filesystem::temp_directory_path() / "talvane-bench-save.db").string();
+    std::filesystem::remove(file);
+    Rule::resetInstance();
+    Setting::resetInstance();
+    Score::resetInstance();
+    SharedObject::setLocation(file);
+    auto e = makeEngine(3);
+    send(*e, "new", "21");
+    send(*e, "discard7");
+    send(*e, "start");
+    for (int i = 0; i < 12; ++i) send(*e, "discard");
+    send(*e, "save");
+    for (auto _ : state) {
+        if (!send(*e, cmd)) state.SkipWithError("command refused");
+    }
+    e.reset();
+    SharedObject::setLocation(":memory:");
+    std::filesystem::remove(file);
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file + suffix);
+}
+void BM_SaveGameToFile(benchmark::State& state) { saveLoadBench(state, "save"); }
+void BM_LoadGameFromFile(benchmark::State& state) { saveLoadBench(state, "load"); }
+
 BENCHMARK(BM_Game4SeatsDefaultRules)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game4SeatsTwoJokersTunnels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MakeListsFor27CardHand);
 BENCHMARK(BM_CanSelectQuery);
+BENCHMARK(BM_SaveGameToFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadGameFromFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace talvane

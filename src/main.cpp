@@ -202,6 +202,12 @@ int main(int argc, char** argv) {
         if (runner) runner->tick(dt);
     });
 
+    // Closing the window keeps the game in progress (also under a pushed screen): the next start puts it
+    // back on the table.
+    for (const auto& scene : SceneManager::instance().scenes()) {
+        if (auto table = std::dynamic_pointer_cast<GameScene>(scene)) table->save();
+    }
+
     int status = 0;
     if (runner) {
         for (const std::string& failure : runner->failures())

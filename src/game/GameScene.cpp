@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "common/Common.hpp"
+#include "common/DeviceInfo.hpp"
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/ui/Popup.hpp"
+#include "framework/SceneManager.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/GameLayer.hpp"
@@ -24,10 +26,12 @@
 #include "game/view/animation/GameSkipAnimation.hpp"
 #include "game/view/animation/KinshiAgariAnimation.hpp"
 #include "game/view/animation/StartAnimation.hpp"
+#include "game/view/animation/TunnelAnimation.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/button/GameSkipButtonManager.hpp"
 #include "platform/display/AssetStore.hpp"
+#include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
 #include "platform/tween/Tween.hpp"
 #include "playingcards/Const/TalvaneCMD.hpp"
@@ -45,6 +49,7 @@
 #include "playingcards/json/recvData/RecvDataGetScore.hpp"
 #include "playingcards/json/recvData/RecvDataGetSelectableCards.hpp"
 #include "playingcards/json/recvData/RecvDataGetSetting.hpp"
+#include "playingcards/json/recvData/RecvDataLoad.hpp"
 #include "playingcards/json/recvData/RecvDataNewGame.hpp"
 #include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.hpp"
 #include "playingcards/json/recvData/RecvDataStart.hpp"
@@ -62,6 +67,12 @@ std::optional<RecvDataSubGameInfo> gameInfoOf(const JsonCmd& reply) {
     if (auto d = RecvDataDiscardJokerReciveAsk::get(reply.recvData)) return d->gameInfo;
     if (auto d = RecvDataGameSkip::get(reply.recvData)) return d->gameInfo;
     return std::nullopt;
+}
+
+// Replies after which the engine stands at the next turn (or the game's end): the game is saved then.
+bool endsTurn(const std::string& cmd) {
+    return cmd == TalvaneCMD::RECV_DISCARD || cmd == TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE ||
+           cmd == TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK || cmd == TalvaneCMD::RECV_GAME_SKIP;
 }
 
 bool isListed(const std::vector<std::shared_ptr<CardView>>& list, const std::shared_ptr<CardView>& card) {
@@ -155,11 +166,7 @@ bool GameScene::onSceneBuilt() {
     mMainTimeline->pause();
     mUITimeline->pause();
 
-    auto bg = sceneItem("bgMC");
-    float w = bg ? bg->width() : Common::LOGICAL_WIDTH;
-    float h = bg ? bg->height() : Popup::appHeight();
-    if (h - 50.0f > 410.0f) h -= 40.0f;
-    mGameArea = Rectangle{0.0f, 0.0f, w, h};
+    computeGameArea();
 
     mGameLayer = std::make_shared<GameLayer>();
     Clock* clock = &mClock;
@@ -216,7 +223,16 @@ void GameScene::onCardViewsCreated() {
         bg->setTouchable(true);
         listen(bg.get());
     }
-    restore();
+    load();
+}
+
+void GameScene::computeGameArea() {
+    auto bg = sceneItem("bgMC");
+    float w = bg ? bg->width() : Common::LOGICAL_WIDTH;
+    float h = bg ? bg->height() : Popup::appHeight();
+    // Tall screens keep 40 units free under the table for the own-app line.
+    if (h > 460.0f) h -= 40.0f;
+    mGameArea = Rectangle{0.0f, 0.0f, w, h};
 }
 
 // ---- commands -------------------------------------------------------------------------------------------
@@ -225,7 +241,13 @@ JsonCmd GameScene::send(JsonCmd cmd) {
     mGameEngine->recvCmd(cmd);
     if (cmd.engineState) mEngineState = *cmd.engineState;
     if (mObserver) mObserver(cmd);
+    // A crash or a killed process then loses at most the play in progress.
+    if (cmd.succeeded() && endsTurn(cmd.cmd)) save();
     return cmd;
+}
+
+bool GameScene::save() {
+    return mGameEngine && send(TalvaneCMD::RECV_SAVE).succeeded();
 }
 
 JsonCmd GameScene::send(const std::string& cmd, nlohmann::json params) {
@@ -275,19 +297,128 @@ std::shared_ptr<PlayerView> GameScene::currentPlayer() const {
 
 // ---- start-up, new game, reset --------------------------------------------------------------------------
 
-void GameScene::restore() {
+bool GameScene::load() {
     reset();
     auto r = send(TalvaneCMD::RECV_LOAD);
-    // A saved game is not redrawn yet: the table starts a new game in either case (the engine ends the
-    // loaded one).
-    (void)r;
-    send(TalvaneCMD::RECV_NEW_GAME);
-    onNextGame();
+    auto data = r.succeeded() ? RecvDataLoad::get(r.recvData) : nullptr;
+    if (!data) {
+        send(TalvaneCMD::RECV_NEW_GAME);
+        onNextGame();
+        return false;
+    }
+    showMyAdText();
+    if (mEngineState == E::STATE_WAIT_INIT) send(TalvaneCMD::RECV_INIT);
+    if (mEngineState == E::STATE_WAIT_NEW || mEngineState == E::STATE_END ||
+        mEngineState == E::STATE_WAIT_INIT) {
+        send(TalvaneCMD::RECV_NEW_GAME);
+        onNextGame();
+        return true;
+    }
+
+    // Every card in its hand at once, silently.
+    mPlayerViewManager->createPlayers(data->players);
+    SoundManager::setMute(true);
+    mPlayerViewManager->deal(data->players);
+    mAnimationManager->completeForce();
+    SoundManager::setMute(false);
+    if (mEngineState == E::STATE_WAIT_DISCARD7) {
+        sendDiscard7();
+        return true;
+    }
+
+    // The grid: Jokers first, so a card played since on a Joker's slot lies above it.
+    auto grid = mCardViewManager->getDiscardView();
+    for (const auto& str : data->discardedJokerCards) {
+        auto joker = mCardViewManager->getCardViewFromString(str, true);
+        if (!joker || !grid) continue;
+        joker->removeFromParent();
+        grid->showCard(joker->mCardStr, joker->mJokerBehaveCardStr.value_or(""));
+    }
+    for (std::size_t suit = 0; suit < data->discardedCardsBitTbls.size() && suit < 4; ++suit) {
+        const auto bits = static_cast<std::uint32_t>(data->discardedCardsBitTbls[suit]);
+        for (int num = 1; num <= 13; ++num) {
+            if (!(bits & (1u << num))) continue;
+            auto card = mCardViewManager->getCardView(num, static_cast<int>(suit));
+            if (!card || !grid) continue;
+            card->removeFromParent();
+            grid->showCard(card->mCardStr);
+        }
+    }
+    if (mEngineState == E::STATE_WAIT_START) {
+        onStartReply(send(TalvaneCMD::RECV_START));
+        return true;
+    }
+
+    mPlayerViewManager->setTurn(data->turnId);
+    RecvDataSubGameInfo info;
+    info.nextPlayerRankIds = data->nextPlayerRankIds;
+    info.tunnelLefts = data->tunnelLefts;
+    info.tunnelRights = data->tunnelRights;
+    info.totalScore = data->totalScore;
+    info.isTotalScoreUpdating = data->isTotalScoreUpdating;
+    info.currentFirstRenzokuNum = data->currentFirstRenzokuNum;
+    SoundManager::setMute(true);
+    if (auto tunnel = mAnimationManager->mTunnelAnimation->getUpdateTunnelTFTimeline(info)) {
+        tunnel->completeForce(true);
+    }
+    if (auto ranks = mAnimationManager->mAgariGSkipAnimation->getShowRankTextsTimeline(info)) {
+        ranks->completeForce(true);
+    }
+    SoundManager::setMute(false);
+
+    if (Common::checkValidState(mEngineState, E::STATE_WAIT_DISCARD, E::STATE_WAIT_DISCARD_JOKER_BEHAVE,
+                                E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK)) {
+        auto human = mPlayerViewManager->getHumanPlayer();
+        const auto& ranked = data->nextPlayerRankIds;
+        if (human && std::find(ranked.begin(), ranked.end(), human->mId) != ranked.end()) {
+            mHumanPlayerComplete = true;
+            doGameSkip();
+            // A skip with "skipG" on has already taken the game on.
+            if (mGameSkipTimer && mGameSkipTimer->running()) return true;
+        }
+        if (mEngineState == E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) {
+            auto ask = std::make_shared<RecvDataDiscardJokerBehave>();
+            if (!data->askJokerPlayerIds.empty()) ask->playerId = data->askJokerPlayerIds.front();
+            if (!data->askJokerCards.empty()) ask->jokerCardStr = data->askJokerCards.front();
+            JsonCmd wrapped;
+            wrapped.cmd = TalvaneCMD::RECV_LOAD;
+            wrapped.result = true;
+            wrapped.engineState = mEngineState;
+            wrapped.recvData = ask;
+            beginLoop(&wrapped);
+        } else {
+            beginLoop(nullptr);
+        }
+        return true;
+    }
+
+    // The game was complete: its result is up at once, silently.
+    info.isGameComplete = true;
+    auto complete = std::make_shared<RecvDataDiscard>();
+    complete->gameInfo = info;
+    JsonCmd wrapped;
+    wrapped.cmd = TalvaneCMD::RECV_DISCARD;
+    wrapped.result = true;
+    wrapped.engineState = mEngineState;
+    wrapped.recvData = complete;
+    SoundManager::setMute(true);
+    mAnimationManager->execute({mAnimationManager->mGameCompleteAnimation.get()}, wrapped,
+                               [this](const JsonCmd& rep) { beginLoop(&rep); });
+    mAnimationManager->completeForce();
+    mUITimeline->completeForce();
+    SoundManager::setMute(false);
+    return true;
+}
+
+void GameScene::showMyAdText() {
+    // The promotion line comes with the own-app rotation; until then the free strip stays empty.
+    if (DeviceInfo::i().isAndroid() || mGameArea.height <= 450.0f) return;
 }
 
 void GameScene::onNextGame() {
     if (mDemoTimer) mDemoTimer->reset();
     reset();
+    showMyAdText();
     onNewGameReply(send(TalvaneCMD::RECV_NEW_GAME));
 }
 
@@ -384,6 +515,7 @@ void GameScene::pauseScene() {
     if (mAnimationManager) mAnimationManager->pause();
     mMainTimeline->pauseT();
     mUITimeline->pauseT();
+    SoundManager::pauseAll("", true);
 }
 
 void GameScene::resumeScene() {
@@ -393,6 +525,82 @@ void GameScene::resumeScene() {
     if (mAnimationManager) mAnimationManager->resume();
     mMainTimeline->resumeT();
     mUITimeline->resumeT();
+    SoundManager::resumeAll();
+}
+
+bool GameScene::isTopModalPopup() const {
+    if (numChildren() == 0) return false;
+    auto* popup = dynamic_cast<Popup*>(getChildAt(numChildren() - 1).get());
+    return popup && popup->isModal() && popup->isShown();
+}
+
+// ---- lifecycle ------------------------------------------------------------------------------------------
+
+void GameScene::onHide() {
+    pauseScene();
+    if (mPausePopup) {
+        mPausePopup->show(0.4f, std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
+    }
+    if (!DeviceInfo::i().isPC()) save();
+}
+
+void GameScene::onShow() {
+    resumeScene();
+    // The setting screen may have changed any of them.
+    updateSetting();
+    if (isTopModalPopup()) {
+        // The question's answer resumes the scene (the Joker question's: the next touch on the table).
+        pauseScene();
+        return;
+    }
+    if (mHumanInputType_ != HUMAN_INPUT_TYPE_DISABLE && mAnimationManager) {
+        disableInput();
+        mUITimeline->completeForce();
+        mAnimationManager->completeForce();
+        // The rules may have changed: the engine rebuilds the current seat's playable cards.
+        send(TalvaneCMD::PRINT_RECREATE_TE);
+        enableInput();
+    }
+}
+
+void GameScene::onSceneChanging() {
+    pauseScene();
+    save();
+}
+
+void GameScene::dispose() {
+    reset();
+    // The base drops the items the touch listeners sit on.
+    for (auto& [object, id] : mTouchListeners)
+        object->removeEventListener(TouchEvent::TOUCH, id);
+    mTouchListeners.clear();
+    for (auto* popup : {&mNewGamePopup, &mPausePopup}) {
+        if (*popup && (*popup)->isShown()) (*popup)->hide();
+    }
+    SceneBase::dispose();
+}
+
+void GameScene::recalcLayout() {
+    SceneBase::recalcLayout();
+    if (!mGameLayer) return;  // still building
+    computeGameArea();
+    if (mTopStrip) mTopStrip->setWidth(mGameArea.width);
+    if (mPlayerViewManager) mPlayerViewManager->recalcLayout();
+    if (mCardViewManager && mCardViewManager->isCreated()) mCardViewManager->recalcLayout();
+    for (ButtonManager* buttons : {static_cast<ButtonManager*>(mDiscardButtonManager.get()),
+                                   static_cast<ButtonManager*>(mDiscardJokerRecieveAskButtonManager.get()),
+                                   static_cast<ButtonManager*>(mGameSkipButtonManager.get())}) {
+        if (buttons) buttons->recalcLayout();
+    }
+}
+
+void GameScene::onKeyDown(KeyboardEvent& event) {
+    if (!isCurrentScene() || event.keyCode() != KeyboardEvent::BACK) return;
+    event.preventDefault();
+    // A second Back key while the menu slides in would replace the menu too.
+    if (SceneManager::instance().isTransitioning()) return;
+    SoundManager::play("kachi03.mp3", 0.8, "System");
+    replaceScene("MenuScene");
 }
 
 // ---- the turn loop --------------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // the scene sends the next command (a computer seat's play after a short pause, scaled by the game speed)
 // or enables the human's input. It also holds the human's card selection, the three action button sets,
 // the new-game confirmation and the game skip. A demo option lets the scene play the human's seat too.
+// Lifecycle: the game is saved after every turn's reply and whenever the scene is left; a new scene puts
+// the saved game back on the table (load) once its card views exist.
 #pragma once
 
 #include <functional>
@@ -31,6 +33,7 @@ class DiscardButtonManager;
 class DiscardJokerRecieveAskButtonManager;
 class GameLayer;
 class GameSkipButtonManager;
+class KeyboardEvent;
 class PlayerView;
 class PlayerViewManager;
 class Popup;
@@ -75,6 +78,25 @@ class GameScene : public SceneBase, public GameViewHost {
 
     std::vector<SceneItemRecord> newSceneMCParams() const override;
     bool onChildClickCustom(Event& event) override;
+
+    // Scene hooks. Hide pauses, shows the pause popup and saves (not on a desktop computer); show resumes,
+    // applies the settings and rebuilds the human's choices, or pauses again under a modal popup. A scene
+    // change pauses and saves; disposal ends the engine's game.
+    void onHide() override;
+    void onShow() override;
+    void onSceneChanging() override;
+    void dispose() override;
+    // Game area, seats, cards, grid and the three button sets laid out again for the app area.
+    void recalcLayout() override;
+    // The Back key (while current) goes to the menu with a click; other keys are ignored.
+    void onKeyDown(KeyboardEvent& event) override;
+
+    // Stores the engine's game; false (and the engine's reason on its output) when the store failed.
+    bool save();
+    // Puts the saved game on the table with no sound and no animation of what already happened; false
+    // when there was nothing to load and a fresh game was started instead. Needs the card views: the
+    // scene runs it itself once they exist.
+    bool load();
 
     // GameViewHost
     std::shared_ptr<GameLayer> getGameLayer() override { return mGameLayer; }
@@ -121,6 +143,7 @@ class GameScene : public SceneBase, public GameViewHost {
     void reset();
     void pauseScene();
     void resumeScene();
+    bool isPaused() const { return mPaused; }
 
     // Selection.
     bool canSelect(const CardView& card);
@@ -144,6 +167,7 @@ class GameScene : public SceneBase, public GameViewHost {
     GameSkipButtonManager* getGameSkipButtonManager() const { return mGameSkipButtonManager.get(); }
     ButtonManager* getCurrentButtonManager() const { return mCurrentButtonManager; }
     const std::shared_ptr<Popup>& getNewGamePopup() const { return mNewGamePopup; }
+    const std::shared_ptr<Popup>& getPausePopup() const { return mPausePopup; }
     const std::shared_ptr<Quad>& getTopStrip() const { return mTopStrip; }
     // The template of the action buttons (taken out of the scene by the first button set).
     const std::shared_ptr<DisplayObject>& getDiscardButtonTemplate() const { return mDiscardButtonTemplate; }
@@ -156,7 +180,10 @@ class GameScene : public SceneBase, public GameViewHost {
     JsonCmd send(const std::string& cmd, nlohmann::json params = nlohmann::json::array());
     int getSetting(const std::string& key);
     void onCardViewsCreated();
-    void restore();
+    void showMyAdText();
+    // True when the scene's topmost child is a modal popup on display.
+    bool isTopModalPopup() const;
+    void computeGameArea();
     void onNewGameReply(const JsonCmd& reply);
     void sendDiscard7();
     void onDiscardReply(const JsonCmd& reply);

@@ -201,6 +201,7 @@ int Window::run(const std::function<void(double)>& onFrame) {
         if (m.onActivation) m.onActivation(on);
         if (on) m.stage->setNeedsRedraw();
     };
+    bool hadFocus = false;
     while (!m.quit) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -219,6 +220,14 @@ int Window::run(const std::function<void(double)>& onFrame) {
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                         setActive(true);
+                        break;
+                    // Losing the keyboard focus is a deactivation too, once the window has had it.
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        hadFocus = true;
+                        setActive(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        if (hadFocus) setActive(false);
                         break;
                     default:
                         break;
