@@ -118,7 +118,7 @@ std::vector<SceneItemRecord> GameScene::newSceneMCParams() const {
                          const std::string& action) {
         SceneItemRecord r;
         r.name = name;
-        r.text = _(text);
+        r.text = text;
         r.fontSize = 12.3f;
         r.fontColor = 0xFFFF00;
         r.action = action;
@@ -135,15 +135,15 @@ std::vector<SceneItemRecord> GameScene::newSceneMCParams() const {
     bg.scaleX = 1.0f;
     bg.scaleY = 1.0f;
     items.push_back(bg);
-    auto menu = textButton("menuButtonMC", "メニュー", 25.0f, SceneItemRecord::ACTION_REPLACE_SCENE);
+    auto menu = textButton("menuButtonMC", _("メニュー"), 25.0f, SceneItemRecord::ACTION_REPLACE_SCENE);
     menu.nextScene = "MenuScene";
     items.push_back(menu);
-    items.push_back(textButton("newButtonMC", "新規", 75.0f, "new"));
-    auto rule = textButton("settingButton2MC", "ルール", 245.0f, SceneItemRecord::ACTION_PUSH_SCENE);
+    items.push_back(textButton("newButtonMC", _("新規"), 75.0f, "new"));
+    auto rule = textButton("settingButton2MC", _("ルール"), 245.0f, SceneItemRecord::ACTION_PUSH_SCENE);
     rule.nextScene = "SettingScene";
     rule.sceneParam = "Rule";
     items.push_back(rule);
-    auto help = textButton("helpButton2MC", "ヘルプ", 295.0f, SceneItemRecord::ACTION_HELP);
+    auto help = textButton("helpButton2MC", _("ヘルプ"), 295.0f, SceneItemRecord::ACTION_HELP);
     std::string path = HELP_PATH;
     path.replace(path.find("{0}"), 3, HELP_PAGE);
     help.helpUrl = DEFAULT_HELP_URL + path;

@@ -61,7 +61,8 @@ void KinshiAgariAnimation::execute() {
     for (const auto& reason : info->playerKinshiAgaris) {
         if (!first) root->appendWait(GAP_TIME);
         first = false;
-        const std::string text = _(reason);
+        // The engine wrote the reasons through the catalogue already.
+        const std::string& text = reason;
         root->appendCall([weakLayer, weakLabel, text, x = p.x, areaWidth] {
             auto l = weakLayer.lock();
             auto t = weakLabel.lock();

@@ -13,8 +13,8 @@ namespace talvane {
 ButtonManager::ButtonManager(GameScene* scene, const std::string& executeLabel, bool hasPass, bool hasCancel)
     : mScene(scene) {
     mExecuteButton = makeButton(executeLabel, &ButtonManager::onExecuteClick);
-    if (hasPass) mPassButton = makeButton("パ  ス", &ButtonManager::onPassClick);
-    if (hasCancel) mCancelButton = makeButton("キャンセル", &ButtonManager::onCancelClick);
+    if (hasPass) mPassButton = makeButton(_("パ  ス"), &ButtonManager::onPassClick);
+    if (hasCancel) mCancelButton = makeButton(_("キャンセル"), &ButtonManager::onCancelClick);
     recalcLayout();
     for (auto* b : {&mExecuteButton, &mPassButton, &mCancelButton}) {
         if (!*b) continue;
@@ -35,8 +35,8 @@ std::shared_ptr<ButtonCustom> ButtonManager::makeButton(const std::string& label
                                                         void (ButtonManager::*onClick)()) {
     auto texture = mScene->getTexture(TEXTURE_NAME);
     std::shared_ptr<ButtonCustom> button = texture
-                                               ? ButtonCustom::create(texture, _(label))
-                                               : ButtonCustom::createPlain(120, 50, 0x2A6E3F, _(label), 8);
+                                               ? ButtonCustom::create(texture, label)
+                                               : ButtonCustom::createPlain(120, 50, 0x2A6E3F, label, 8);
     if (!button) return nullptr;
     const auto& templ = mScene->getDiscardButtonTemplate();
     float sx = templ ? templ->scaleX() : TEMPLATE_SCALE;

@@ -3,6 +3,8 @@
 // scene's UI timeline. Subclasses decide what showing means and what the buttons do.
 #pragma once
 
+#include "common/gettext/GetText.hpp"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -34,7 +36,8 @@ class ButtonManager {
     static inline const std::string TEXTURE_NAME = "DiscardButtonMC";
 
     // The scene owns the set and outlives it; the buttons are added to the scene on top of its content.
-    ButtonManager(GameScene* scene, const std::string& executeLabel = "実  行", bool hasPass = true,
+    // Labels are the texts to show (already translated).
+    ButtonManager(GameScene* scene, const std::string& executeLabel = _("実  行"), bool hasPass = true,
                   bool hasCancel = true);
     virtual ~ButtonManager();
     ButtonManager(const ButtonManager&) = delete;

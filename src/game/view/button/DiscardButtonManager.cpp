@@ -1,11 +1,12 @@
 // DiscardButtonManager: the state table of the turn's buttons and their commands.
+#include "common/gettext/GetText.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
 
 #include "game/GameScene.hpp"
 
 namespace talvane {
 
-DiscardButtonManager::DiscardButtonManager(GameScene* scene) : ButtonManager(scene, "出  す") {}
+DiscardButtonManager::DiscardButtonManager(GameScene* scene) : ButtonManager(scene, _("出  す")) {}
 
 void DiscardButtonManager::show() {
     bool selected = mScene->getSelectedCardsNum() > 0;

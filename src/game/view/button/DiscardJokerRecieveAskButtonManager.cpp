@@ -8,7 +8,7 @@
 namespace talvane {
 
 DiscardJokerRecieveAskButtonManager::DiscardJokerRecieveAskButtonManager(GameScene* scene)
-    : ButtonManager(scene, "受け取る") {
+    : ButtonManager(scene, _("受け取る")) {
     mPopup = std::make_shared<Popup>(
         "", "", Popup::MODE_OKCANCEL, _("受け取る"), _("受け取らない"), [this](Popup&) { answer(true); },
         [this](Popup&) { answer(false); });

@@ -8,7 +8,7 @@
 namespace talvane {
 
 GameSkipButtonManager::GameSkipButtonManager(GameScene* scene)
-    : ButtonManager(scene, "スキップ", false, false) {
+    : ButtonManager(scene, _("スキップ"), false, false) {
     Rectangle area = scene->getGameArea();
     mSkipButtonPt = {area.width * ANCHOR_X, area.height * ANCHOR_Y};
     mPopup = std::make_shared<Popup>(_("スキップ中"), _("    少々お待ちください。    "), Popup::MODE_POPUP);
