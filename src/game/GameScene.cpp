@@ -648,9 +648,13 @@ void GameScene::endLoop(const JsonCmd& reply) {
                                  E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK, E::STATE_GAME_COMPLETE)) {
         return;
     }
-    if (mEngineState == E::STATE_GAME_COMPLETE && mDemo) {
-        mDemoTimer = std::make_unique<Timer>(mClock, DEMO_NEXT_GAME_DELAY, [this]() { onNextGame(); });
-        mDemoTimer->start();
+    if (mEngineState == E::STATE_GAME_COMPLETE) {
+        // The game ended by play: the skip offer has nothing left to skip and must not stand behind the result.
+        if (mGameSkipButtonManager) mGameSkipButtonManager->hide();
+        if (mDemo) {
+            mDemoTimer = std::make_unique<Timer>(mClock, DEMO_NEXT_GAME_DELAY, [this]() { onNextGame(); });
+            mDemoTimer->start();
+        }
     }
     auto* m = mAnimationManager.get();
     m->execute({m->mKinshiAgariAnimation.get(), m->mAgariAnimation.get(), m->mGameSkipAnimation.get(),
