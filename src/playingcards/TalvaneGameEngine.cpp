@@ -55,6 +55,18 @@ class InProgress {
     JsonCmd* mOuter;
 };
 
+// Shared body of "getR", "getS", "getSc": the value as the store reads it, and its line.
+template <typename Reply, typename Store>
+bool getDicValue(JsonCmd& cmd, Store& store, const char* linePrefix) {
+    if (cmd.params.size() != 1) return false;
+    const std::string key = ParamReader::asText(cmd.params[0]);
+    auto reply = std::make_shared<Reply>();
+    reply->value = store.get(key);
+    cmd.messages.push_back(linePrefix + store.print(key));
+    cmd.recvData = reply;
+    return true;
+}
+
 }  // namespace
 
 struct TalvaneGameEngine::Command {
@@ -660,13 +672,7 @@ bool TalvaneGameEngine::cmdPrintRecreateTe(JsonCmd&) {
 // ---- stores ----
 
 bool TalvaneGameEngine::cmdGetRule(JsonCmd& cmd) {
-    if (cmd.params.size() != 1) return false;
-    const std::string key = ParamReader::asText(cmd.params[0]);
-    auto reply = std::make_shared<RecvDataGetRule>();
-    reply->value = Rule::i().get(key);
-    sendCmd("Get Rule: " + Rule::i().print(key));
-    cmd.recvData = reply;
-    return true;
+    return getDicValue<RecvDataGetRule>(cmd, Rule::i(), "Get Rule: ");
 }
 
 bool TalvaneGameEngine::setDicValue(JsonCmd& cmd, DicStore& store, const std::string& refusedLine,
@@ -708,13 +714,7 @@ bool TalvaneGameEngine::cmdListRule(JsonCmd&) {
 }
 
 bool TalvaneGameEngine::cmdGetSetting(JsonCmd& cmd) {
-    if (cmd.params.size() != 1) return false;
-    const std::string key = ParamReader::asText(cmd.params[0]);
-    auto reply = std::make_shared<RecvDataGetSetting>();
-    reply->value = Setting::i().get(key);
-    sendCmd("Get Setting: " + Setting::i().print(key));
-    cmd.recvData = reply;
-    return true;
+    return getDicValue<RecvDataGetSetting>(cmd, Setting::i(), "Get Setting: ");
 }
 
 bool TalvaneGameEngine::cmdSetSetting(JsonCmd& cmd) {
@@ -729,13 +729,7 @@ bool TalvaneGameEngine::cmdListSetting(JsonCmd&) {
 }
 
 bool TalvaneGameEngine::cmdGetScore(JsonCmd& cmd) {
-    if (cmd.params.size() != 1) return false;
-    const std::string key = ParamReader::asText(cmd.params[0]);
-    auto reply = std::make_shared<RecvDataGetScore>();
-    reply->value = Score::i().get(key);
-    sendCmd("Get Score: " + Score::i().print(key));
-    cmd.recvData = reply;
-    return true;
+    return getDicValue<RecvDataGetScore>(cmd, Score::i(), "Get Score: ");
 }
 
 bool TalvaneGameEngine::cmdSetScore(JsonCmd& cmd) {
