@@ -643,18 +643,27 @@ void GameScene::beginLoop(const JsonCmd* reply) {
     }
 }
 
+void GameScene::onResultShown() {
+    armDemoNextGame();
+}
+
+void GameScene::armDemoNextGame() {
+    if (!mDemo) return;
+    mDemoTimer = std::make_unique<Timer>(mClock, DEMO_NEXT_GAME_DELAY, [this]() { onNextGame(); });
+    mDemoTimer->start();
+}
+
 void GameScene::endLoop(const JsonCmd& reply) {
     if (!Common::checkValidState(mEngineState, E::STATE_WAIT_DISCARD, E::STATE_WAIT_DISCARD_JOKER_BEHAVE,
                                  E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK, E::STATE_GAME_COMPLETE)) {
         return;
     }
     if (mEngineState == E::STATE_GAME_COMPLETE) {
-        // The game ended by play: the skip offer has nothing left to skip and must not stand behind the result.
+        // The game ended by play: the skip offer has nothing left to skip and must not stand behind the
+        // result.
         if (mGameSkipButtonManager) mGameSkipButtonManager->hide();
-        if (mDemo) {
-            mDemoTimer = std::make_unique<Timer>(mClock, DEMO_NEXT_GAME_DELAY, [this]() { onNextGame(); });
-            mDemoTimer->start();
-        }
+        // Armed again when the result shows; this keeps the demo going if it never does.
+        armDemoNextGame();
     }
     auto* m = mAnimationManager.get();
     m->execute({m->mKinshiAgariAnimation.get(), m->mAgariAnimation.get(), m->mGameSkipAnimation.get(),
@@ -796,10 +805,7 @@ void GameScene::doGameSkipSend() {
     wrapped.result = true;
     wrapped.engineState = mEngineState;
     wrapped.recvData = r.recvData;
-    if (mEngineState == E::STATE_GAME_COMPLETE && mDemo) {
-        mDemoTimer = std::make_unique<Timer>(mClock, DEMO_NEXT_GAME_DELAY, [this]() { onNextGame(); });
-        mDemoTimer->start();
-    }
+    if (mEngineState == E::STATE_GAME_COMPLETE) armDemoNextGame();
     auto* m = mAnimationManager.get();
     m->execute({m->mAgariGSkipAnimation.get(), m->mGameCompleteAnimation.get()}, wrapped,
                [this](const JsonCmd& rep) { beginLoop(&rep); });

@@ -165,6 +165,8 @@ class GameScene : public SceneBase, public GameViewHost {
         return mDiscardJokerRecieveAskButtonManager.get();
     }
     GameSkipButtonManager* getGameSkipButtonManager() const { return mGameSkipButtonManager.get(); }
+    // The result popup is up: in demo mode the next game starts two seconds from now, so the result is seen.
+    void onResultShown();
     ButtonManager* getCurrentButtonManager() const { return mCurrentButtonManager; }
     const std::shared_ptr<Popup>& getNewGamePopup() const { return mNewGamePopup; }
     const std::shared_ptr<Popup>& getPausePopup() const { return mPausePopup; }
@@ -176,6 +178,8 @@ class GameScene : public SceneBase, public GameViewHost {
     bool onSceneBuilt() override;
 
   private:
+    // In demo mode, (re)starts the two-second wait before the next game.
+    void armDemoNextGame();
     JsonCmd send(JsonCmd cmd);
     JsonCmd send(const std::string& cmd, nlohmann::json params = nlohmann::json::array());
     int getSetting(const std::string& key);

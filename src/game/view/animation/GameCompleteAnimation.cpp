@@ -46,6 +46,7 @@ void GameCompleteAnimation::execute() {
     auto parent = std::static_pointer_cast<DisplayObjectContainer>(scene->shared_from_this());
     mPopup->show(GameCompletePopup::SHOW_OFFSET_Y, parent);
     mPopup->setAlpha(0.0f);
+    scene->onResultShown();
 
     auto show = std::make_shared<TimeLineCustom>("GameCompleteAnimation:popup");
     show->insertCall([] { SoundManager::play(SOUND, SOUND_VOLUME); });
