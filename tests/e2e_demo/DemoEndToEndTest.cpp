@@ -56,8 +56,6 @@ class DemoEndToEndTest : public ::testing::Test {
     fs::path work;
 };
 
-// TODO(lead): enable once `talvane --demo` is wired to GameScene::setDemoMode(true) (and the table scene
-// is registered and given the frame clock, see GameScene::setClock).
 TEST_F(DemoEndToEndTest, TheDemoPlaysWholeGamesAndRecordsThem) {
     ASSERT_NE(console("setS gSpeed 300\ngetS gSpeed\n").find("gSpeed:300"), std::string::npos);
     const fs::path shot = OUTPUT / "demo-table.png";
