@@ -33,7 +33,8 @@ msgattrib --force-po --untranslated --no-obsolete --no-wrap "$work/merged.po" --
 
 # Blocks of missing.po but its header (msgid "" directly followed by msgstr); a text with "\n" starts
 # with msgid "" too, but continues with its lines before msgstr.
-awk 'BEGIN { RS = ""; ORS = "\n\n" } !/(^|\n)msgid ""\nmsgstr /' "$work/missing.po" >"$work/listing"
+# Texts made only of blanks (spacing that balances wide Japanese punctuation) may stay empty in English.
+awk 'BEGIN { RS = ""; ORS = "\n\n" } !/(^|\n)msgid ""\nmsgstr / && !/(^|\n)msgid " +"\n/' "$work/missing.po" >"$work/listing"
 missing=$(grep -c '^msgid ' "$work/listing" || true)
 
 if [ "$missing" -ne 0 ]; then

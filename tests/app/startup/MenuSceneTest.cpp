@@ -69,7 +69,7 @@ TEST_F(StartupFixture, TheMenuShowsItsItemsInDrawingOrderWhereTheLayoutPutsThem)
 TEST_F(StartupFixture, InEnglishEveryTextButThePrivacyLinkIsTranslated) {
     boot("en");
     ASSERT_TRUE(runToMenu());
-    EXPECT_EQ(textOf("titleMC"), "  Talvane!");
+    EXPECT_EQ(textOf("titleMC"), "Talvane!");  // no balancing blanks in English
     EXPECT_EQ(textOf("startButtonMC"), "Start");
     EXPECT_EQ(textOf("scoreButtonMC"), "Scores");
     EXPECT_EQ(textOf("settingButtonMC"), "Settings");
