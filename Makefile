@@ -1,6 +1,6 @@
 # Thin wrapper around CMake. Release build in build/, sanitized test build in build/asan/.
 JOBS ?= $(shell nproc)
-CMAKE_RELEASE = cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_RELEASE = cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVANE_TESTS=OFF
 CMAKE_TEST = cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTALVANE_SANITIZE=ON
 
 .PHONY: deps build run test bench format clean install
