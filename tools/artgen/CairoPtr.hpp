@@ -26,6 +26,15 @@ inline ContextPtr makeContext(cairo_surface_t* s) {
     return ContextPtr(cairo_create(s));
 }
 
+// A w x h image drawn by paint(cairo_t*).
+template <typename Paint>
+SurfacePtr paintImage(int w, int h, Paint&& paint) {
+    SurfacePtr s = makeImage(w, h);
+    ContextPtr cr = makeContext(s.get());
+    paint(cr.get());
+    return s;
+}
+
 // An RGB colour with components in 0..1.
 struct Rgb {
     double r = 0, g = 0, b = 0;

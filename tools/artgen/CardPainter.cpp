@@ -545,24 +545,15 @@ void CardPainter::paintBack(cairo_t* cr) const {
 }
 
 SurfacePtr CardPainter::face(int suit, int number) const {
-    SurfacePtr s = makeImage(WIDTH, HEIGHT);
-    ContextPtr cr = makeContext(s.get());
-    paintFace(cr.get(), suit, number);
-    return s;
+    return paintImage(WIDTH, HEIGHT, [&](cairo_t* cr) { paintFace(cr, suit, number); });
 }
 
 SurfacePtr CardPainter::joker() const {
-    SurfacePtr s = makeImage(WIDTH, HEIGHT);
-    ContextPtr cr = makeContext(s.get());
-    paintJoker(cr.get());
-    return s;
+    return paintImage(WIDTH, HEIGHT, [&](cairo_t* cr) { paintJoker(cr); });
 }
 
 SurfacePtr CardPainter::back() const {
-    SurfacePtr s = makeImage(WIDTH, HEIGHT);
-    ContextPtr cr = makeContext(s.get());
-    paintBack(cr.get());
-    return s;
+    return paintImage(WIDTH, HEIGHT, [&](cairo_t* cr) { paintBack(cr); });
 }
 
 }  // namespace talvane

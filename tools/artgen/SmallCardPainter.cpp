@@ -87,17 +87,11 @@ void SmallCardPainter::paintBack(cairo_t* cr) const {
 }
 
 SurfacePtr SmallCardPainter::face(int suit, int number) const {
-    SurfacePtr s = makeImage(WIDTH, HEIGHT);
-    ContextPtr cr = makeContext(s.get());
-    paintFace(cr.get(), suit, number);
-    return s;
+    return paintImage(WIDTH, HEIGHT, [&](cairo_t* cr) { paintFace(cr, suit, number); });
 }
 
 SurfacePtr SmallCardPainter::back() const {
-    SurfacePtr s = makeImage(WIDTH, HEIGHT);
-    ContextPtr cr = makeContext(s.get());
-    paintBack(cr.get());
-    return s;
+    return paintImage(WIDTH, HEIGHT, [&](cairo_t* cr) { paintBack(cr); });
 }
 
 }  // namespace talvane
