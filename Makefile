@@ -1,7 +1,7 @@
 # Thin wrapper around CMake. Release build in build/, sanitized test build in build/asan/.
 JOBS ?= $(shell nproc)
 CMAKE_RELEASE = cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVANE_TESTS=OFF
-CMAKE_TEST = cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTALVANE_SANITIZE=ON
+CMAKE_TEST = cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTALVANE_SANITIZE=ON -DTALVANE_WERROR=ON
 
 .PHONY: deps build run test bench format clean install
 
@@ -9,7 +9,7 @@ deps:
 	@./scripts/install-deps.sh
 
 build: deps
-	@$(CMAKE_RELEASE) >/dev/null
+	@$(CMAKE_RELEASE) -DTALVANE_BENCH=OFF >/dev/null
 	@cmake --build build -j $(JOBS)
 
 run: build
@@ -20,7 +20,9 @@ test: deps
 	@cmake --build build/asan -j $(JOBS)
 	@cd build/asan && ctest --output-on-failure -j $(JOBS) --timeout 1500
 
-bench: build
+bench: deps
+	@$(CMAKE_RELEASE) -DTALVANE_BENCH=ON >/dev/null
+	@cmake --build build -j $(JOBS)
 	@for b in build/bench/talvane-bench-*; do if [ -x "$$b" ]; then echo "== $$b"; "$$b" || exit 1; fi; done
 
 install: build

@@ -11,18 +11,9 @@
 #include "platform/storage/SharedObject.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/json/JsonCmd.hpp"
+#include "platform/sdl/BasePath.hpp"
 
 namespace talvane {
-
-namespace {
-
-std::string executableDir() {
-    std::error_code ec;
-    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : p.parent_path().string();
-}
-
-}  // namespace
 
 std::string Console::usage() {
     return "usage: talvane-console [--store FILE] [--lang CODE] [--ai-seed N] [--json]\n"
@@ -96,7 +87,7 @@ Console::Console(Options options) : mOptions(std::move(options)) {
     std::string lang = mOptions.lang.empty() ? deviceLanguage() : mOptions.lang;
     std::string dir = mOptions.catalogueDir;
     if (dir.empty()) {
-        std::string nextToExe = executableDir() + "/assets";
+        std::string nextToExe = BasePath::executableFolder() + "assets";
         dir = std::filesystem::exists(nextToExe + "/en.mo") ? nextToExe : std::string(TALVANE_ASSET_DIR_DEFAULT);
     }
     GetText::init(lang, dir);

@@ -81,8 +81,8 @@ class StartupFixture : public ::testing::Test {
     }
 
     // What the window does on a resize: asks Main for the layout and sizes the stage by it.
-    Window::Layout resize(int w, int h) {
-        const Window::Layout layout = app->applyScreenSize(w, h);
+    StageLayout resize(int w, int h) {
+        const StageLayout layout = app->applyScreenSize(w, h);
         stage->setStageSize(layout.stageWidth, layout.stageHeight);
         return layout;
     }

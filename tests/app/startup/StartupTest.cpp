@@ -21,7 +21,7 @@ TEST_F(StartupFixture, SizesBeforeTheRootAndAuthenticatesOnlyOnceTheRootExists) 
     EXPECT_EQ(Common::stage, stage);
 
     // 432 x 768 pixels less the 50-pixel band: the stage fills 432 x 718 at 1.35 pixels a unit.
-    const Window::Layout layout = resize(WINDOW_W, WINDOW_H);
+    const StageLayout layout = resize(WINDOW_W, WINDOW_H);
     EXPECT_EQ(layout.viewport, (PixelRect{0, 0, 432, 718}));
     EXPECT_FLOAT_EQ(layout.stageWidth, 320.0f);
     EXPECT_FLOAT_EQ(layout.stageHeight, 532.0f);
@@ -38,7 +38,7 @@ TEST_F(StartupFixture, SizesBeforeTheRootAndAuthenticatesOnlyOnceTheRootExists) 
 
 TEST_F(StartupFixture, AWindowWithNoRoomAboveTheBandShowsTheWholeOutput) {
     boot();
-    const Window::Layout layout = resize(200, 40);
+    const StageLayout layout = resize(200, 40);
     EXPECT_EQ(layout.viewport, (PixelRect{0, 0, 200, 40}));
     EXPECT_FLOAT_EQ(layout.stageHeight, 64.0f);
 }

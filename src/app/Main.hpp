@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/DisplayMain.hpp"
-#include "platform/sdl/Window.hpp"
+#include "platform/display/StageLayout.hpp"
 
 namespace talvane {
 
@@ -37,7 +37,7 @@ class Main {
     // Sizes the app area for an output of the given pixel size, with the ad band at the bottom: the stage
     // goes in the app screen rectangle and measures 320 x round(320 x aspect) units. Sets the screen-ready
     // flag. An output with no room above the band shows the whole output 320 units wide.
-    Window::Layout applyScreenSize(int pixelWidth, int pixelHeight);
+    StageLayout applyScreenSize(int pixelWidth, int pixelHeight);
     // Once a frame, after the clock and the juggler: makes the root on the first call, then advances
     // loading.
     void update();

@@ -98,14 +98,6 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
     return w;
 }
 
-Window::Layout Window::fitWidth(int pixelWidth, int pixelHeight, float stageWidth) {
-    Layout l;
-    l.viewport = {0, 0, std::max(1, pixelWidth), std::max(1, pixelHeight)};
-    l.stageWidth = stageWidth;
-    l.stageHeight = std::round(stageWidth * static_cast<float>(l.viewport.height) / l.viewport.width);
-    return l;
-}
-
 Stage& Window::stage() {
     return *mImpl->stage;
 }

@@ -28,8 +28,8 @@ class EmbeddedAssets {
     // "share/talvane" beside the executable's "bin" folder (an installed copy), else `fallback` (the
     // build's own folder). A folder counts only when it holds the menu atlas.
     static std::string locateAssetDir(const std::string& executablePath, const std::string& fallback);
-    // The same for this process, from /proc/self/exe and the folder compiled into the build.
-    static std::string locateAssetDir();
+    // The asset folder compiled into the build (the build tree's own), the last resort of the search.
+    static std::string defaultAssetDir();
 };
 
 }  // namespace talvane

@@ -41,14 +41,14 @@ void Main::addedToStage(std::shared_ptr<Stage> stage) {
     MultipleScreenSizeHelper::setEnvironment(std::move(env));
 }
 
-Window::Layout Main::applyScreenSize(int pixelWidth, int pixelHeight) {
+StageLayout Main::applyScreenSize(int pixelWidth, int pixelHeight) {
     mPixelWidth = pixelWidth;
     mPixelHeight = pixelHeight;
     if (!MultipleScreenSizeHelper::initScreenSize(mRoot, MultipleScreenSizeHelper::AD_BOTTOM)) {
-        return Window::fitWidth(pixelWidth, pixelHeight);
+        return StageLayout::fitWidth(pixelWidth, pixelHeight);
     }
     const ScreenRect app = MultipleScreenSizeHelper::appScreenRect();
-    Window::Layout layout;
+    StageLayout layout;
     layout.viewport = {static_cast<int>(std::lround(mRoot.x)), static_cast<int>(std::lround(mRoot.y)),
                        static_cast<int>(std::lround(app.width)), static_cast<int>(std::lround(app.height))};
     layout.stageWidth = static_cast<float>(MultipleScreenSizeHelper::LOGICAL_WIDTH);

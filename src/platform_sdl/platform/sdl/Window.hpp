@@ -12,7 +12,8 @@
 #include "platform/display/Picture.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/sdl/PixelRect.hpp"
+#include "platform/display/PixelRect.hpp"
+#include "platform/display/StageLayout.hpp"
 
 namespace talvane {
 
@@ -31,13 +32,7 @@ class Window {
         // Shrinks the window, keeping its shape, when it would not fit the display's usable area.
         bool fitToDisplay = true;
     };
-    // Where the stage goes on an output of the given pixel size, and the stage's logical size. The pixel
-    // scale is viewport width / stage width.
-    struct Layout {
-        PixelRect viewport;
-        float stageWidth = 320.0f;
-        float stageHeight = 480.0f;
-    };
+    using Layout = StageLayout;
     using LayoutFunction = std::function<Layout(int pixelWidth, int pixelHeight)>;
 
     // Null with a readable reason in `error` when SDL cannot make the window or renderer.
@@ -46,8 +41,9 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // The whole output, 320 units wide, as tall as the output's aspect ratio gives (rounded).
-    static Layout fitWidth(int pixelWidth, int pixelHeight, float stageWidth = 320.0f);
+    static Layout fitWidth(int pixelWidth, int pixelHeight, float stageWidth = 320.0f) {
+        return StageLayout::fitWidth(pixelWidth, pixelHeight, stageWidth);
+    }
 
     Stage& stage();
     const std::shared_ptr<Stage>& stagePointer() const;

@@ -27,6 +27,7 @@
 #include "game/GameScene.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/KeyboardEvent.hpp"
+#include "platform/sdl/BasePath.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "platform/sdl/SdlImageDecoder.hpp"
 #include "platform/sdl/UserDataPath.hpp"
@@ -135,7 +136,9 @@ int main(int argc, char** argv) {
     SharedObject::setLocation((std::filesystem::path(dataDir) / UserDataFolder::DATABASE_FILE).string());
 
     // The language and its catalogue come before any translated text is made.
-    const std::string assetDir = EmbeddedAssets::locateAssetDir();
+    const std::string programFolder = BasePath::executableFolder();
+    const std::string assetDir = EmbeddedAssets::locateAssetDir(
+        programFolder.empty() ? std::string() : programFolder + "talvane", EmbeddedAssets::defaultAssetDir());
     Common::lang = DeviceLanguage::resolve(SdlDeviceLanguage::preferredLocales(), options.lang);
     GetText::init(Common::lang, assetDir);
 

@@ -44,15 +44,12 @@ std::string EmbeddedAssets::locateAssetDir(const std::string& executablePath, co
     return fallback;
 }
 
-std::string EmbeddedAssets::locateAssetDir() {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+std::string EmbeddedAssets::defaultAssetDir() {
 #ifdef TALVANE_ASSET_DIR_DEFAULT
-    const std::string fallback = TALVANE_ASSET_DIR_DEFAULT;
+    return TALVANE_ASSET_DIR_DEFAULT;
 #else
-    const std::string fallback = "assets";
+    return "assets";
 #endif
-    return locateAssetDir(ec ? std::string() : self.string(), fallback);
 }
 
 }  // namespace talvane

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Checks the layer rule of the sources: every #include under src/ resolves to a header of the including
+file's own layer or of a layer below it, only the SDL backend (and the desktop program) includes SDL's
+headers, every source file belongs to a layer folder, and every .cpp is listed in its layer's build. Exit status 1 with one line per violation."""
+import pathlib
+import re
+import sys
+
+# Layer folder (under src/, also its include root) -> the layer folders it may include from.
+ALLOWED = {
+    "gettext": {"gettext"},
+    "storage": {"storage"},
+    "engine": {"engine", "gettext", "storage"},
+    "platform": {"platform", "storage", "gettext"},
+    "platform_sdl": {"platform_sdl", "platform", "storage", "gettext"},
+    "app": {"app", "engine", "platform", "storage", "gettext"},
+    "console": {"console", "engine", "storage", "gettext", "platform_sdl"},
+    "desktop": {"desktop", "app", "engine", "platform", "platform_sdl", "storage", "gettext", "console"},
+}
+SDL_ALLOWED = {"platform_sdl"}
+# Front ends include their own headers with the folder spelled out from src/ ("desktop/Script.hpp").
+FRONT_ENDS = {"console", "desktop"}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def main(src: pathlib.Path) -> int:
+    problems = []
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in {".cpp", ".hpp", ".h", ".cc"}:
+            continue
+        rel = path.relative_to(src)
+        layer = rel.parts[0]
+        if layer not in ALLOWED:
+            problems.append(f"{rel}: not inside a layer folder ({', '.join(sorted(ALLOWED))})")
+            continue
+        for n, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            kind, name = m.groups()
+            if kind == "<":
+                if re.match(r"SDL2?/|SDL[_.]", name) and layer not in SDL_ALLOWED:
+                    problems.append(f"{rel}:{n}: <{name}> is SDL's; only the SDL backend includes it")
+                continue
+            if (path.parent / name).is_file() and not name.startswith(".."):
+                owners = {layer}
+            else:
+                owners = {l for l in ALLOWED if (src / l / name).is_file()}
+                if (src / name).is_file() and name.split("/")[0] in FRONT_ENDS:
+                    owners.add(name.split("/")[0])
+            if not owners:
+                problems.append(f'{rel}:{n}: "{name}" is no header of any layer')
+            elif not owners & ALLOWED[layer]:
+                problems.append(f'{rel}:{n}: "{name}" belongs to {"/".join(sorted(owners))}, above {layer}')
+    # Every source is built: each .cpp of a layer folder is named in that folder's CMakeLists.txt.
+    for layer in sorted(ALLOWED):
+        lists = src / layer / "CMakeLists.txt"
+        text = lists.read_text(encoding="utf-8") if lists.is_file() else ""
+        for cpp in sorted((src / layer).rglob("*.cpp")):
+            rel = cpp.relative_to(src / layer).as_posix()
+            if rel not in text:
+                problems.append(f"{layer}/{rel}: not listed in src/{layer}/CMakeLists.txt")
+    for p in problems:
+        print(p)
+    if problems:
+        print(f"{len(problems)} include(s) break the layer rule", file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")))
