@@ -316,7 +316,10 @@ std::string CardManager::print() const {
                                   {id, p->getName(), p->getRank(), std::to_string(p->getPassCounter()),
                                    std::to_string(nPass), p->isComplete() ? "true" : "false"});
         if (p.get() == current) out += " #";
-        out += "\n" + printCards(p->getCards()) + "\n";
+        // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on "\n" + std::string.
+        out += '\n';
+        out += printCards(p->getCards());
+        out += '\n';
     }
     return out;
 }

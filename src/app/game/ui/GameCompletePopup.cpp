@@ -258,7 +258,10 @@ std::string GameCompletePopup::shareMessage() const {
     else if (mIsNewBest)
         text = _("自己ベスト更新！ ");
     text += plainScore(mScore) + _("点 ");
-    text += "#" + Config::APP_DISP_NAME() + (DeviceInfo::i().isIOS() ? _("！") : std::string()) + " ";
+    text += '#';
+    text += Config::APP_DISP_NAME();
+    if (DeviceInfo::i().isIOS()) text += _("！");
+    text += ' ';
     return text;
 }
 

@@ -2,6 +2,7 @@
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 
 #include "common/gettext/GetText.hpp"
+#include "common/gettext/TextFormat.hpp"
 #include "common/ui/Popup.hpp"
 #include "game/GameScene.hpp"
 
@@ -22,10 +23,9 @@ void DiscardJokerRecieveAskButtonManager::setPlayerIdAndJokerCardStr(int playerI
                                                                      const std::string& jokerCardStr) {
     mPlayerId = playerId;
     mJokerCardStr = jokerCardStr;
-    std::string title = _("Joker{0}を受け取りますか？");
-    std::string number = jokerCardStr.size() >= 3 ? jokerCardStr.substr(2, 1) : "";
-    if (auto at = title.find("{0}"); at != std::string::npos) title.replace(at, 3, number);
-    mPopup->setTitleText(title);
+    std::string number;
+    if (jokerCardStr.size() >= 3) number = jokerCardStr.substr(2, 1);
+    mPopup->setTitleText(TextFormat::format(_("Joker{0}を受け取りますか？"), {number}));
 }
 
 void DiscardJokerRecieveAskButtonManager::show() {
