@@ -41,27 +41,32 @@ bool MultipleScreenSizeHelper::applySizing(const std::string& /*layout: always t
     const Environment& env = s.environment;
     if (env.setStageColor) env.setStageColor(0x000000);
 
-    std::optional<ScreenRect> screen = env.adANE ? env.adANE->getScreenRect() : std::nullopt;
-    if (!screen && env.stageRect) screen = env.stageRect();
-    if (!screen || !(screen->width > 0.0) || !(screen->height > 0.0)) return false;
+    std::optional<ScreenRect> found = env.adANE ? env.adANE->getScreenRect() : std::nullopt;
+    if (!found && env.stageRect) found = env.stageRect();
+    if (!found || !(found->width > 0.0) || !(found->height > 0.0)) return false;
+    // Plain copies: GCC 12 at -Os misreads the optionals' members as possibly uninitialised.
+    const ScreenRect screen = *found;
 
-    std::optional<ScreenRect> band =
+    std::optional<ScreenRect> foundBand =
         env.adANE ? env.adANE->getAdScreenRect(nlohmann::json::array({"CENTER", "BOTTOM"})) : std::nullopt;
-    if (!band) {
+    ScreenRect band;
+    if (foundBand) {
+        band = *foundBand;
+    } else {
         // The fallback band lies along the bottom of the screen, as a banner there would.
         const double dpi = env.screenDpi ? env.screenDpi() : 160.0;
         const double height = dpToPixels(AD_BAND_DP, dpi);
-        band = ScreenRect{screen->x, screen->y + screen->height - height, screen->width, height};
+        band = ScreenRect{screen.x, screen.y + screen.height - height, screen.width, height};
     }
-    const double appHeight = screen->height - band->height;
+    const double appHeight = screen.height - band.height;
     if (!(appHeight > 0.0) || !std::isfinite(appHeight)) return false;
 
-    s.appScreenRect = ScreenRect{screen->x, screen->y, screen->width, appHeight};
-    s.aspect = appHeight / screen->width;
-    s.contentScaleFactor = screen->width / LOGICAL_WIDTH;
-    s.appRect = ScreenRect{screen->x / s.contentScaleFactor, screen->y / s.contentScaleFactor, LOGICAL_WIDTH,
+    s.appScreenRect = ScreenRect{screen.x, screen.y, screen.width, appHeight};
+    s.aspect = appHeight / screen.width;
+    s.contentScaleFactor = screen.width / LOGICAL_WIDTH;
+    s.appRect = ScreenRect{screen.x / s.contentScaleFactor, screen.y / s.contentScaleFactor, LOGICAL_WIDTH,
                            LOGICAL_WIDTH * s.aspect};
-    s.adScreenRect = ScreenRect{screen->x, band->y, screen->width, band->height};
+    s.adScreenRect = ScreenRect{screen.x, band.y, screen.width, band.height};
     s.sized = true;
     return true;
 }
