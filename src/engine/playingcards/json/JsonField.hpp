@@ -5,7 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
+
+#include "playingcards/json/recvData/RecvDataField.hpp"
 
 namespace talvane {
 
@@ -39,6 +43,18 @@ class JsonField {
     template <typename T>
     static nlohmann::json toJson(const std::optional<T>& v) {
         return v ? toJson(*v) : nlohmann::json(nullptr);
+    }
+
+    // Writes every field of a field table (a tuple of RecvDataField) of rec into obj.
+    template <typename Owner, typename... Fields>
+    static void writeFields(nlohmann::json& obj, const Owner& rec, const std::tuple<Fields...>& fields) {
+        std::apply([&](const auto&... f) { (writeField(obj, rec, f), ...); }, fields);
+    }
+    // Reads every field of a field table from obj into rec, in table order; false at the first that fails.
+    template <typename Owner, typename... Fields>
+    static bool readFields(const nlohmann::json& obj, Owner& rec, const std::tuple<Fields...>& fields) {
+        return std::apply([&](const auto&... f) { return (read(obj, f.name, rec.*(f.member)) && ...); },
+                          fields);
     }
 
     static bool readValue(const nlohmann::json& v, int32_t& out) {
@@ -76,9 +92,25 @@ class JsonField {
         return true;
     }
     // Records with their own fromJson(const json&) -> bool.
-    template <typename T, typename = decltype(std::declval<T&>().fromJson(std::declval<const nlohmann::json&>()))>
+    template <typename T,
+              typename = decltype(std::declval<T&>().fromJson(std::declval<const nlohmann::json&>()))>
     static bool readValue(const nlohmann::json& v, T& out) {
         return v.is_object() && out.fromJson(v);
+    }
+
+  private:
+    template <typename T>
+    struct IsOptional : std::false_type {};
+    template <typename T>
+    struct IsOptional<std::optional<T>> : std::true_type {};
+
+    template <typename Owner, typename T>
+    static void writeField(nlohmann::json& obj, const Owner& rec, const RecvDataField<Owner, T>& f) {
+        const T& v = rec.*(f.member);
+        if constexpr (IsOptional<T>::value) {
+            if (!v && f.unset == RecvDataUnset::OMIT) return;
+        }
+        obj[f.name] = toJson(v);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "playingcards/json/ParamReader.hpp"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace talvane {
 

@@ -1,29 +1,19 @@
 // Reply of "cE": whether the selection is a legal play.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 
 namespace talvane {
 
-class RecvDataCanExecute : public RecvDataBase {
+class RecvDataCanExecute : public RecvDataRecord<RecvDataCanExecute> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataCanExecute";
+
     bool canExecute = false;
 
-    const char* typeName() const override { return "RecvDataCanExecute"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataCanExecute> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataCanExecute> get(const nlohmann::json& obj);
+    static constexpr auto fields() {
+        return std::tuple{field("canExecute", &RecvDataCanExecute::canExecute)};
+    }
 };
 
 }  // namespace talvane

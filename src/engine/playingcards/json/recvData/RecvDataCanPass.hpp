@@ -1,29 +1,17 @@
 // Reply of "cP": whether a pass is allowed.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 
 namespace talvane {
 
-class RecvDataCanPass : public RecvDataBase {
+class RecvDataCanPass : public RecvDataRecord<RecvDataCanPass> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataCanPass";
+
     bool canPass = false;
 
-    const char* typeName() const override { return "RecvDataCanPass"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataCanPass> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataCanPass> get(const nlohmann::json& obj);
+    static constexpr auto fields() { return std::tuple{field("canPass", &RecvDataCanPass::canPass)}; }
 };
 
 }  // namespace talvane

@@ -1,29 +1,17 @@
 // Reply of "cS": whether a card may join the selection.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 
 namespace talvane {
 
-class RecvDataCanSelect : public RecvDataBase {
+class RecvDataCanSelect : public RecvDataRecord<RecvDataCanSelect> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataCanSelect";
+
     bool canSelect = false;
 
-    const char* typeName() const override { return "RecvDataCanSelect"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataCanSelect> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataCanSelect> get(const nlohmann::json& obj);
+    static constexpr auto fields() { return std::tuple{field("canSelect", &RecvDataCanSelect::canSelect)}; }
 };
 
 }  // namespace talvane

@@ -2,32 +2,30 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.hpp"
 
 namespace talvane {
 
-class RecvDataDiscard : public RecvDataBase {
+class RecvDataDiscard : public RecvDataRecord<RecvDataDiscard> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataDiscard";
+
     int32_t playerId = 0;
     std::vector<std::string> discardCards{};
     int32_t passCounter = 0;
     std::optional<RecvDataSubGameInfo> gameInfo{};
 
-    const char* typeName() const override { return "RecvDataDiscard"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataDiscard> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataDiscard> get(const nlohmann::json& obj);
+    static constexpr auto fields() {
+        return std::tuple{field("playerId", &RecvDataDiscard::playerId),
+                          field("discardCards", &RecvDataDiscard::discardCards),
+                          field("passCounter", &RecvDataDiscard::passCounter),
+                          field("gameInfo", &RecvDataDiscard::gameInfo)};
+    }
 };
 
 }  // namespace talvane

@@ -2,29 +2,24 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 
 namespace talvane {
 
-class RecvDataDiscard7 : public RecvDataBase {
+class RecvDataDiscard7 : public RecvDataRecord<RecvDataDiscard7> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataDiscard7";
+
     std::vector<int32_t> playerIds{};
     std::vector<std::string> cardStrs{};
 
-    const char* typeName() const override { return "RecvDataDiscard7"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataDiscard7> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataDiscard7> get(const nlohmann::json& obj);
+    static constexpr auto fields() {
+        return std::tuple{field("playerIds", &RecvDataDiscard7::playerIds),
+                          field("cardStrs", &RecvDataDiscard7::cardStrs)};
+    }
 };
 
 }  // namespace talvane

@@ -2,33 +2,33 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.hpp"
 
 namespace talvane {
 
-class RecvDataDiscardJokerReciveAsk : public RecvDataBase {
+class RecvDataDiscardJokerReciveAsk : public RecvDataRecord<RecvDataDiscardJokerReciveAsk> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataDiscardJokerReciveAsk";
+
     int32_t playerId = 0;
     std::string jokerCardStr{};
     bool isRecieved = false;
     std::optional<std::vector<std::string>> humanPlayerSortedCardStrs{};
     std::optional<RecvDataSubGameInfo> gameInfo{};
 
-    const char* typeName() const override { return "RecvDataDiscardJokerReciveAsk"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataDiscardJokerReciveAsk> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataDiscardJokerReciveAsk> get(const nlohmann::json& obj);
+    static constexpr auto fields() {
+        return std::tuple{
+            field("playerId", &RecvDataDiscardJokerReciveAsk::playerId),
+            field("jokerCardStr", &RecvDataDiscardJokerReciveAsk::jokerCardStr),
+            field("isRecieved", &RecvDataDiscardJokerReciveAsk::isRecieved),
+            field("humanPlayerSortedCardStrs", &RecvDataDiscardJokerReciveAsk::humanPlayerSortedCardStrs),
+            field("gameInfo", &RecvDataDiscardJokerReciveAsk::gameInfo)};
+    }
 };
 
 }  // namespace talvane

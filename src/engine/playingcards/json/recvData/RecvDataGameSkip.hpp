@@ -1,30 +1,20 @@
 // Reply of "gSkip": the snapshot after the last automatic step.
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.hpp"
 
 namespace talvane {
 
-class RecvDataGameSkip : public RecvDataBase {
+class RecvDataGameSkip : public RecvDataRecord<RecvDataGameSkip> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataGameSkip";
+
     std::optional<RecvDataSubGameInfo> gameInfo{};
 
-    const char* typeName() const override { return "RecvDataGameSkip"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataGameSkip> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataGameSkip> get(const nlohmann::json& obj);
+    static constexpr auto fields() { return std::tuple{field("gameInfo", &RecvDataGameSkip::gameInfo)}; }
 };
 
 }  // namespace talvane

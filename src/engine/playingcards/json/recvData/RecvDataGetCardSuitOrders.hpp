@@ -2,28 +2,19 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 
 namespace talvane {
 
-class RecvDataGetCardSuitOrders : public RecvDataBase {
+class RecvDataGetCardSuitOrders : public RecvDataRecord<RecvDataGetCardSuitOrders> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataGetCardSuitOrders";
+
     std::vector<int32_t> suits{};
 
-    const char* typeName() const override { return "RecvDataGetCardSuitOrders"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataGetCardSuitOrders> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataGetCardSuitOrders> get(const nlohmann::json& obj);
+    static constexpr auto fields() { return std::tuple{field("suits", &RecvDataGetCardSuitOrders::suits)}; }
 };
 
 }  // namespace talvane

@@ -1,30 +1,20 @@
 // Reply of "gpi": public views of seats.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 #include "playingcards/json/recvData/sub/PlayerPublicView.hpp"
 
 namespace talvane {
 
-class RecvDataGetPlayersInfo : public RecvDataBase {
+class RecvDataGetPlayersInfo : public RecvDataRecord<RecvDataGetPlayersInfo> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataGetPlayersInfo";
+
     std::vector<PlayerPublicView> players{};
 
-    const char* typeName() const override { return "RecvDataGetPlayersInfo"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataGetPlayersInfo> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataGetPlayersInfo> get(const nlohmann::json& obj);
+    static constexpr auto fields() { return std::tuple{field("players", &RecvDataGetPlayersInfo::players)}; }
 };
 
 }  // namespace talvane

@@ -1,29 +1,20 @@
 // Reply of "gSc": the first legal play that contains the selection.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 
 namespace talvane {
 
-class RecvDataGetSelectableCards : public RecvDataBase {
+class RecvDataGetSelectableCards : public RecvDataRecord<RecvDataGetSelectableCards> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataGetSelectableCards";
+
     std::vector<std::string> cards{};
 
-    const char* typeName() const override { return "RecvDataGetSelectableCards"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataGetSelectableCards> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataGetSelectableCards> get(const nlohmann::json& obj);
+    static constexpr auto fields() { return std::tuple{field("cards", &RecvDataGetSelectableCards::cards)}; }
 };
 
 }  // namespace talvane

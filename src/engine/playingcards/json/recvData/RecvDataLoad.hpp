@@ -2,18 +2,18 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 #include "playingcards/json/recvData/sub/PlayerPublicView.hpp"
 
 namespace talvane {
 
-class RecvDataLoad : public RecvDataBase {
+class RecvDataLoad : public RecvDataRecord<RecvDataLoad> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataLoad";
+
     int32_t gameCompleteNum = 0;
     int32_t seed = 0;
     int32_t jokerNum = 0;
@@ -30,15 +30,23 @@ class RecvDataLoad : public RecvDataBase {
     bool isTotalScoreUpdating = false;
     int32_t currentFirstRenzokuNum = 0;
 
-    const char* typeName() const override { return "RecvDataLoad"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataLoad> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataLoad> get(const nlohmann::json& obj);
+    static constexpr auto fields() {
+        return std::tuple{field("gameCompleteNum", &RecvDataLoad::gameCompleteNum),
+                          field("seed", &RecvDataLoad::seed),
+                          field("jokerNum", &RecvDataLoad::jokerNum),
+                          field("players", &RecvDataLoad::players),
+                          field("turnId", &RecvDataLoad::turnId),
+                          field("discardedCardsBitTbls", &RecvDataLoad::discardedCardsBitTbls),
+                          field("tunnelLefts", &RecvDataLoad::tunnelLefts),
+                          field("tunnelRights", &RecvDataLoad::tunnelRights),
+                          field("discardedJokerCards", &RecvDataLoad::discardedJokerCards),
+                          field("askJokerPlayerIds", &RecvDataLoad::askJokerPlayerIds),
+                          field("askJokerCards", &RecvDataLoad::askJokerCards),
+                          field("nextPlayerRankIds", &RecvDataLoad::nextPlayerRankIds),
+                          field("totalScore", &RecvDataLoad::totalScore),
+                          field("isTotalScoreUpdating", &RecvDataLoad::isTotalScoreUpdating),
+                          field("currentFirstRenzokuNum", &RecvDataLoad::currentFirstRenzokuNum)};
+    }
 };
 
 }  // namespace talvane

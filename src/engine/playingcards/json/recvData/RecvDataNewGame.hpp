@@ -2,32 +2,28 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 #include "playingcards/json/recvData/sub/PlayerPublicView.hpp"
 
 namespace talvane {
 
-class RecvDataNewGame : public RecvDataBase {
+class RecvDataNewGame : public RecvDataRecord<RecvDataNewGame> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataNewGame";
+
     int32_t gameCompleteNum = 0;
     int32_t seed = 0;
     int32_t jokerNum = 0;
     std::vector<PlayerPublicView> players{};
 
-    const char* typeName() const override { return "RecvDataNewGame"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataNewGame> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataNewGame> get(const nlohmann::json& obj);
+    static constexpr auto fields() {
+        return std::tuple{field("gameCompleteNum", &RecvDataNewGame::gameCompleteNum),
+                          field("seed", &RecvDataNewGame::seed),
+                          field("jokerNum", &RecvDataNewGame::jokerNum),
+                          field("players", &RecvDataNewGame::players)};
+    }
 };
 
 }  // namespace talvane

@@ -1,29 +1,22 @@
 // Reply of "sDs": the selection sorted by rank.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 
 namespace talvane {
 
-class RecvDataSortSelectedCardsBySuit : public RecvDataBase {
+class RecvDataSortSelectedCardsBySuit : public RecvDataRecord<RecvDataSortSelectedCardsBySuit> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataSortSelectedCardsBySuit";
+
     std::vector<std::string> cards{};
 
-    const char* typeName() const override { return "RecvDataSortSelectedCardsBySuit"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataSortSelectedCardsBySuit> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataSortSelectedCardsBySuit> get(const nlohmann::json& obj);
+    static constexpr auto fields() {
+        return std::tuple{field("cards", &RecvDataSortSelectedCardsBySuit::cards)};
+    }
 };
 
 }  // namespace talvane

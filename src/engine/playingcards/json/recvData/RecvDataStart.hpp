@@ -2,28 +2,20 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 
 namespace talvane {
 
-class RecvDataStart : public RecvDataBase {
+class RecvDataStart : public RecvDataRecord<RecvDataStart> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataStart";
+
     int32_t startPlayerId = 0;
 
-    const char* typeName() const override { return "RecvDataStart"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataStart> get(const std::shared_ptr<RecvDataBase>& rec);
-    // A new record from a plain object with the same field names, or nothing when reading fails.
-    static std::shared_ptr<RecvDataStart> get(const nlohmann::json& obj);
+    static constexpr auto fields() {
+        return std::tuple{field("startPlayerId", &RecvDataStart::startPlayerId)};
+    }
 };
 
 }  // namespace talvane

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "playingcards/json/recvData/RecvDataField.hpp"
 
 namespace talvane {
 
@@ -17,10 +20,20 @@ class PlayerPublicView {
     int32_t passCounter = 0;
     std::vector<std::string> cards;
 
+    static constexpr auto fields() {
+        using F = PlayerPublicView;
+        return std::tuple{RecvDataField{"id", &F::id},
+                          RecvDataField{"type", &F::type},
+                          RecvDataField{"name", &F::name},
+                          RecvDataField{"rank", &F::rank},
+                          RecvDataField{"passCounter", &F::passCounter},
+                          RecvDataField{"cards", &F::cards}};
+    }
+
     nlohmann::json toJson() const;
     bool fromJson(const nlohmann::json& obj);
 };
 
-inline void to_json(nlohmann::json& j, const PlayerPublicView& v) { j = v.toJson(); }
+void to_json(nlohmann::json& j, const PlayerPublicView& v);
 
 }  // namespace talvane

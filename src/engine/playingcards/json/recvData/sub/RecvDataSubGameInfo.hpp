@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
+
+#include "playingcards/json/recvData/RecvDataField.hpp"
 
 namespace talvane {
 
@@ -17,15 +20,33 @@ class RecvDataSubGameInfo {
     // -1 when the game is over or a Joker step follows.
     int32_t nextPlayerId = -1;
     bool isGameComplete = false;
-    // Only when the acting seat has finished: seat id per place, -1 for a free place.
+    // Only when the acting seat has finished: seat id per place, -1 for a free place. Written as null
+    // otherwise.
     std::optional<std::vector<int32_t>> nextPlayerRankIds;
     std::vector<int32_t> tunnelLefts;
     std::vector<int32_t> tunnelRights;
-    // Only when the game is complete.
+    // Only when the game is complete; left out of the JSON form otherwise.
     std::optional<double> totalScore;
     std::optional<double> totalScoreBest;
     std::optional<bool> isTotalScoreUpdating;
     std::optional<int32_t> currentFirstRenzokuNum;
+
+    static constexpr auto fields() {
+        using F = RecvDataSubGameInfo;
+        constexpr auto OMIT = RecvDataUnset::OMIT;
+        return std::tuple{RecvDataField{"playerId", &F::playerId},
+                          RecvDataField{"playerIsComplete", &F::playerIsComplete},
+                          RecvDataField{"playerKinshiAgaris", &F::playerKinshiAgaris},
+                          RecvDataField{"nextPlayerId", &F::nextPlayerId},
+                          RecvDataField{"isGameComplete", &F::isGameComplete},
+                          RecvDataField{"nextPlayerRankIds", &F::nextPlayerRankIds},
+                          RecvDataField{"tunnelLefts", &F::tunnelLefts},
+                          RecvDataField{"tunnelRights", &F::tunnelRights},
+                          RecvDataField{"totalScore", &F::totalScore, OMIT},
+                          RecvDataField{"totalScoreBest", &F::totalScoreBest, OMIT},
+                          RecvDataField{"isTotalScoreUpdating", &F::isTotalScoreUpdating, OMIT},
+                          RecvDataField{"currentFirstRenzokuNum", &F::currentFirstRenzokuNum, OMIT}};
+    }
 
     nlohmann::json toJson() const;
     bool fromJson(const nlohmann::json& obj);
@@ -33,6 +54,6 @@ class RecvDataSubGameInfo {
     static std::optional<RecvDataSubGameInfo> get(const nlohmann::json& obj);
 };
 
-inline void to_json(nlohmann::json& j, const RecvDataSubGameInfo& v) { j = v.toJson(); }
+void to_json(nlohmann::json& j, const RecvDataSubGameInfo& v);
 
 }  // namespace talvane
