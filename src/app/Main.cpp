@@ -13,7 +13,9 @@
 
 namespace talvane {
 
-Main::Main(Clock& clock, DisplayMain::Sources sources) : mClock(clock), mSources(std::move(sources)) {
+Main::Main(Clock& clock, DisplayMain::Sources sources, GameSceneContext tableContext)
+    : mClock(clock), mSources(std::move(sources)), mTableContext(std::move(tableContext)) {
+    if (!mTableContext.clock) mTableContext.clock = &mClock;
     mAssetsReady = true;
     mAdANE = std::make_unique<AdANE>(mClock);
     Common::adANE = mAdANE.get();
@@ -69,7 +71,7 @@ void Main::update() {
 }
 
 void Main::createRoot() {
-    DisplayMain::registerScenes();
+    DisplayMain::registerScenes(mTableContext);
     mDisplayMain = std::make_shared<DisplayMain>(mClock, mSources);
     mStage->addChild(mDisplayMain);
     mDisplayMain->start([this] { onCompleteDisplayStart(); });

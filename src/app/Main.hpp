@@ -24,8 +24,9 @@ class Main {
     static constexpr int RATE_REMIND_DAYS = 1;
 
     // Construction sets the assets-ready flag and makes the ad bridge (it does nothing where the platform
-    // has no extension). `clock` must outlive this object.
-    Main(Clock& clock, DisplayMain::Sources sources);
+    // has no extension). `clock` must outlive this object. The table scenes get `tableContext`, with
+    // `clock` as their clock when it names none.
+    Main(Clock& clock, DisplayMain::Sources sources, GameSceneContext tableContext = {});
     ~Main();
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
@@ -68,6 +69,7 @@ class Main {
 
     Clock& mClock;
     DisplayMain::Sources mSources;
+    GameSceneContext mTableContext;
     std::unique_ptr<AdANE> mAdANE;
     std::shared_ptr<Stage> mStage;
     std::shared_ptr<DisplayMain> mDisplayMain;

@@ -162,10 +162,11 @@ int main(int argc, char** argv) {
     }
 
     Clock clock;
-    GameScene::setClock(&clock);
-    GameScene::setDemoMode(options.demo);
-    auto app =
-        std::make_unique<Main>(clock, DisplayMain::Sources{assetDir, std::make_shared<SdlImageDecoder>()});
+    GameSceneContext tableContext;
+    tableContext.clock = &clock;
+    tableContext.demo = options.demo;
+    auto app = std::make_unique<Main>(
+        clock, DisplayMain::Sources{assetDir, std::make_shared<SdlImageDecoder>()}, tableContext);
     window->setFrameRate(Config::FRAME_RATE);
     app->addedToStage(window->stagePointer());
     window->setLayout([&app](int pw, int ph) { return app->applyScreenSize(pw, ph); });

@@ -60,6 +60,20 @@ class SceneBase : public SpriteButtonCustom {
                                   }
                               });
     }
+    // Registers `T` for creation by `name` with `args` (copied now) given to every scene it makes, first:
+    // T(args..., param) with a non-empty parameter when T has such a constructor, otherwise T(args...).
+    template <class T, class First, class... Rest>
+    requires std::is_base_of_v<SceneBase, T>
+    static void registerScene(const std::string& name, First first, Rest... rest) {
+        Common::registerClass(
+            name,
+            [first, rest...](const std::optional<std::string>& param) -> std::shared_ptr<DisplayObject> {
+                if constexpr (std::is_constructible_v<T, First, Rest..., std::string>) {
+                    if (param && !param->empty()) return create<T>(first, rest..., *param);
+                }
+                return create<T>(first, rest...);
+            });
+    }
     // The scene registered under `name`, built; null when none is registered or it fails to build.
     static std::shared_ptr<SceneBase> createByName(const std::string& name, const std::string& param = "");
 

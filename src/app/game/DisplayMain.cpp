@@ -18,9 +18,9 @@ DisplayMain::DisplayMain(Clock& clock, Sources sources) : mClock(clock), mSource
 
 DisplayMain::~DisplayMain() = default;
 
-void DisplayMain::registerScenes() {
+void DisplayMain::registerScenes(const GameSceneContext& tableContext) {
     SceneBase::registerScene<MenuScene>("MenuScene");
-    SceneBase::registerScene<GameScene>("GameScene");
+    SceneBase::registerScene<GameScene>("GameScene", tableContext);
     // The option screens register their classes under these names when they are part of the build; until
     // then a change to them cancels silently.
     for (const char* name : {"SettingScene", "ScoreScene"}) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameSceneContext.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/ImageDecoder.hpp"
 #include "platform/display/Quad.hpp"
@@ -44,8 +45,9 @@ class DisplayMain : public Sprite {
     DisplayMain(Clock& clock, Sources sources);
     ~DisplayMain() override;
 
-    // Registers the scene names that the scenes change to, before any scene is made.
-    static void registerScenes();
+    // Registers the scene names that the scenes change to, before any scene is made; every table scene gets
+    // `tableContext`.
+    static void registerScenes(const GameSceneContext& tableContext);
 
     // Shows the loading screen, starts both loads and, once both are in, shows the menu and calls
     // `completeCallback` once. A second call does nothing.

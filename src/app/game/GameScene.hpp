@@ -1,10 +1,9 @@
 // The table scene and the only driver of its game engine: every command is a JsonCmd record sent through
-// one private step. Each reply that changes the table becomes a list of animations; when a list has run
-// the scene sends the next command (a computer seat's play after a short pause, scaled by the game speed)
-// or enables the human's input. It also holds the human's card selection, the three action button sets,
-// the new-game confirmation and the game skip. A demo option lets the scene play the human's seat too.
-// Lifecycle: the game is saved after every turn's reply and whenever the scene is left; a new scene puts
-// the saved game back on the table (load) once its card views exist.
+// one private step. The scene owns the engine, the table's views, the three action button sets, the
+// timelines, the settings and the lifecycle (pause, hide and show, save on every turn and when left); its
+// three collaborators hold the rest: TurnLoop (the commands of a game and their pacing), HumanSelection
+// (the human's cards and touches) and GameRestore (a saved game put back on the table at start). What the
+// program hands over (clock, command observer, random source, demo flag) comes in a GameSceneContext.
 #pragma once
 
 #include <functional>
@@ -15,12 +14,14 @@
 
 #include "common/TimeLineCustom.hpp"
 #include "framework/SceneBase.hpp"
+#include "game/GameSceneContext.hpp"
+#include "game/HumanSelection.hpp"
+#include "game/TurnLoop.hpp"
 #include "game/view/GameViewHost.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/time/Clock.hpp"
-#include "platform/time/Timer.hpp"
 #include "playingcards/json/JsonCmd.hpp"
 
 namespace talvane {
@@ -57,23 +58,9 @@ class GameScene : public SceneBase, public GameViewHost {
     static inline const std::string HELP_PATH = "/{0}/";
     static inline const std::string HELP_PAGE = "talvane";
 
-    // Sees every command record the scene sends, after the engine filled it in (tests, diagnostics).
-    using CommandObserver = std::function<void(const JsonCmd&)>;
+    using CommandObserver = GameSceneContext::CommandObserver;
 
-    // Read when a scene is made: the human's seat plays by itself (the engine chooses), a Joker offer is
-    // declined and a finished game is followed by the next one after DEMO_NEXT_GAME_DELAY seconds.
-    static void setDemoMode(bool val) { sDemoMode = val; }
-    static bool isDemoMode() { return sDemoMode; }
-    // The runtime clock the one-shot timers run on; must outlive every scene made after the call. Without
-    // one the scenes use a process-wide clock that the runtime must then advance (defaultClock()).
-    static void setClock(Clock* clock) { sClock = clock; }
-    static Clock& defaultClock();
-    // Applies to scenes made after the call.
-    static void setCommandObserver(CommandObserver observer) { sObserver = std::move(observer); }
-    // The [0, 1) source of the computer players of scenes made after the call (none: the engine's default).
-    static void setEngineUniform(std::function<double()> uniform) { sEngineUniform = std::move(uniform); }
-
-    GameScene();
+    explicit GameScene(GameSceneContext context = {});
     ~GameScene() override;
 
     std::vector<SceneItemRecord> newSceneMCParams() const override;
@@ -114,10 +101,11 @@ class GameScene : public SceneBase, public GameViewHost {
     const std::shared_ptr<TimeLineCustom>& getMainTimeline() const { return mMainTimeline; }
     const std::string& mHumanInputType() const { return mHumanInputType_; }
     const std::string& getEngineState() const { return mEngineState; }
-    bool getAutoPassed() const { return mAutoPassed; }
+    bool getAutoPassed() const { return mTurnLoop.getAutoPassed(); }
     bool getHumanPlayerComplete() const { return mHumanPlayerComplete; }
     void setHumanPlayerComplete(bool val) { mHumanPlayerComplete = val; }
     int getCardSelectMode() const { return mCardSelectdMode; }
+    bool isDemo() const { return mContext.demo; }
     // True once the card views, the grid and the animation manager exist.
     bool isReady() const { return mAnimationManager != nullptr; }
 
@@ -125,48 +113,56 @@ class GameScene : public SceneBase, public GameViewHost {
     int getRule(const std::string& key);
     std::optional<std::string> getNextPlayerRank(int playerId, bool isNumber = false);
 
-    // Turn entry points.
-    void inputDiscard(const std::string& cardsText);
-    void inputDiscardJokerRecieveAsk(int playerId, const std::string& jokerCardStr, bool isRecieve);
-    void beginLoop(const JsonCmd* reply);
-    void endLoop(const JsonCmd& reply);
+    // Turn entry points (TurnLoop).
+    void inputDiscard(const std::string& cardsText) { mTurnLoop.inputDiscard(cardsText); }
+    void inputDiscardJokerRecieveAsk(int playerId, const std::string& jokerCardStr, bool isRecieve) {
+        mTurnLoop.inputDiscardJokerRecieveAsk(playerId, jokerCardStr, isRecieve);
+    }
+    void beginLoop(const JsonCmd* reply) { mTurnLoop.beginLoop(reply); }
+    void endLoop(const JsonCmd& reply) { mTurnLoop.endLoop(reply); }
+    void doGameSkip() { mTurnLoop.doGameSkip(); }
+    void doGameSkipExecute() { mTurnLoop.doGameSkipExecute(); }
+    bool doAutoPass() { return mTurnLoop.doAutoPass(); }
+    // The result popup is up: in demo mode the next game starts two seconds from now, so the result is seen.
+    void onResultShown() { mTurnLoop.onResultShown(); }
+    // Reset, then a new game from the engine, dealt.
     void onNextGame();
-    void doGameSkip();
-    void doGameSkipExecute();
     void reportTotalScore();
     // Asks first (the "新規" button); OK ends the game in progress and starts the next.
     void confirmNewGame();
     void enableInput();
     void disableInput();
-    bool doAutoPass();
     void updateSetting();
     void reset();
     void pauseScene();
     void resumeScene();
     bool isPaused() const { return mPaused; }
 
-    // Selection.
-    bool canSelect(const CardView& card);
-    bool canSelect(const CardView& card, const std::string& selectedCardsStr);
-    bool canExecute();
-    bool canPass();
-    void onButtonCancel();
-    std::string getSelectedCardsStr() const { return mSelectedCardsStr.value_or(""); }
-    int getSelectedCardsNum() const { return static_cast<int>(mSelectedCards.size()); }
-    const std::vector<std::shared_ptr<CardView>>& getSelectedCards() const { return mSelectedCards; }
+    // Selection (HumanSelection).
+    bool canSelect(const CardView& card) { return mSelection.canSelect(card); }
+    bool canSelect(const CardView& card, const std::string& selectedCardsStr) {
+        return mSelection.canSelect(card, selectedCardsStr);
+    }
+    bool canExecute() { return mSelection.canExecute(); }
+    bool canPass() { return mSelection.canPass(); }
+    void onButtonCancel() { mSelection.onButtonCancel(); }
+    std::string getSelectedCardsStr() const { return mSelection.getSelectedCardsStr(); }
+    int getSelectedCardsNum() const { return mSelection.getSelectedCardsNum(); }
+    const std::vector<std::shared_ptr<CardView>>& getSelectedCards() const {
+        return mSelection.getSelectedCards();
+    }
     // Gray faces of the human's hand from the engine's answers.
-    void updateGlayCards();
-    // Touch handling on the table (game layer and background); stage coordinates.
+    void updateGlayCards() { mSelection.updateGlayCards(); }
+    // Touch handling on the table (game layer and background); stage coordinates. A touch that begins
+    // resumes the scene first.
     void onTouchDown(Point global);
-    void onTouchUp(Point global);
+    void onTouchUp(Point global) { mSelection.onTouchUp(global); }
 
     DiscardButtonManager* getDiscardButtonManager() const { return mDiscardButtonManager.get(); }
     DiscardJokerRecieveAskButtonManager* getDiscardJokerRecieveAskButtonManager() const {
         return mDiscardJokerRecieveAskButtonManager.get();
     }
     GameSkipButtonManager* getGameSkipButtonManager() const { return mGameSkipButtonManager.get(); }
-    // The result popup is up: in demo mode the next game starts two seconds from now, so the result is seen.
-    void onResultShown();
     ButtonManager* getCurrentButtonManager() const { return mCurrentButtonManager; }
     const std::shared_ptr<Popup>& getNewGamePopup() const { return mNewGamePopup; }
     const std::shared_ptr<Popup>& getPausePopup() const { return mPausePopup; }
@@ -178,8 +174,12 @@ class GameScene : public SceneBase, public GameViewHost {
     bool onSceneBuilt() override;
 
   private:
-    // In demo mode, (re)starts the two-second wait before the next game.
-    void armDemoNextGame();
+    friend class TurnLoop;
+    friend class HumanSelection;
+    friend class GameRestore;
+
+    // The one send step: the engine fills the record in, its state is kept, the observer sees it, and a
+    // reply that ends a turn is followed by a save.
     JsonCmd send(JsonCmd cmd);
     JsonCmd send(const std::string& cmd, nlohmann::json params = nlohmann::json::array());
     int getSetting(const std::string& key);
@@ -188,31 +188,13 @@ class GameScene : public SceneBase, public GameViewHost {
     // True when the scene's topmost child is a modal popup on display.
     bool isTopModalPopup() const;
     void computeGameArea();
-    void onNewGameReply(const JsonCmd& reply);
-    void sendDiscard7();
-    void onDiscardReply(const JsonCmd& reply);
-    void onDiscardJokerBehaveReply(const JsonCmd& reply);
-    void onDiscardJokerRecieveAskReply(const JsonCmd& reply);
-    void onStartReply(const JsonCmd& reply);
-    void doGameSkipSend();
     std::shared_ptr<PlayerView> currentPlayer() const;
     void onTableTouch(TouchEvent& event, DisplayObject* object);
-    void addSelectedCard(const std::shared_ptr<CardView>& card, bool isAnimation = true);
-    void removeSelectedCard(const std::shared_ptr<CardView>& card, bool isAnimation = true);
-    void clearSelectedCards(bool isAnimation = true);
-    void updateSelectedCardsStr();
-    void addSelectableCards(const std::optional<std::string>& cardStr);
     void showCurrentButtons();
     void setTimeScale(double scale);
 
-    static inline bool sDemoMode = false;
-    static inline Clock* sClock = nullptr;
-    static inline CommandObserver sObserver;
-    static inline std::function<double()> sEngineUniform;
-
+    const GameSceneContext mContext;
     Clock& mClock;
-    CommandObserver mObserver;
-    bool mDemo;
     std::unique_ptr<TalvaneGameEngine> mGameEngine;
     std::shared_ptr<GameLayer> mGameLayer;
     Rectangle mGameArea;
@@ -225,16 +207,10 @@ class GameScene : public SceneBase, public GameViewHost {
     ButtonManager* mCurrentButtonManager = nullptr;
     std::shared_ptr<DisplayObject> mDiscardButtonTemplate;
 
-    std::vector<std::shared_ptr<CardView>> mSelectedCards;
-    std::optional<std::string> mSelectedCardsStr;
-    std::shared_ptr<CardView> mSelectedCard;
-
-    double mCPUProcTime = CPU_PROC_TIME;
     std::string mEngineState = "none";
     std::string mHumanInputType_ = HUMAN_INPUT_TYPE_DISABLE;
     bool mAutoPass = false;
     bool mGameSkip = false;
-    bool mAutoPassed = false;
     int mCardSelectdMode = CARD_SELECT_MODE_QUICK;
     bool mHumanPlayerComplete = false;
     double mTimeScale = 1.0;
@@ -244,10 +220,11 @@ class GameScene : public SceneBase, public GameViewHost {
     std::shared_ptr<Popup> mPausePopup;
     std::shared_ptr<Popup> mNewGamePopup;
     std::shared_ptr<Quad> mTopStrip;
-    std::unique_ptr<Timer> mGameSkipTimer;
-    std::unique_ptr<Timer> mDemoTimer;
     bool mPaused = false;
     std::vector<std::pair<DisplayObject*, EventDispatcher::ListenerId>> mTouchListeners;
+
+    HumanSelection mSelection;
+    TurnLoop mTurnLoop;
 };
 
 }  // namespace talvane

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "app/game/GameSceneFixture.hpp"
+#include "game/ReplyGameInfo.hpp"
 #include "game/ui/GameCompletePopup.hpp"
 #include "game/view/animation/AgariAnimation.hpp"
 #include "game/view/animation/AgariGSkipAnimation.hpp"
@@ -31,11 +32,7 @@ namespace talvane::testing {
 namespace {
 
 std::optional<RecvDataSubGameInfo> infoOf(const JsonCmd& c) {
-    if (auto d = RecvDataDiscard::get(c.recvData)) return d->gameInfo;
-    if (auto d = RecvDataDiscardJokerBehave::get(c.recvData)) return d->gameInfo;
-    if (auto d = RecvDataDiscardJokerReciveAsk::get(c.recvData)) return d->gameInfo;
-    if (auto d = RecvDataGameSkip::get(c.recvData)) return d->gameInfo;
-    return std::nullopt;
+    return ReplyGameInfo::of(c);
 }
 
 class AnnouncementTest : public GameSceneTest {
@@ -43,7 +40,7 @@ class AnnouncementTest : public GameSceneTest {
     void SetUp() override {
         GameSceneTest::SetUp();
         // Replies of the game in progress only: a new game forgets the last one's.
-        GameScene::setCommandObserver([this](const JsonCmd& c) {
+        context.commandObserver = [this](const JsonCmd& c) {
             sent.push_back(c);
             sentAt.push_back(Juggler::shared().time());
             if (c.cmd == "new") replies.clear();
@@ -57,7 +54,7 @@ class AnnouncementTest : public GameSceneTest {
                     for (const auto& card : seat->getCards())
                         lastHand.push_back(card->mCardStr);
             }
-        });
+        };
     }
     // The scene once its card views, grid and animation manager exist.
     void makeReadyScene() {

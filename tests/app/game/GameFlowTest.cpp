@@ -131,7 +131,8 @@ TEST_F(GameSceneTest, OnceTheHumanIsOutTheSkipButtonPlaysTheRestAtOnce) {
     auto plays = [&] {
         std::size_t n = 0;
         for (const auto& c : sent) {
-            if (c.cmd != "gNPR" && c.cmd != "getSc" && c.cmd != "gpi" && c.cmd != "getR" && c.cmd != "getS") ++n;
+            if (c.cmd != "gNPR" && c.cmd != "getSc" && c.cmd != "gpi" && c.cmd != "getR" && c.cmd != "getS")
+                ++n;
         }
         return n;
     };
@@ -183,7 +184,7 @@ TEST_F(GameSceneTest, NewGameAsksFirstAndOkEndsTheGameInProgress) {
 TEST_F(GameSceneTest, DemoModePlaysTheHumansSeatAndStartsTheNextGameTwoSecondsAfterTheEnd) {
     setSetting("gSpeed", 300);
     setRule("JkReType", 2);
-    GameScene::setDemoMode(true);
+    context.demo = true;
     makeScene();
     double completedAt = -1;
     ASSERT_TRUE(runUntil(

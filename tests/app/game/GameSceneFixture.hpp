@@ -78,23 +78,20 @@ class GameSceneTest : public ::testing::Test {
         stage = std::make_shared<Stage>(320.0f, 480.0f);
         Common::stage = stage;
         Common::mainAssets = tableAssets();
-        GameScene::setClock(&clock);
+        context = GameSceneContext{};
+        context.clock = &clock;
         // Computer players and the deal (seeded from the stepped clock) repeat from run to run.
-        GameScene::setEngineUniform([gen = std::make_shared<std::mt19937>(20261223)] {
+        context.uniform = [gen = std::make_shared<std::mt19937>(20261223)] {
             return std::uniform_real_distribution<double>(0.0, 1.0)(*gen);
-        });
-        GameScene::setCommandObserver([this](const JsonCmd& c) {
+        };
+        context.commandObserver = [this](const JsonCmd& c) {
             sent.push_back(c);
             sentAt.push_back(Juggler::shared().time());
-        });
+        };
     }
     void TearDown() override {
         if (scene) scene->removeFromParent();
         scene.reset();
-        GameScene::setCommandObserver(nullptr);
-        GameScene::setClock(nullptr);
-        GameScene::setEngineUniform(nullptr);
-        GameScene::setDemoMode(false);
         cleanUp();
     }
     static void cleanUp() {
@@ -132,8 +129,10 @@ class GameSceneTest : public ::testing::Test {
         engine.recvCmd(c);
         ASSERT_TRUE(c.succeeded()) << key;
     }
+    // A table scene on this fixture's clock, random source and command record.
+    std::shared_ptr<GameScene> newTable() const { return SceneBase::create<GameScene>(context); }
     void makeScene() {
-        scene = SceneBase::create<GameScene>();
+        scene = newTable();
         ASSERT_TRUE(scene);
         stage->addChild(scene);
     }
@@ -224,6 +223,8 @@ class GameSceneTest : public ::testing::Test {
     }
 
     Clock clock;
+    // Handed to every table the fixture makes; cases may change it before makeScene.
+    GameSceneContext context;
     std::shared_ptr<RecordingGameCenter> gameCenter = std::make_shared<RecordingGameCenter>();
     std::shared_ptr<RecordingAudioOutput> sound;
     std::unique_ptr<OffscreenCanvas> canvas;

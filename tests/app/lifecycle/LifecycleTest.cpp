@@ -28,7 +28,7 @@ class LifecycleTest : public GameSceneTest {
         stage->addChild(root);
         SceneManager::instance().setRootSprite(root);
         SceneBase::registerScene<StandInMenu>("MenuScene");
-        scene = SceneBase::create<GameScene>();
+        scene = newTable();
         ASSERT_TRUE(scene);
         SceneManager::instance().pushScene(scene);
         run(0.1);
@@ -151,7 +151,7 @@ TEST_F(LifecycleTest, TheBackKeyClicksSavesAndGoesToTheMenu) {
 
     // The next table puts the saved turn back.
     sent.clear();
-    auto next = SceneBase::create<GameScene>();
+    auto next = newTable();
     ASSERT_TRUE(next);
     stage->addChild(next);
     ASSERT_TRUE(runUntil([&] { return next->isReady(); }, 1.0));

@@ -14,6 +14,10 @@
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/button/GameSkipButtonManager.hpp"
 #include "platform/sdl/PictureFile.hpp"
+#include "playingcards/Card.hpp"
+#include "playingcards/CardManager.hpp"
+#include "playingcards/Player.hpp"
+#include "playingcards/PlayerManager.hpp"
 #include "playingcards/json/recvData/RecvDataLoad.hpp"
 
 namespace talvane::testing {
@@ -23,13 +27,13 @@ class RestoreTest : public GameSceneTest {
   protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        GameScene::setCommandObserver([this](const JsonCmd& c) {
+        context.commandObserver = [this](const JsonCmd& c) {
             sent.push_back(c);
             sentAt.push_back(Juggler::shared().time());
             if (c.cmd == "save" && c.succeeded() && !captured && wanted && wanted(c)) {
                 captured = SharedObject::getLocal("Save")->data();
             }
-        });
+        };
     }
 
     // Plays on (the engine choosing for the human) until a save is taken that `want` accepts.
@@ -238,12 +242,61 @@ TEST_F(RestoreTest, ACardSavedForAComputerSeatGoesOnWithThatSeatsPlay) {
     EXPECT_EQ(first->params[0], data->turnId);
 }
 
+// A position laid out on an engine of its own and saved: spades 7 and 8 on the table, the human to play the
+// 10 of spades with a Joker standing for the 9, which another seat holds. The save is taken in the state
+// that follows, the forced play of that 9.
 TEST_F(RestoreTest, APendingJokerMoveIsPlayedOnAfterTheRestore) {
     setSetting("gSpeed", 300);
     setRule("nJoker", 2);
+    setRule("start", 5);  // the human starts
+    {
+        TalvaneGameEngine engine([] { return std::int64_t{4242}; }, [] { return 0.5; });
+        auto send = [&engine](const std::string& cmd, nlohmann::json params = nlohmann::json::array()) {
+            JsonCmd c = JsonCmd::create(cmd, params);
+            engine.recvCmd(c);
+            return c;
+        };
+        ASSERT_TRUE(send("init").succeeded());
+        ASSERT_TRUE(send("new", nlohmann::json::array({"1"})).succeeded());
+        ASSERT_TRUE(send("discard7").succeeded());
+        ASSERT_TRUE(send("start").succeeded());
+        CardManager& cm = *engine.getCardManager();
+        Player* human = engine.getPlayerManager()->getCurrentPlayer();
+        ASSERT_TRUE(human && human->getType() == GameScene::PLAYER_TYPE_HUMAN);
+        for (const auto& p : engine.getPlayerManager()->getPlayers())
+            p->getCards().clear();
+        cm.getDiscardedCardsBitTbls() = {(1 << 7) | (1 << 8), 0, 0, 0};
+        cm.getTempJokerCards().clear();
+        cm.getUsedJokerCards().clear();
+        for (const char* s : {"S10", "J01", "H02"})
+            human->getCards().push_back(CardManager::findCardFromString(s, cm.getAllCards()));
+        std::size_t other = 0;
+        const auto& players = engine.getPlayerManager()->getPlayers();
+        for (int i = 0; i < 52 + cm.getJokerNum(); ++i) {
+            Card* c = cm.cardAt(static_cast<std::size_t>(i));
+            if (c->isJoker()) {
+                if (c->getNumber() != 1) cm.getUsedJokerCards().push_back(c);
+                continue;
+            }
+            const bool onTable = c->getSuit() == 0 && (c->getNumber() == 7 || c->getNumber() == 8);
+            const bool inHand = c->getSuit() == 0 && c->getNumber() == 10;
+            const bool h02 = c->getSuit() == 2 && c->getNumber() == 2;
+            if (onTable || inHand || h02) continue;
+            Player* p = nullptr;
+            do {
+                p = players[other++ % players.size()].get();
+            } while (p == human);
+            p->getCards().push_back(c);
+        }
+        cm.makeDiscardableCardsLists();
+        ASSERT_TRUE(send("discard", nlohmann::json::array({human->getId(), "S10 J01"})).succeeded());
+        ASSERT_EQ(engine.getState(), "wait_discard_jb");
+        ASSERT_TRUE(send("save").succeeded());
+    }
+    sent.clear();
     makeScene();
-    if (!captureState("wait_discard_jb")) GTEST_SKIP() << "no Joker move came up in these games";
-    restart();
+    ASSERT_TRUE(runUntil([&] { return scene->isReady(); }, 1.0));
+    ASSERT_TRUE(loaded());
     auto n = names();
     EXPECT_LT(indexOf(n, "load"), indexOf(n, "discard_jb"));
     EXPECT_LT(indexOf(n, "discard_jb"), n.size());

@@ -1,11 +1,8 @@
 // AnimationBase: the shared root-timeline pattern of the table animations.
 #include "game/view/animation/AnimationBase.hpp"
 
+#include "game/ReplyGameInfo.hpp"
 #include "game/view/animation/AnimationManager.hpp"
-#include "playingcards/json/recvData/RecvDataDiscard.hpp"
-#include "playingcards/json/recvData/RecvDataDiscardJokerBehave.hpp"
-#include "playingcards/json/recvData/RecvDataDiscardJokerReciveAsk.hpp"
-#include "playingcards/json/recvData/RecvDataGameSkip.hpp"
 
 namespace talvane {
 
@@ -44,12 +41,7 @@ const JsonCmd& AnimationBase::param() const {
 }
 
 std::optional<RecvDataSubGameInfo> AnimationBase::gameInfo() const {
-    const auto& data = param().recvData;
-    if (auto d = RecvDataDiscard::get(data)) return d->gameInfo;
-    if (auto d = RecvDataDiscardJokerBehave::get(data)) return d->gameInfo;
-    if (auto d = RecvDataDiscardJokerReciveAsk::get(data)) return d->gameInfo;
-    if (auto d = RecvDataGameSkip::get(data)) return d->gameInfo;
-    return std::nullopt;
+    return ReplyGameInfo::of(param());
 }
 
 }  // namespace talvane

@@ -25,8 +25,12 @@ void GameCompleteAnimation::execute() {
         end();
         return;
     }
-    GameScene* scene = mGameViewManager();
     // Deliberately no end() from here on: the list stays in progress until the manager is reset.
+    showResult(*info);
+}
+
+void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
+    GameScene* scene = mGameViewManager();
     if (!scene) return;
     scene->reportTotalScore();
     getAnimationTimeline()->reInit();
@@ -42,7 +46,7 @@ void GameCompleteAnimation::execute() {
         scene->onNextGame();
     };
     if (mPopup && mPopup->isShown()) mPopup->hide();
-    mPopup = GameCompletePopup::forGame(*info, seats, onScore, onNextGame);
+    mPopup = GameCompletePopup::forGame(info, seats, onScore, onNextGame);
     auto parent = std::static_pointer_cast<DisplayObjectContainer>(scene->shared_from_this());
     mPopup->show(GameCompletePopup::SHOW_OFFSET_Y, parent);
     mPopup->setAlpha(0.0f);

@@ -24,6 +24,9 @@ class GameCompleteAnimation : public AnimationBase {
     ~GameCompleteAnimation() override;
     // Ends at once unless the reply's snapshot says the game is complete.
     void execute() override;
+    // Posts the total score and shows the results popup for `info` (the finished game's snapshot), fading
+    // in on the shared animation timeline. Used by execute() and by the restore of a finished game.
+    void showResult(const RecvDataSubGameInfo& info);
     // Hides the popup (it is kept until the next finished game replaces it).
     void reset() override;
 

@@ -1,0 +1,66 @@
+// The human's card selection on the table: which cards are raised, which show their gray face, and what a
+// touch on the hand does, in the quick and the normal selection mode. Every question (may this card join,
+// which cards make a playable set, may the selection be played, may the player pass) is a query command
+// through the scene's send step; the selection holds no rules of its own. Owned by its GameScene.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/Point.hpp"
+
+namespace talvane {
+
+class CardView;
+class GameScene;
+
+class HumanSelection {
+  public:
+    explicit HumanSelection(GameScene& scene) : mScene(scene) {}
+    HumanSelection(const HumanSelection&) = delete;
+    HumanSelection& operator=(const HumanSelection&) = delete;
+
+    // False while input is disabled. Without a text the current selection is asked about; an empty text
+    // asks about the card alone. A failed query reads as false.
+    bool canSelect(const CardView& card);
+    bool canSelect(const CardView& card, const std::string& selectedCardsStr);
+    // False while input is disabled or nothing is selected.
+    bool canExecute();
+    bool canPass();
+    // Every selected card lowered, the hand re-grayed, the current button set shown again.
+    void onButtonCancel();
+
+    // The selected card strings in selection order, joined by single spaces ("" before the first change).
+    std::string getSelectedCardsStr() const { return mSelectedCardsStr.value_or(""); }
+    int getSelectedCardsNum() const { return static_cast<int>(mSelectedCards.size()); }
+    const std::vector<std::shared_ptr<CardView>>& getSelectedCards() const { return mSelectedCards; }
+    // Gray faces of the human's hand from the engine's answers (none while input is disabled).
+    void updateGlayCards();
+
+    // A touch on the table began / ended at a stage point; only the "discard" input takes them.
+    void onTouchDown(Point global);
+    void onTouchUp(Point global);
+    // Drops the selection (animated: each card is lowered).
+    void clear(bool isAnimation);
+    // Forgets the card the current touch began on.
+    void forgetTouchedCard() { mSelectedCard = nullptr; }
+
+  private:
+    void addSelectedCard(const std::shared_ptr<CardView>& card, bool isAnimation = true);
+    void removeSelectedCard(const std::shared_ptr<CardView>& card, bool isAnimation = true);
+    void updateSelectedCardsStr();
+    // Adds the cards of the playable set that holds `cardStr` (none: the selection alone) and the selection.
+    void addSelectableCards(const std::optional<std::string>& cardStr);
+    // A card that does not fit the selection but is playable alone: the selection is rebuilt around it.
+    void rebuildAround(const std::shared_ptr<CardView>& card, bool quick);
+
+    GameScene& mScene;
+    std::vector<std::shared_ptr<CardView>> mSelectedCards;
+    std::optional<std::string> mSelectedCardsStr;
+    // The selected card on which the current touch began.
+    std::shared_ptr<CardView> mSelectedCard;
+};
+
+}  // namespace talvane

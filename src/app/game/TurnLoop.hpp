@@ -1,0 +1,75 @@
+// The commands of one game as the table sends them, and their pacing: the deal's "discard7" and "start",
+// then each turn's play (a computer seat's after a short wait scaled by the game speed, the human's at once),
+// the Joker steps, automatic passing, the game skip once the human is out, and in demo mode the next game
+// after the result. Each reply is handed to the animation manager with its list; the list's end calls the
+// loop back. Owned by its GameScene, whose send step and views it uses.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/time/Timer.hpp"
+#include "playingcards/json/JsonCmd.hpp"
+
+namespace talvane {
+
+class GameScene;
+
+class TurnLoop {
+  public:
+    explicit TurnLoop(GameScene& scene) : mScene(scene) {}
+    ~TurnLoop() { cancelTimers(); }
+    TurnLoop(const TurnLoop&) = delete;
+    TurnLoop& operator=(const TurnLoop&) = delete;
+
+    // A new game from the engine: the seats, the deck pile and the deal, then "discard7". `reply` is the
+    // answer to "new".
+    void onNewGameReply(const JsonCmd& reply);
+    // "discard7" (only in its state), its animation, then "start".
+    void sendDiscard7();
+    // The start announcement when `reply` reads as a start record, then the first turn.
+    void onStartReply(const JsonCmd& reply);
+
+    // Branches on the engine state: a seat's turn (the current seat is read from `reply` when it names the
+    // next one; none keeps it), the Joker's forced play, or the Joker question; else the loop stops.
+    void beginLoop(const JsonCmd* reply);
+    // After a turn's reply: the announcements of finishes and of the game's end, then beginLoop.
+    void endLoop(const JsonCmd& reply);
+    // The holder of `jokerCardStr` is asked whether it takes the Joker back: the human sees the question
+    // under the asking rule (not in demo mode); everyone else declines at once.
+    void askJokerRecieve(int playerId, const std::string& jokerCardStr);
+
+    // The current seat plays `cardsText` ("auto", "pass", "auto pass" or card strings).
+    void inputDiscard(const std::string& cardsText);
+    void inputDiscardJokerRecieveAsk(int playerId, const std::string& jokerCardStr, bool isRecieve);
+    // Passes for the human when the setting is on and no card can be played; true when it did.
+    bool doAutoPass();
+    // Once the human is out: skips at once with the setting on, else shows the skip button.
+    void doGameSkip();
+    void doGameSkipExecute();
+    // True while a game skip waits for its send.
+    bool isGameSkipPending() const { return mGameSkipTimer && mGameSkipTimer->running(); }
+    // In demo mode, the next game starts DEMO_NEXT_GAME_DELAY seconds after the result shows.
+    void onResultShown() { armDemoNextGame(); }
+
+    bool getAutoPassed() const { return mAutoPassed; }
+    // Stops the game skip's and the demo's waits.
+    void cancelTimers();
+    void cancelGameSkip();
+    void cancelDemoNextGame();
+
+  private:
+    void onDiscardReply(const JsonCmd& reply);
+    void onDiscardJokerBehaveReply(const JsonCmd& reply);
+    void onDiscardJokerRecieveAskReply(const JsonCmd& reply);
+    void doGameSkipSend();
+    void armDemoNextGame();
+
+    GameScene& mScene;
+    // The pass now being played was made by auto pass; false at the start of every turn.
+    bool mAutoPassed = false;
+    std::unique_ptr<Timer> mGameSkipTimer;
+    std::unique_ptr<Timer> mDemoTimer;
+};
+
+}  // namespace talvane
