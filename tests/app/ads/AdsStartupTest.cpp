@@ -168,6 +168,14 @@ TEST_F(AdsStartup, TheMenuShowsThreeMarkedIconsOfThePromotedApps) {
     std::string error;
     const std::filesystem::path out = std::filesystem::path(TALVANE_BINARY_DIR) / "menu-myad.png";
     EXPECT_TRUE(PictureFile::savePng(canvas->picture(), out.string(), error)) << error;
+
+    // A taller screen moves the items down in proportion; the icons stay centred on their slots.
+    resize(432, 918);
+    const float ratio = static_cast<float>(MultipleScreenSizeHelper::appRect().height) / 480;
+    for (const auto& icon : menu()->myAdIcons()) {
+        const Rectangle face = icon->icon()->getChildAt(0)->getBounds(stage.get());
+        EXPECT_NEAR(face.y + face.height / 2, 419.15f * ratio, 0.5f) << icon->ad()->name;
+    }
 }
 
 }  // namespace
