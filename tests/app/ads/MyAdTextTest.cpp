@@ -62,6 +62,7 @@ class AdTable : public testing::GameSceneTest {
 
 TEST_F(AdTable, ATallTableShowsTheNextAppsLineUnderTheGameAreaAtEachNewGame) {
     use("Linux");
+    MyAdIcon(std::nullopt, Rectangle{0, 0, 56, 56}, nullptr);  // the icons turn their own rotation
     makeScene();
     ASSERT_TRUE(started());
     ASSERT_TRUE(scene->getMyAdText());
