@@ -8,24 +8,58 @@
 #include "common/Common.hpp"
 #include "common/MultipleScreenSizeHelper.hpp"
 #include "common/SoundManager.hpp"
+#include "common/admediation/AdMediation.hpp"
+#include "common/admediation/Config/MyAdConfig.hpp"
+#include "common/admediation/Config/TalvaneAdConfig.hpp"
+#include "common/admediation/NativeAdManager.hpp"
+#include "common/ui/Popup.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/services/PlatformServices.hpp"
 
 namespace talvane {
 
+namespace {
+
+// The popups' native ads go through the native-ad manager, in this platform's placements.
+Popup::NativeAds nativeAdsOfPopups() {
+    Popup::NativeAds ads;
+    ads.popupModalUnit = TalvaneAdConfig::NATIVE_AD_POPUP_MODAL();
+    ads.gameEndUnit = TalvaneAdConfig::NATIVE_AD_GAME_END();
+    ads.load = [](const std::string& unit) { NativeAdManager::i().nativeAdLoad(unit); };
+    ads.show = [](const std::string& unit, double x, double y, double width, double height, double alpha,
+                  const std::string& color) {
+        NativeAdManager::i().nativeAdShow(unit, x, y, width, height, alpha, color);
+    };
+    ads.hide = [](const std::string& unit) { NativeAdManager::i().nativeAdHide(unit); };
+    return ads;
+}
+
+}  // namespace
+
 Main::Main(Clock& clock, DisplayMain::Sources sources, GameSceneContext tableContext)
     : mClock(clock), mSources(std::move(sources)), mTableContext(std::move(tableContext)) {
     if (!mTableContext.clock) mTableContext.clock = &mClock;
     mAssetsReady = true;
-    mAdANE = std::make_unique<AdANE>(mClock);
-    Common::adANE = mAdANE.get();
+    Common::myAdConfig = std::make_shared<MyAdConfig>(mSources.assetDir, mSources.decoder);
+    mAdMediation = std::make_shared<AdMediation>(std::make_shared<TalvaneAdConfig>(), mClock);
+    Common::adMediation = mAdMediation;
+    Common::adANE = &mAdMediation->getAdANE();
+    Popup::setNativeAds(nativeAdsOfPopups());
     Common::shareSettings().appShortLink = Config::APP_BITLY_URL;
     Common::shareSettings().recommendMessage = Config::APP_RECOMMEND_MSG();
 }
 
 Main::~Main() {
     if (mDisplayMain) mDisplayMain->removeFromParent();
-    if (Common::adANE == mAdANE.get()) Common::adANE = nullptr;
+    if (Common::adANE == &mAdMediation->getAdANE()) Common::adANE = nullptr;
+    if (Common::adMediation == mAdMediation) {
+        Common::adMediation.reset();
+        Popup::setNativeAds({});
+    }
+}
+
+AdANE& Main::adANE() {
+    return mAdMediation->getAdANE();
 }
 
 void Main::addedToStage(std::shared_ptr<Stage> stage) {
@@ -39,7 +73,7 @@ void Main::addedToStage(std::shared_ptr<Stage> stage) {
         if (mStage) mStage->setColor(color);
     };
     env.screenDpi = [] { return PlatformServices::current().systemInfo->screenDpi(); };
-    env.adANE = mAdANE.get();
+    env.adANE = &mAdMediation->getAdANE();
     MultipleScreenSizeHelper::setEnvironment(std::move(env));
 }
 
@@ -90,9 +124,10 @@ void Main::onActivation(bool active) {
 
 void Main::onCompleteDisplayStart() {
     mMenuShown = true;
-    // The ad mediation and the own-app list join here once the build has them.
-    mAdANE->rateExecute(Config::APP_STORE_ID, RATE_DAYS, RATE_TIMES, RATE_REMIND_DAYS, false);
-    mAdANE->iVersionLoad();
+    mAdMediation->start();
+    AdANE& ane = mAdMediation->getAdANE();
+    ane.rateExecute(Config::APP_STORE_ID, RATE_DAYS, RATE_TIMES, RATE_REMIND_DAYS, false);
+    ane.iVersionLoad();
 }
 
 }  // namespace talvane

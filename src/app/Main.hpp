@@ -1,7 +1,8 @@
 // The native display root: it sizes the app area above the ad band, hosts the display tree whose root is
 // DisplayMain, turns the application's activation into rendering and scene hooks, and once the menu shows
 // starts the rating prompt and the update check. The window that shows the stage is the caller's; Main
-// tells it where the stage goes (applyScreenSize) and is stepped once a frame (update).
+// tells it where the stage goes (applyScreenSize) and is stepped once a frame (update). It makes the ad
+// mediation (which owns the ad bridge) and the own-app list, and starts the banner once the menu shows.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 namespace talvane {
 
 class AdANE;
+class AdMediation;
 class Clock;
 class Stage;
 
@@ -23,8 +25,10 @@ class Main {
     static constexpr int RATE_TIMES = 5;
     static constexpr int RATE_REMIND_DAYS = 1;
 
-    // Construction sets the assets-ready flag and makes the ad bridge (it does nothing where the platform
-    // has no extension). `clock` must outlive this object. The table scenes get `tableContext`, with
+    // Construction sets the assets-ready flag, makes the own-app list (pictures read from the sources'
+    // folder) and the ad mediation with this app's ad configuration, both reachable through Common, and
+    // routes the popups' native ads to the native-ad manager. The bridge does nothing where the platform
+    // has no extension. `clock` must outlive this object. The table scenes get `tableContext`, with
     // `clock` as their clock when it names none.
     Main(Clock& clock, DisplayMain::Sources sources, GameSceneContext tableContext = {});
     ~Main();
@@ -52,7 +56,8 @@ class Main {
     bool isDisplayReady() const { return mDisplayReady; }
     bool isMenuShown() const { return mMenuShown; }
     const std::shared_ptr<DisplayMain>& displayMain() const { return mDisplayMain; }
-    AdANE& adANE() { return *mAdANE; }
+    AdANE& adANE();
+    AdMediation& adMediation() { return *mAdMediation; }
 
   private:
     // The native root's placement: the app screen's corner and the pixels per logical unit.
@@ -70,7 +75,7 @@ class Main {
     Clock& mClock;
     DisplayMain::Sources mSources;
     GameSceneContext mTableContext;
-    std::unique_ptr<AdANE> mAdANE;
+    std::shared_ptr<AdMediation> mAdMediation;
     std::shared_ptr<Stage> mStage;
     std::shared_ptr<DisplayMain> mDisplayMain;
     NativeRoot mRoot;

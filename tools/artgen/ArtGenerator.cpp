@@ -12,6 +12,7 @@
 #include "GlyphText.hpp"
 #include "GrayFilter.hpp"
 #include "MenuPainter.hpp"
+#include "MyAdPainter.hpp"
 #include "SmallCardPainter.hpp"
 
 namespace talvane {
@@ -84,6 +85,7 @@ bool ArtGenerator::generate(const std::string& outDir, std::string* why) const {
         if (why) *why = "cannot write " + iconPath;
         return false;
     }
+    if (!MyAdPainter(font).writeAll(outDir, why)) return false;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/services/FixedSystemInfo.hpp"
 #include "platform/services/PlatformServices.hpp"
 
 namespace talvane {
@@ -48,6 +49,22 @@ DeviceInfo::DeviceInfo(const std::string& osDescription, const std::string& vers
     } else {
         mPlatform = osDescription;
     }
+}
+
+void DeviceInfo::simulate(const std::string& platform) {
+    PlatformServices services = PlatformServices::current();
+    const double dpi = services.systemInfo->screenDpi();
+    if (platform == IOS) {
+        services.systemInfo =
+            std::make_shared<FixedSystemInfo>("iPhone OS 16.1", "IOS 16,1", "Apple iOS", dpi);
+    } else if (platform == ANDROID) {
+        services.systemInfo =
+            std::make_shared<FixedSystemInfo>("Linux 5.10", "AND 13", "Android Google", dpi);
+    } else {
+        services.systemInfo = std::make_shared<FixedSystemInfo>(platform, platform, platform, dpi);
+    }
+    PlatformServices::install(std::move(services));
+    reset();
 }
 
 }  // namespace talvane

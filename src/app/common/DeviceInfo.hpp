@@ -30,6 +30,11 @@ class DeviceInfo {
     // iOS or Android.
     bool isSmartPhone() const { return isIOS() || isAndroid(); }
 
+    // Which platform the app believes it runs on (tests drive the phone paths on this machine): installs
+    // system facts that every reader (this class, the ad bridge) takes for `platform` (IOS, ANDROID, or a
+    // desktop family such as "Linux"), keeping the other installed services, and forgets the shared instance.
+    static void simulate(const std::string& platform);
+
   private:
     std::string mPlatform;
 };

@@ -8,6 +8,9 @@
 #include "common/DeviceInfo.hpp"
 #include "common/ScopedMute.hpp"
 #include "common/SoundManager.hpp"
+#include "common/admediation/Config/TalvaneAdConfig.hpp"
+#include "common/admediation/MyAdText.hpp"
+#include "common/admediation/NativeAdManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/ui/Popup.hpp"
 #include "framework/SceneManager.hpp"
@@ -52,7 +55,9 @@ GameScene::GameScene(GameSceneContext context)
       mMainTimeline(std::make_shared<TimeLineCustom>("GameSceneMain", TimelineOptions{.paused = true})),
       mUITimeline(std::make_shared<TimeLineCustom>("GameSceneUI", TimelineOptions{.paused = true})),
       mSelection(*this),
-      mTurnLoop(*this) {}
+      mTurnLoop(*this) {
+    NativeAdManager::i().nativeAdResume(TalvaneAdConfig::NATIVE_AD_GAME_END());
+}
 
 GameScene::~GameScene() {
     // Queued calls on these timelines point at this scene.
@@ -262,8 +267,12 @@ bool GameScene::load() {
 }
 
 void GameScene::showMyAdText() {
-    // The promotion line comes with the own-app rotation; until then the free strip stays empty.
-    if (DeviceInfo::i().isAndroid() || mGameArea.height <= 450.0f) return;
+    // The background's stretched height carries float error: a game area of 450.00003 is one of 450.
+    if (DeviceInfo::i().isAndroid() || mGameArea.height <= 450.0f + 1e-3f) return;
+    // In the strip the game area leaves free at the bottom; below the buttons and popups of the scene.
+    mMyAdText = std::make_unique<MyAdText>(std::nullopt, 14.0f, 0xFFFFFF,
+                                           Point{8.0f, mGameArea.height + 15.0f}, sceneMC());
+    mMyAdText->show();
 }
 
 void GameScene::onNextGame() {
@@ -338,6 +347,7 @@ void GameScene::pauseScene() {
     mMainTimeline->pauseT();
     mUITimeline->pauseT();
     SoundManager::pauseAll("", true);
+    NativeAdManager::i().nativeAdSuppress(TalvaneAdConfig::NATIVE_AD_GAME_END());
 }
 
 void GameScene::resumeScene() {
@@ -348,6 +358,7 @@ void GameScene::resumeScene() {
     mMainTimeline->resumeT();
     mUITimeline->resumeT();
     SoundManager::resumeAll();
+    if (!isTopModalPopup()) NativeAdManager::i().nativeAdResume(TalvaneAdConfig::NATIVE_AD_GAME_END());
 }
 
 bool GameScene::isTopModalPopup() const {

@@ -35,6 +35,7 @@ class DiscardJokerRecieveAskButtonManager;
 class GameLayer;
 class GameSkipButtonManager;
 class KeyboardEvent;
+class MyAdText;
 class PlayerView;
 class PlayerViewManager;
 class Popup;
@@ -166,6 +167,8 @@ class GameScene : public SceneBase, public GameViewHost {
     ButtonManager* getCurrentButtonManager() const { return mCurrentButtonManager; }
     const std::shared_ptr<Popup>& getNewGamePopup() const { return mNewGamePopup; }
     const std::shared_ptr<Popup>& getPausePopup() const { return mPausePopup; }
+    // The own-app text line under the table, or null.
+    const MyAdText* getMyAdText() const { return mMyAdText.get(); }
     const std::shared_ptr<Quad>& getTopStrip() const { return mTopStrip; }
     // The template of the action buttons (taken out of the scene by the first button set).
     const std::shared_ptr<DisplayObject>& getDiscardButtonTemplate() const { return mDiscardButtonTemplate; }
@@ -219,6 +222,7 @@ class GameScene : public SceneBase, public GameViewHost {
     std::shared_ptr<TimeLineCustom> mUITimeline;
     std::shared_ptr<Popup> mPausePopup;
     std::shared_ptr<Popup> mNewGamePopup;
+    std::unique_ptr<MyAdText> mMyAdText;
     std::shared_ptr<Quad> mTopStrip;
     bool mPaused = false;
     std::vector<std::pair<DisplayObject*, EventDispatcher::ListenerId>> mTouchListeners;

@@ -37,7 +37,9 @@ bool MenuScene::onSceneBuilt() {
         const auto slot = sceneItem(name);
         if (!slot) continue;
         mIconSlotBounds.push_back(slot->getBounds(sceneMC().get()));
+        mMyAdIcons.push_back(std::make_unique<MyAdIcon>(std::nullopt, mIconSlotBounds.back(), sceneMC()));
         slot->removeFromParent();
+        mMyAdIcons.back()->show();
     }
     return true;
 }

@@ -1,10 +1,12 @@
 // The menu: the title, the start, records, settings and help buttons, the privacy policy link and the
-// three own-app icon slots, all as scene items handled by the scene framework. The back key is left to
-// the platform.
+// three own-app icon slots, all as scene items handled by the scene framework; each built menu puts the
+// next three promoted apps' icons on the slots. The back key is left to the platform.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "common/admediation/MyAdIcon.hpp"
 #include "framework/SceneBase.hpp"
 
 namespace talvane {
@@ -22,14 +24,17 @@ class MenuScene : public SceneBase {
 
     // Where the own-app icons go, in the scene's item container (measured after the first layout).
     const std::vector<Rectangle>& iconSlotBounds() const { return mIconSlotBounds; }
+    // The own-app icons made for the slots, in slot order.
+    const std::vector<std::unique_ptr<MyAdIcon>>& myAdIcons() const { return mMyAdIcons; }
 
   protected:
-    // The icon slots only fix the icons' size and place: their bounds are kept and the slots leave the
-    // scene, so they are never seen.
+    // The icon slots only fix the icons' size and place: their bounds are kept, the slots leave the scene
+    // (they are never seen) and an own-app icon for the next promoted app takes each one's place.
     bool onSceneBuilt() override;
 
   private:
     std::vector<Rectangle> mIconSlotBounds;
+    std::vector<std::unique_ptr<MyAdIcon>> mMyAdIcons;
 };
 
 }  // namespace talvane

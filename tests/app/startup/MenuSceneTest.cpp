@@ -63,7 +63,7 @@ TEST_F(StartupFixture, TheMenuShowsItsItemsInDrawingOrderWhereTheLayoutPutsThem)
         EXPECT_NEAR(b.y + b.height / 2, 419.15f * RATIO, 0.01f);
         EXPECT_NEAR(b.width, 56.0f, 0.01f);
     }
-    EXPECT_EQ(mc->numChildren(), 7);
+    EXPECT_EQ(mc->numChildren(), 10) << "the seven items and the three own-app icons";
 }
 
 TEST_F(StartupFixture, InEnglishEveryTextButThePrivacyLinkIsTranslated) {
