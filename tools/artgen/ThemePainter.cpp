@@ -171,8 +171,9 @@ std::vector<std::pair<std::string, SurfacePtr>> ThemePainter::paintAll() const {
     add("row-top", plate(24, 12, 10, 10, 0, 0, WHITE));
     add("row-middle", rounded(4, 4, 0, WHITE));
     add("row-bottom", plate(24, 12, 0, 0, 10, 10, WHITE));
-    add("row-separator", paintImage(px(4), 1, [&](cairo_t* cr) {
-            setSource(cr, rgbHex(LINE));
+    // One unit high, so it keeps at least one whole pixel on screens below two pixels per unit.
+    add("row-separator", paintImage(px(4), px(1), [&](cairo_t* cr) {
+            setSource(cr, rgbHex(0xDCDCE0));
             cairo_paint(cr);
         }));
     add("picker-button", rounded(24, 30, 8, 0xF3F4F6, 1, 0xD5D8DC, 0.75));
