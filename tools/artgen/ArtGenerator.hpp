@@ -14,8 +14,9 @@ class ArtGenerator {
     // `fontPath` is the bold TrueType font used for indices and letters.
     explicit ArtGenerator(std::string fontPath) : mFontPath(std::move(fontPath)) {}
 
-    // Writes cards, cards_gray2x, cards_small and menu2x (each .png and .json), icon.png and the promoted
-    // apps' pictures (images/myad/) into `outDir`.
+    // Writes cards, cards_gray2x, cards_small and menu2x (each .png and .json), icon.png, the promoted
+    // apps' pictures (images/myad/) and the control kit's theme atlas (theme/theme.png, theme/theme.json)
+    // into `outDir`.
     // False, with the reason in `why`, when the font cannot be read or a file cannot be written.
     bool generate(const std::string& outDir, std::string* why) const;
 

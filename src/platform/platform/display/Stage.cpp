@@ -5,6 +5,7 @@
 
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/display/WheelEvent.hpp"
 
 namespace talvane {
 
@@ -51,11 +52,11 @@ void Stage::handleTouch(int id, TouchPhase phase, float x, float y) {
         if (it != mTouches.end()) mTouches.erase(it);
         DisplayObject* target = hitTestStage(x, y);
         if (!target) return;
-        ActiveTouch t{id, target, {}, x, y};
+        ActiveTouch t{id, target, {}, x, y, nullptr, {}, false};
         if (target != this) t.alive = target->weak_from_this();
         mTouches.push_back(t);
         it = mTouches.end() - 1;
-    } else if (it == mTouches.end()) {
+    } else if (it == mTouches.end() || it->ended) {
         return;
     }
     DisplayObject* target = it->target;
@@ -72,12 +73,42 @@ void Stage::handleTouch(int id, TouchPhase phase, float x, float y) {
         target};
     it->x = x;
     it->y = y;
-    if (phase == TouchPhase::Ended) mTouches.erase(it);
+    // An ending touch stays listed while its event runs, so its claim is still known to the listeners.
+    if (phase == TouchPhase::Ended) it->ended = true;
     TouchEvent event({touch});
     std::vector<const DisplayObject*> path;
     for (const DisplayObject* o = target; o; o = o->parent())
         path.push_back(o);
     event.setPath(std::move(path));
+    target->dispatchEvent(event);
+    if (phase == TouchPhase::Ended)
+        std::erase_if(mTouches, [&](const ActiveTouch& t) { return t.id == id && t.ended; });
+}
+
+bool Stage::claimTouch(int id, DisplayObject* owner) {
+    auto it =
+        std::find_if(mTouches.begin(), mTouches.end(), [&](const ActiveTouch& t) { return t.id == id; });
+    if (it == mTouches.end() || !owner) return false;
+    if (it->claimant == owner) return true;
+    if (touchClaimant(id)) return false;
+    it->claimant = owner;
+    it->claimantAlive = owner == this ? std::weak_ptr<DisplayObject>{} : owner->weak_from_this();
+    return true;
+}
+
+DisplayObject* Stage::touchClaimant(int id) const {
+    auto it =
+        std::find_if(mTouches.begin(), mTouches.end(), [&](const ActiveTouch& t) { return t.id == id; });
+    if (it == mTouches.end() || !it->claimant) return nullptr;
+    if (it->claimant != this && it->claimantAlive.expired()) return nullptr;
+    return it->claimant;
+}
+
+void Stage::handleWheel(float x, float y, float dx, float dy) {
+    DisplayObject* target = hitTestStage(x, y);
+    if (!target) return;
+    std::shared_ptr<DisplayObject> keep = target == this ? nullptr : target->weak_from_this().lock();
+    WheelEvent event(x, y, dx, dy);
     target->dispatchEvent(event);
 }
 
