@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <istream>
 #include <ostream>
-#include <random>
 
 #include "common/gettext/GetText.hpp"
 #include "platform/storage/SharedObject.hpp"
@@ -101,12 +100,9 @@ Console::Console(Options options) : mOptions(std::move(options)) {
     }
     GetText::init(lang, dir);
     SharedObject::setLocation(mOptions.storePath.empty() ? defaultStorePath() : mOptions.storePath);
-    TalvaneGameEngine::Uniform uniform = TalvaneGameEngine::defaultUniform();
-    if (mOptions.aiSeed) {
-        auto gen = std::make_shared<std::mt19937>(*mOptions.aiSeed);
-        uniform = [gen] { return std::uniform_real_distribution<double>(0.0, 1.0)(*gen); };
-    }
-    mEngine = std::make_unique<TalvaneGameEngine>(TalvaneGameEngine::defaultClock(), std::move(uniform));
+    mEngine = std::make_unique<TalvaneGameEngine>(
+        TalvaneGameEngine::defaultClock(),
+        mOptions.aiSeed ? TalvaneGameEngine::seededUniform(*mOptions.aiSeed) : TalvaneGameEngine::defaultUniform());
 }
 
 Console::~Console() = default;

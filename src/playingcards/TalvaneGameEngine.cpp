@@ -13,6 +13,7 @@
 #include "playingcards/Const/TalvaneCMD.hpp"
 #include "playingcards/Player.hpp"
 #include "playingcards/PlayerManager.hpp"
+#include "playingcards/UniformSource.hpp"
 #include "playingcards/json/ParamReader.hpp"
 #include "playingcards/json/recvData/RecvDataCanExecute.hpp"
 #include "playingcards/json/recvData/RecvDataCanPass.hpp"
@@ -126,10 +127,12 @@ TalvaneGameEngine::ClockMs TalvaneGameEngine::defaultClock() {
     };
 }
 
-TalvaneGameEngine::Uniform TalvaneGameEngine::defaultUniform() {
-    auto gen = std::make_shared<std::mt19937>(std::random_device{}());
-    return [gen] { return std::uniform_real_distribution<double>(0.0, 1.0)(*gen); };
+TalvaneGameEngine::Uniform TalvaneGameEngine::seededUniform(uint32_t seed) {
+    auto source = std::make_shared<UniformSource>(seed);
+    return [source] { return source->next(); };
 }
+
+TalvaneGameEngine::Uniform TalvaneGameEngine::defaultUniform() { return seededUniform(std::random_device{}()); }
 
 TalvaneGameEngine::TalvaneGameEngine() : TalvaneGameEngine(defaultClock(), defaultUniform()) {}
 

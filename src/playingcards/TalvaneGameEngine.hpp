@@ -66,6 +66,8 @@ class TalvaneGameEngine {
     void setClock(ClockMs clock) { mClock = std::move(clock); }
 
     static ClockMs defaultClock();
+    // UniformSource numbers from the given seed, or from a seed the system picks.
+    static Uniform seededUniform(uint32_t seed);
     static Uniform defaultUniform();
 
   private:
