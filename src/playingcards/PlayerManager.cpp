@@ -38,6 +38,8 @@ void PlayerManager::createPlayers(int32_t num) {
     if (num < 2) return;
     num = std::min(num, MAX_PLAYERS);
     const bool orderComplete = mNextPlayerRank.isRankComplete();
+    // A game left unfinished breaks the human's run of first places, also when its seats are dropped below.
+    if (!orderComplete) Score::i().set(Score::CURRENT_FIRST_RENZOKU_NUM, 0);
     if (!orderComplete && num != getPlayersNum()) mPlayers.clear();
     for (auto& p : mPlayers) {
         std::string rank = Player::RANK_NORMAL();
@@ -258,13 +260,14 @@ bool PlayerManager::doDiscardJokerReciveAsk(JsonCmd& jsonCmd) {
     } else {
         cm->getUsedJokerCards().push_back(joker);
     }
-    const bool humanTook = taken && seat->isHuman();
-    std::vector<std::string> humanCards;
-    if (humanTook) humanCards = Card::getCardStringArray(seat->getCards());
     if (!seat->isComplete()) {
         seat->updateIsComplete();
         if (seat->isComplete()) updatePlayerComplete(seat);
     }
+    // The hand after the completion check: empty when the Joker taken put the seat out.
+    const bool humanTook = taken && seat->isHuman();
+    std::vector<std::string> humanCards;
+    if (humanTook) humanCards = Card::getCardStringArray(seat->getCards());
 
     auto reply = std::make_shared<RecvDataDiscardJokerReciveAsk>();
     reply->playerId = id;
