@@ -129,7 +129,22 @@ bool PlayerManager::doDiscard(JsonCmd& jsonCmd) {
         jsonCmd.messages.push_back(_("NG,順番が違う"));
         return false;
     }
-    auto cards = current->getDiscardCards(ParamReader::asText(jsonCmd.params[1]));
+    return discardBy(jsonCmd, *current, ParamReader::asText(jsonCmd.params[1]));
+}
+
+bool PlayerManager::doDiscardAuto(JsonCmd& jsonCmd) {
+    Player* current = getCurrentPlayer();
+    if (!current) {
+        jsonCmd.messages.push_back(_("NG,順番が違う"));
+        return false;
+    }
+    static const std::string AUTO = "auto";
+    return discardBy(jsonCmd, *current, AUTO);
+}
+
+bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::string& cardsText) {
+    Player* current = &player;
+    auto cards = current->getDiscardCards(cardsText);
     if (!cards) {
         jsonCmd.messages.push_back(_("NG,パラメータ異常(カードがない)"));
         return false;
@@ -163,7 +178,11 @@ bool PlayerManager::doDiscard(JsonCmd& jsonCmd) {
     for (const Card* c : group) reply->discardCards.push_back(c->print());
     reply->playerId = current->getId();
     reply->passCounter = current->getPassCounter();
-    std::string line = "Discard OK, id: " + std::to_string(current->getId()) + " cards: ";
+    std::string line;
+    line.reserve(48);
+    line += "Discard OK, id: ";
+    line += std::to_string(current->getId());
+    line += " cards: ";
     for (size_t i = 0; i < reply->discardCards.size(); ++i) {
         if (i) line += ' ';
         line += reply->discardCards[i];

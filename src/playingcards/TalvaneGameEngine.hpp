@@ -73,6 +73,9 @@ class TalvaneGameEngine {
   private:
     struct Command;
     static const Command* findCommand(const std::string& name);
+    // Runs the handler of c (nothing: an unknown command) on cmd as the command in progress, then sets the
+    // prompt, state and result.
+    JsonCmd& dispatch(JsonCmd& cmd, const Command* c);
 
     bool checkValidCmd(const char* validState, bool sendError = true);
     void addPrompt(JsonCmd& cmd);
@@ -87,6 +90,8 @@ class TalvaneGameEngine {
     bool cmdDiscard7(JsonCmd& cmd);
     bool cmdStart(JsonCmd& cmd);
     bool cmdDiscard(JsonCmd& cmd);
+    // "discard" with [current id, "auto"], leaving the record's parameters as they are (the steps of "gSkip").
+    bool cmdDiscardAuto(JsonCmd& cmd);
     bool cmdDiscardJokerBehave(JsonCmd& cmd);
     bool cmdDiscardJokerReciveAsk(JsonCmd& cmd);
     bool cmdGameSkip(JsonCmd& cmd);
