@@ -1,11 +1,11 @@
 // Console: argument parsing, language and store set-up, the read-run-print loop.
 #include "console/Console.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <istream>
 #include <ostream>
-#include <random>
 
 #include "common/gettext/GetText.hpp"
 #include "platform/storage/SharedObject.hpp"
@@ -18,7 +18,8 @@ namespace talvane {
 std::string Console::usage() {
     return "usage: talvane-console [--store FILE] [--lang CODE] [--ai-seed N] [--json]\n"
            "  reads commands from standard input: a command name and parameters separated by single spaces;\n"
-           "  a blank line does nothing; quit or the end of input leaves.\n";
+           "  a parameter in double quotes may hold spaces (d 0 \"D06 C08\"), with \\\" for a quote and \\\\ for a\n"
+           "  backslash inside; a blank line does nothing; quit or the end of input leaves.\n";
 }
 
 std::optional<Console::Options> Console::parseArgs(const std::vector<std::string>& args, std::string& error) {
@@ -92,15 +93,52 @@ Console::Console(Options options) : mOptions(std::move(options)) {
     }
     GetText::init(lang, dir);
     SharedObject::setLocation(mOptions.storePath.empty() ? defaultStorePath() : mOptions.storePath);
-    TalvaneGameEngine::Uniform uniform = TalvaneGameEngine::defaultUniform();
-    if (mOptions.aiSeed) {
-        auto gen = std::make_shared<std::mt19937>(*mOptions.aiSeed);
-        uniform = [gen] { return std::uniform_real_distribution<double>(0.0, 1.0)(*gen); };
-    }
-    mEngine = std::make_unique<TalvaneGameEngine>(TalvaneGameEngine::defaultClock(), std::move(uniform));
+    mEngine = std::make_unique<TalvaneGameEngine>(
+        TalvaneGameEngine::defaultClock(),
+        mOptions.aiSeed ? TalvaneGameEngine::seededUniform(*mOptions.aiSeed) : TalvaneGameEngine::defaultUniform());
 }
 
 Console::~Console() = default;
+
+std::optional<std::vector<std::string>> Console::splitParams(const std::string& text, std::string& error) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (true) {
+        std::string param;
+        if (i < text.size() && text[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < text.size()) {
+                const char c = text[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < text.size() && (text[i] == '"' || text[i] == '\\')) {
+                    param += text[i++];
+                } else {
+                    param += c;
+                }
+            }
+            if (!closed) {
+                error = "parameter " + std::to_string(out.size() + 1) + ": the quote is not closed";
+                return std::nullopt;
+            }
+            if (i < text.size() && text[i] != ' ') {
+                error = "parameter " + std::to_string(out.size() + 1) + ": a closing quote must end the parameter";
+                return std::nullopt;
+            }
+        } else {
+            const size_t next = std::min(text.find(' ', i), text.size());
+            param = text.substr(i, next - i);
+            i = next;
+        }
+        out.push_back(std::move(param));
+        if (i >= text.size()) break;
+        ++i;  // the single blank after the parameter
+    }
+    return out;
+}
 
 bool Console::runLine(const std::string& rawLine, std::ostream& out) {
     std::string line = rawLine.size() > MAX_LINE ? rawLine.substr(0, MAX_LINE) : rawLine;
@@ -113,13 +151,14 @@ bool Console::runLine(const std::string& rawLine, std::ostream& out) {
     JsonCmd cmd;
     cmd.cmd = name;
     if (sp != std::string::npos) {
-        size_t start = 0;
-        while (true) {
-            size_t next = params.find(' ', start);
-            cmd.params.push_back(params.substr(start, next == std::string::npos ? std::string::npos : next - start));
-            if (next == std::string::npos) break;
-            start = next + 1;
+        std::string error;
+        auto split = splitParams(params, error);
+        if (!split) {
+            out << "[c] " << error << "\n";
+            out.flush();
+            return true;
         }
+        for (std::string& p : *split) cmd.params.push_back(std::move(p));
     }
     mEngine->recvCmd(cmd);
     for (const std::string& m : cmd.messages) out << "[e] " << m << "\n";

@@ -1,5 +1,6 @@
-// talvane-console: the text front end of the engine. Reads command lines ("name p1 p2 ..."), runs each through
-// the engine and prints its message lines as "[e] ...", its prompts as "[eP] ..." and, with --json, the reply.
+// talvane-console: the text front end of the engine. Reads command lines ("name p1 p2 ...", a parameter in double
+// quotes may hold blanks), runs each through the engine and prints its message lines as "[e] ...", its prompts as
+// "[eP] ..." and, with --json, the reply; a line it cannot split is answered "[c] ..." and not sent.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,11 @@ class Console {
     static std::string defaultStorePath();
     static std::string deviceLanguage();
     static std::string usage();
+    // The parameters of a command line (the text after the name and its blank): split at single blanks as
+    // typed, except that a parameter opening with a double quote runs to its closing quote, blanks included,
+    // with \" for a quote and \\ for a backslash inside. Nothing, and why in error, for a quote left open or
+    // a closing quote not followed by a blank or the end.
+    static std::optional<std::vector<std::string>> splitParams(const std::string& text, std::string& error);
 
     // Installs the catalogue and the stores' location, and makes the engine.
     explicit Console(Options options);

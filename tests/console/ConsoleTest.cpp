@@ -223,29 +223,79 @@ TEST(ConsoleArgsTest, MalformedFlagsAreRefusedWithAReason) {
     EXPECT_FALSE(none->json);
 }
 
+TEST(ConsoleParamsTest, QuotesHoldBlanksAndUnquotedTextSplitsAsTyped) {
+    using V = std::vector<std::string>;
+    const std::vector<std::pair<std::string, V>> good = {
+        {"0 S06", {"0", "S06"}},
+        {"0  S06 ", {"0", "", "S06", ""}},  // single blanks, as before quotes existed
+        {"0 \"D06 C08\"", {"0", "D06 C08"}},
+        {"\"S06 S08\"", {"S06 S08"}},
+        {"\"\" x", {"", "x"}},
+        {"\"a \\\"b\\\" \\\\\" \"\"", {"a \"b\" \\", ""}},
+        {"\"a\\b\"", {"a\\b"}},     // a backslash before anything else stays
+        {"S06\"x\" y", {"S06\"x\"", "y"}},  // a quote inside a parameter is only text
+        {"\"D06 C08\" ", {"D06 C08", ""}},
+    };
+    for (const auto& [text, want] : good) {
+        std::string error;
+        auto got = Console::splitParams(text, error);
+        ASSERT_TRUE(got.has_value()) << text << ": " << error;
+        EXPECT_EQ(*got, want) << text;
+    }
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"0 \"D06 C08", "parameter 2: the quote is not closed"},
+        {"\"x\\\"", "parameter 1: the quote is not closed"},
+        {"0 \"D06\"C08", "parameter 2: a closing quote must end the parameter"},
+    };
+    for (const auto& [text, reason] : bad) {
+        std::string error;
+        EXPECT_FALSE(Console::splitParams(text, error).has_value()) << text;
+        EXPECT_EQ(error, reason) << text;
+    }
+}
+
+TEST_F(ConsoleTest, ALineWithAnOpenQuoteIsNotSent) {
+    console(true);
+    run("init");
+    EXPECT_EQ(run("new \"5"), "[c] parameter 1: the quote is not closed\n");
+    EXPECT_EQ(reply(run("new \"5\""))["params"], json::array({"5"}));
+}
+
 // Record and replay: a command script run through the real binary gives the stored transcript line for line.
 TEST(ConsoleTranscriptTest, ReplaysTheRecordedGame) {
     const std::filesystem::path dir = std::filesystem::path(TALVANE_SOURCE_DIR) / "tests/console/transcripts";
     const std::filesystem::path binary = std::filesystem::path(TALVANE_BINARY_DIR) / "talvane-console";
     ASSERT_TRUE(std::filesystem::exists(binary)) << binary << " is not built";
     const std::filesystem::path tmp = std::filesystem::path(::testing::TempDir()) / "talvane-transcript";
-    std::filesystem::remove_all(tmp);
-    std::filesystem::create_directories(tmp);
-    const std::string command = binary.string() + " --store " + (tmp / "store.db").string() +
-                                " --lang ja --ai-seed 20240 < " + (dir / "game.cmds").string() + " > " +
-                                (tmp / "out.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    auto read = [](const std::filesystem::path& p) {
-        std::ifstream in(p);
-        std::stringstream s;
-        s << in.rdbuf();
-        return lines(s.str());
+    struct Transcript {
+        const char* name;
+        const char* flags;
     };
-    const auto got = read(tmp / "out.txt");
-    const auto want = read(dir / "game.expected");
-    ASSERT_FALSE(want.empty());
-    for (size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
-        ASSERT_EQ(i < got.size() ? got[i] : "<end>", i < want.size() ? want[i] : "<end>") << "line " << i + 1;
+    const Transcript transcripts[] = {
+        {"game", "--lang ja --ai-seed 20240"},
+        // A Joker group played by hand through a quoted parameter, with the replies.
+        {"joker-group", "--lang ja --ai-seed 1 --json"},
+    };
+    for (const Transcript& t : transcripts) {
+        SCOPED_TRACE(t.name);
+        std::filesystem::remove_all(tmp);
+        std::filesystem::create_directories(tmp);
+        const std::string command = binary.string() + " --store " + (tmp / "store.db").string() + " " + t.flags +
+                                    " < " + (dir / (std::string(t.name) + ".cmds")).string() + " > " +
+                                    (tmp / "out.txt").string() + " 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        auto read = [](const std::filesystem::path& p) {
+            std::ifstream in(p);
+            std::stringstream s;
+            s << in.rdbuf();
+            return lines(s.str());
+        };
+        const auto got = read(tmp / "out.txt");
+        const auto want = read(dir / (std::string(t.name) + ".expected"));
+        ASSERT_FALSE(want.empty());
+        for (size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
+            ASSERT_EQ(i < got.size() ? got[i] : "<end>", i < want.size() ? want[i] : "<end>") << "line " << i + 1;
+        }
     }
     std::filesystem::remove_all(tmp);
 }

@@ -20,6 +20,18 @@ class JokerTest : public PositionTest {
         EXPECT_EQ(r.prompts, std::vector<std::string>{"jokerを交換:1枚"});
         return pm()->getPlayerHaveCardFromCardStr("S09")->getId();
     }
+    // Leaves the holder with only the 9; its other cards move to a seat that is neither it nor mPlayer.
+    void leaveOnlyTheNine(int32_t holder) {
+        Player* h = seat(holder);
+        Player* other = nullptr;
+        for (const auto& s : pm()->getPlayers())
+            if (s.get() != h && s.get() != mPlayer) other = s.get();
+        for (Card* c : CardList(h->getCards()))
+            if (c != card("S09")) {
+                other->getCards().push_back(c);
+                h->getCards().erase(std::find(h->getCards().begin(), h->getCards().end(), c));
+            }
+    }
     Player* mPlayer = nullptr;
 };
 
@@ -124,16 +136,8 @@ TEST_F(JokerTest, HolderWhoseLastCardWasTaken) {
         resetStores();
         mEngine = makeEngine();
         const int32_t holder = playJokerAsNine(rule);
-        // Leave the holder with only the 9; its other cards move to another seat.
+        leaveOnlyTheNine(holder);
         Player* h = seat(holder);
-        Player* other = nullptr;
-        for (const auto& s : pm()->getPlayers())
-            if (s.get() != h && s.get() != mPlayer) other = s.get();
-        for (Card* c : CardList(h->getCards()))
-            if (c != card("S09")) {
-                other->getCards().push_back(c);
-                h->getCards().erase(std::find(h->getCards().begin(), h->getCards().end(), c));
-            }
         send("discard_jb");
         EXPECT_FALSE(h->isComplete());
         send("discard_jra");
@@ -145,6 +149,32 @@ TEST_F(JokerTest, HolderWhoseLastCardWasTaken) {
             EXPECT_EQ(cm()->getUsedJokerCards().back(), card("J01"));
         }
     }
+}
+
+TEST_F(JokerTest, HumanPutOutByTheJokerItTookShowsAnEmptyHand) {
+    // A saved game: the human holds only S09, a Joker standing for S09 waits for its forced play, "JkReType" 1.
+    const int32_t holder = playJokerAsNine(Rule::JOKER_RECIEVE_TYPE_YES);
+    leaveOnlyTheNine(holder);
+    mPlayer->setPlayerType(Player::TYPE_CPU);
+    seat(holder)->setPlayerType(Player::TYPE_HUMAN);
+    ASSERT_TRUE(send("save").succeeded());
+    mEngine = makeEngine();
+    send("init");
+    ASSERT_TRUE(send("load").succeeded());
+
+    auto jb = send("discard_jb");
+    ASSERT_TRUE(jb.succeeded());
+    EXPECT_EQ(RecvDataDiscardJokerBehave::get(jb.recvData)->playerId, holder);
+    auto jra = send("discard_jra", {std::to_string(holder), "J01(S09)", "true"});
+    ASSERT_TRUE(jra.succeeded());
+    auto a = RecvDataDiscardJokerReciveAsk::get(jra.recvData);
+    EXPECT_TRUE(a->isRecieved);
+    EXPECT_EQ(a->humanPlayerSortedCardStrs, std::vector<std::string>{});
+    EXPECT_EQ(a->gameInfo->playerId, holder);
+    EXPECT_TRUE(a->gameInfo->playerIsComplete);
+    EXPECT_EQ(a->gameInfo->playerKinshiAgaris, std::vector<std::string>{KinshiAgariType::JOKER()});
+    EXPECT_TRUE(seat(holder)->getCards().empty());
+    EXPECT_EQ(cm()->getUsedJokerCards().back(), card("J01"));
 }
 
 TEST_F(JokerTest, AJokerPlayThatEndsTheGameIsNotResolved) {

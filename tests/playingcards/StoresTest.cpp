@@ -155,4 +155,21 @@ TEST_F(ScoreTest, UnfinishedGameBreaksTheStreak) {
     EXPECT_EQ(sc("cmdrNum"), 0);
 }
 
+TEST_F(ScoreTest, UnfinishedGameBreaksTheStreakWhenTheSeatCountChanges) {
+    // The seats of an unfinished game are all dropped for the new count; the run still breaks.
+    ASSERT_TRUE(send("init").succeeded());
+    ASSERT_TRUE(send("new", {"5"}).succeeded());
+    ASSERT_TRUE(send("setSc", {"cmdrNum", "5"}).succeeded());
+    ASSERT_TRUE(send("setS", {"playerNum", "3"}).succeeded());
+    ASSERT_TRUE(send("new", {"6"}).succeeded());
+    EXPECT_EQ(pm()->getPlayersNum(), 3);
+    EXPECT_EQ(sc("cmdrNum"), 0);
+    // After a won game the seats stay with their places, whatever the count, and so does the run.
+    win();
+    Setting::i().set(Setting::PLAYER_NUM, 5);
+    ASSERT_TRUE(send("new", {"7"}).succeeded());
+    EXPECT_EQ(pm()->getPlayersNum(), 5);
+    EXPECT_EQ(sc("cmdrNum"), 1);
+}
+
 }  // namespace talvane::test

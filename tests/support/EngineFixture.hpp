@@ -6,12 +6,12 @@
 
 #include <deque>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "common/gettext/GetText.hpp"
 #include "platform/storage/SharedObject.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
+#include "playingcards/UniformSource.hpp"
 #include "playingcards/json/JsonCmd.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
@@ -30,7 +30,7 @@ inline void resetStores(const std::string& location = ":memory:") {
 // Uniform source: scripted values first, then a seeded generator.
 class ScriptedUniform {
   public:
-    explicit ScriptedUniform(uint32_t seed = 7) : mGen(seed) {}
+    explicit ScriptedUniform(uint32_t seed = 7) : mSource(seed) {}
     void push(double v) { mScript.push_back(v); }
     double next() {
         if (!mScript.empty()) {
@@ -38,12 +38,12 @@ class ScriptedUniform {
             mScript.pop_front();
             return v;
         }
-        return std::uniform_real_distribution<double>(0.0, 1.0)(mGen);
+        return mSource.next();
     }
 
   private:
     std::deque<double> mScript;
-    std::mt19937 mGen;
+    UniformSource mSource;
 };
 
 class EngineTest : public ::testing::Test {

@@ -5,6 +5,17 @@ namespace talvane {
 
 namespace {
 
+// Appends the suit letter and the number with at least two digits (the common case without std::to_string).
+void appendCardString(std::string& out, int32_t num, int32_t suit) {
+    if (suit >= 0 && suit < 5) out += Card::SUIT_CHARS[static_cast<size_t>(suit)];
+    if (num >= 0 && num < 100) {
+        out += static_cast<char>('0' + num / 10);
+        out += static_cast<char>('0' + num % 10);
+    } else {
+        out += std::to_string(num);
+    }
+}
+
 int32_t twoDigits(std::string_view s, size_t at) {
     if (s.size() < at + 2) return 0;
     char a = s[at], b = s[at + 1];
@@ -28,11 +39,13 @@ bool Card::equal(const Card* a, const Card* b) {
 
 std::string Card::getCardString(int32_t num, int32_t suit, bool isUniChar) {
     std::string out;
-    if (suit >= 0 && suit < 5) {
-        out = isUniChar ? SUIT_UNI_CHARS[suit] : std::string(1, SUIT_CHARS[static_cast<size_t>(suit)]);
+    if (isUniChar) {
+        if (suit >= 0 && suit < 5) out = SUIT_UNI_CHARS[suit];
+        if (num >= 0 && num < 10) out += '0';
+        out += std::to_string(num);
+        return out;
     }
-    if (num >= 0 && num < 10) out += '0';
-    out += std::to_string(num);
+    appendCardString(out, num, suit);
     return out;
 }
 
@@ -91,10 +104,11 @@ void Card::reset() {
 
 std::string Card::print() const {
     if (isPassCard()) return "pass";
-    std::string s = getCardString(mNumber, mSuit);
+    std::string s;
+    appendCardString(s, mNumber, mSuit);
     if (isJoker() && mJokerBehaveNumber != CARD_JOKER_BEHAVE_NUM_INIT) {
         s += '(';
-        s += getCardString(mJokerBehaveNumber, mJokerBehaveSuit);
+        appendCardString(s, mJokerBehaveNumber, mJokerBehaveSuit);
         s += ')';
     }
     return s;

@@ -38,6 +38,8 @@ void PlayerManager::createPlayers(int32_t num) {
     if (num < 2) return;
     num = std::min(num, MAX_PLAYERS);
     const bool orderComplete = mNextPlayerRank.isRankComplete();
+    // A game left unfinished breaks the human's run of first places, also when its seats are dropped below.
+    if (!orderComplete) Score::i().set(Score::CURRENT_FIRST_RENZOKU_NUM, 0);
     if (!orderComplete && num != getPlayersNum()) mPlayers.clear();
     for (auto& p : mPlayers) {
         std::string rank = Player::RANK_NORMAL();
@@ -127,7 +129,22 @@ bool PlayerManager::doDiscard(JsonCmd& jsonCmd) {
         jsonCmd.messages.push_back(_("NG,順番が違う"));
         return false;
     }
-    auto cards = current->getDiscardCards(ParamReader::asText(jsonCmd.params[1]));
+    return discardBy(jsonCmd, *current, ParamReader::asText(jsonCmd.params[1]));
+}
+
+bool PlayerManager::doDiscardAuto(JsonCmd& jsonCmd) {
+    Player* current = getCurrentPlayer();
+    if (!current) {
+        jsonCmd.messages.push_back(_("NG,順番が違う"));
+        return false;
+    }
+    static const std::string AUTO = "auto";
+    return discardBy(jsonCmd, *current, AUTO);
+}
+
+bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::string& cardsText) {
+    Player* current = &player;
+    auto cards = current->getDiscardCards(cardsText);
     if (!cards) {
         jsonCmd.messages.push_back(_("NG,パラメータ異常(カードがない)"));
         return false;
@@ -161,7 +178,11 @@ bool PlayerManager::doDiscard(JsonCmd& jsonCmd) {
     for (const Card* c : group) reply->discardCards.push_back(c->print());
     reply->playerId = current->getId();
     reply->passCounter = current->getPassCounter();
-    std::string line = "Discard OK, id: " + std::to_string(current->getId()) + " cards: ";
+    std::string line;
+    line.reserve(48);
+    line += "Discard OK, id: ";
+    line += std::to_string(current->getId());
+    line += " cards: ";
     for (size_t i = 0; i < reply->discardCards.size(); ++i) {
         if (i) line += ' ';
         line += reply->discardCards[i];
@@ -258,13 +279,14 @@ bool PlayerManager::doDiscardJokerReciveAsk(JsonCmd& jsonCmd) {
     } else {
         cm->getUsedJokerCards().push_back(joker);
     }
-    const bool humanTook = taken && seat->isHuman();
-    std::vector<std::string> humanCards;
-    if (humanTook) humanCards = Card::getCardStringArray(seat->getCards());
     if (!seat->isComplete()) {
         seat->updateIsComplete();
         if (seat->isComplete()) updatePlayerComplete(seat);
     }
+    // The hand after the completion check: empty when the Joker taken put the seat out.
+    const bool humanTook = taken && seat->isHuman();
+    std::vector<std::string> humanCards;
+    if (humanTook) humanCards = Card::getCardStringArray(seat->getCards());
 
     auto reply = std::make_shared<RecvDataDiscardJokerReciveAsk>();
     reply->playerId = id;

@@ -31,6 +31,8 @@ class PlayerManager {
     int32_t setStartPlayer();
     bool doDiscard7(JsonCmd& jsonCmd);
     bool doDiscard(JsonCmd& jsonCmd);
+    // As doDiscard with the parameters [current id, "auto"], without writing them into the record.
+    bool doDiscardAuto(JsonCmd& jsonCmd);
     bool doDiscardJokerBehave(JsonCmd& jsonCmd);
     bool doDiscardJokerReciveAsk(JsonCmd& jsonCmd);
     // Moves the turn to the next unfinished seat; nothing when at most one seat is left.
@@ -66,6 +68,8 @@ class PlayerManager {
     bool load(const nlohmann::json& obj);
 
   private:
+    // The play of player (the current seat) given as "auto", "pass" or card strings: checks, table, reply, line.
+    bool discardBy(JsonCmd& jsonCmd, Player& player, const std::string& cardsText);
     void updatePlayerComplete(Player* player);
     void updateScore();
     int32_t indexOf(const Player* player) const;

@@ -13,6 +13,7 @@
 #include "playingcards/Const/TalvaneCMD.hpp"
 #include "playingcards/Player.hpp"
 #include "playingcards/PlayerManager.hpp"
+#include "playingcards/UniformSource.hpp"
 #include "playingcards/json/ParamReader.hpp"
 #include "playingcards/json/recvData/RecvDataCanExecute.hpp"
 #include "playingcards/json/recvData/RecvDataCanPass.hpp"
@@ -126,10 +127,12 @@ TalvaneGameEngine::ClockMs TalvaneGameEngine::defaultClock() {
     };
 }
 
-TalvaneGameEngine::Uniform TalvaneGameEngine::defaultUniform() {
-    auto gen = std::make_shared<std::mt19937>(std::random_device{}());
-    return [gen] { return std::uniform_real_distribution<double>(0.0, 1.0)(*gen); };
+TalvaneGameEngine::Uniform TalvaneGameEngine::seededUniform(uint32_t seed) {
+    auto source = std::make_shared<UniformSource>(seed);
+    return [source] { return source->next(); };
 }
+
+TalvaneGameEngine::Uniform TalvaneGameEngine::defaultUniform() { return seededUniform(std::random_device{}()); }
 
 TalvaneGameEngine::TalvaneGameEngine() : TalvaneGameEngine(defaultClock(), defaultUniform()) {}
 
@@ -157,11 +160,14 @@ JsonCmd& TalvaneGameEngine::recvCmd(JsonCmd& cmd) {
         return cmd;
     }
     if (!cmd.params.is_array()) cmd.params = nlohmann::json::array();
+    return dispatch(cmd, findCommand(cmd.cmd));
+}
+
+JsonCmd& TalvaneGameEngine::dispatch(JsonCmd& cmd, const Command* c) {
     bool outcome = false;
     bool prompt = true;
     {
         InProgress guard(mJsonObj, &cmd);
-        const Command* c = findCommand(cmd.cmd);
         if (!c) {
             cmd.messages.push_back(_("コマンドエラー！"));
         } else {
@@ -176,7 +182,7 @@ JsonCmd& TalvaneGameEngine::recvCmd(JsonCmd& cmd) {
             }
         }
         if (prompt) addPrompt(cmd);
-        cmd.engineState = std::string(mState);
+        cmd.engineState = mState;
         cmd.result = outcome;
     }
     return cmd;
@@ -276,13 +282,14 @@ void TalvaneGameEngine::fillGameInfo(RecvDataSubGameInfo& g, const Player* playe
 void TalvaneGameEngine::endLoop(JsonCmd& cmd) {
     std::optional<RecvDataSubGameInfo>* info = nullptr;
     int32_t playerId = -1;
-    if (auto d = RecvDataDiscard::get(cmd.recvData)) {
+    RecvDataBase* rec = cmd.recvData.get();
+    if (auto d = dynamic_cast<RecvDataDiscard*>(rec)) {
         info = &d->gameInfo;
         playerId = d->playerId;
-    } else if (auto jb = RecvDataDiscardJokerBehave::get(cmd.recvData)) {
+    } else if (auto jb = dynamic_cast<RecvDataDiscardJokerBehave*>(rec)) {
         info = &jb->gameInfo;
         playerId = jb->playerId;
-    } else if (auto jra = RecvDataDiscardJokerReciveAsk::get(cmd.recvData)) {
+    } else if (auto jra = dynamic_cast<RecvDataDiscardJokerReciveAsk*>(rec)) {
         info = &jra->gameInfo;
         playerId = jra->playerId;
     }
@@ -388,6 +395,17 @@ bool TalvaneGameEngine::cmdDiscard(JsonCmd& cmd) {
     return true;
 }
 
+bool TalvaneGameEngine::cmdDiscardAuto(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
+    mState = STATE_DISCARDING;
+    if (!mPlayerManager->doDiscardAuto(cmd)) {
+        mState = STATE_WAIT_DISCARD;
+        return false;
+    }
+    endLoop(cmd);
+    return true;
+}
+
 bool TalvaneGameEngine::cmdDiscardJokerBehave(JsonCmd& cmd) {
     if (!checkValidCmd(STATE_WAIT_DISCARD_JOKER_BEHAVE)) return false;
     if (!mPlayerManager->doDiscardJokerBehave(cmd)) return false;
@@ -411,23 +429,34 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
         cmd.immediate = immediate;
         cmd.params = params;
     };
+    // Each step is the command of its state without parameters: a play by the seat's own choice ("discard"
+    // with [id, "auto"], run without building those parameters), the forced Joker play, the Joker question.
+    using E = TalvaneGameEngine;
+    static const Command discardStep{&E::cmdDiscardAuto, true};
+    static const Command* const jokerBehaveStep = findCommand(TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE);
+    static const Command* const jokerAskStep = findCommand(TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK);
     cmd.immediate = true;
     for (int32_t step = 0; step < GAME_SKIP_MAX_STEPS; ++step) {
         const char* next = nullptr;
-        if (mState == STATE_WAIT_DISCARD)
+        const Command* command = nullptr;
+        if (mState == STATE_WAIT_DISCARD) {
             next = TalvaneCMD::RECV_DISCARD;
-        else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE)
+            command = &discardStep;
+        } else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE) {
             next = TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE;
-        else if (mState == STATE_WAIT_DISCARD_JOKER_RECIVE_ASK)
+            command = jokerBehaveStep;
+        } else if (mState == STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) {
             next = TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK;
+            command = jokerAskStep;
+        }
         if (!next) {
             restore();
             if (step == 0) checkValidCmd(STATE_WAIT_DISCARD);
             return false;
         }
-        cmd.cmd = next;
+        // The record keeps its name ("gSkip") through the steps: no handler reads it.
         cmd.params.clear();
-        recvCmd(cmd);
+        dispatch(cmd, command);
         if (!cmd.succeeded()) {
             // Every step uses the engine's own parameters; a refusal means the game cannot go on by itself.
             restore();

@@ -66,11 +66,16 @@ class TalvaneGameEngine {
     void setClock(ClockMs clock) { mClock = std::move(clock); }
 
     static ClockMs defaultClock();
+    // UniformSource numbers from the given seed, or from a seed the system picks.
+    static Uniform seededUniform(uint32_t seed);
     static Uniform defaultUniform();
 
   private:
     struct Command;
     static const Command* findCommand(const std::string& name);
+    // Runs the handler of c (nothing: an unknown command) on cmd as the command in progress, then sets the
+    // prompt, state and result.
+    JsonCmd& dispatch(JsonCmd& cmd, const Command* c);
 
     bool checkValidCmd(const char* validState, bool sendError = true);
     void addPrompt(JsonCmd& cmd);
@@ -85,6 +90,8 @@ class TalvaneGameEngine {
     bool cmdDiscard7(JsonCmd& cmd);
     bool cmdStart(JsonCmd& cmd);
     bool cmdDiscard(JsonCmd& cmd);
+    // "discard" with [current id, "auto"], leaving the record's parameters as they are (the steps of "gSkip").
+    bool cmdDiscardAuto(JsonCmd& cmd);
     bool cmdDiscardJokerBehave(JsonCmd& cmd);
     bool cmdDiscardJokerReciveAsk(JsonCmd& cmd);
     bool cmdGameSkip(JsonCmd& cmd);

@@ -266,9 +266,7 @@ class SoakTest : public EngineTest, public ::testing::WithParamInterface<Table> 
                     for (int32_t g = 0; g < gamesEach; ++g, ++counter) {
                         const Rules r{tType, jk, nPass, counter % 6};
                         const int32_t seed = 1 + static_cast<int32_t>(gen() % 2000000000u);
-                        auto uniform = std::make_shared<std::mt19937>(gen());
-                        mEngine->setUniform(
-                            [uniform] { return std::uniform_real_distribution<double>(0.0, 1.0)(*uniform); });
+                        mEngine->setUniform(TalvaneGameEngine::seededUniform(static_cast<uint32_t>(gen())));
                         setRules(r);
                         SCOPED_TRACE(describe(r, seed));
                         if (g % 2 == 0)

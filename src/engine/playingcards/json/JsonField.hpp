@@ -92,8 +92,7 @@ class JsonField {
         return true;
     }
     // Records with their own fromJson(const json&) -> bool.
-    template <typename T,
-              typename = decltype(std::declval<T&>().fromJson(std::declval<const nlohmann::json&>()))>
+    template <typename T, typename = decltype(std::declval<T&>().fromJson(std::declval<const nlohmann::json&>()))>
     static bool readValue(const nlohmann::json& v, T& out) {
         return v.is_object() && out.fromJson(v);
     }
