@@ -101,6 +101,7 @@ TEST_F(OptionModelTest, TheReviewPageFollowsThePlatform) {
         DeviceInfo::reset();
         EXPECT_EQ(MyAdConfig::getReviewUrl("talvane"), c.url) << c.os;
         EXPECT_EQ(MyAdConfig::getReviewUrl("other"), c.otherUrl) << c.os;
+    }
 }
 
 }  // namespace
