@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace talvane {
@@ -104,7 +105,21 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     return false;
 }
 
+void DisplayObjectContainer::setClipRect(std::optional<Rectangle> rect) {
+    if (rect == mClipRect) return;
+    mClipRect = rect;
+    markChanged();
+}
+
 Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) const {
+    if (mClipRect) {
+        const Rectangle clip = getTransformationMatrix(targetSpace).transform(*mClipRect);
+        if (mChildren.empty()) return {clip.x, clip.y, 0, 0};
+        Rectangle r = mChildren.front()->getBounds(targetSpace);
+        for (std::size_t i = 1; i < mChildren.size(); ++i)
+            r = r.united(mChildren[i]->getBounds(targetSpace));
+        return r.intersection(clip);
+    }
     if (mChildren.empty()) {
         const Point p = getTransformationMatrix(targetSpace).transform(Point{0, 0});
         return {p.x, p.y, 0, 0};
@@ -117,6 +132,7 @@ Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) co
 
 DisplayObject* DisplayObjectContainer::hitTest(Point local) {
     if (!visible() || !touchable()) return nullptr;
+    if (mClipRect && !mClipRect->contains(local)) return nullptr;
     for (auto it = mChildren.rbegin(); it != mChildren.rend(); ++it) {
         DisplayObject& c = **it;
         if (!c.visible() || !c.touchable()) continue;
@@ -126,8 +142,14 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
 }
 
 void DisplayObjectContainer::render(Renderer& renderer, const Matrix& m, const RenderState& state) {
+    if (mClipRect) {
+        const Rectangle clip = m.transform(*mClipRect);
+        if (clip.isEmpty()) return;
+        renderer.pushClip(clip);
+    }
     for (std::size_t i = 0; i < mChildren.size(); ++i)
         mChildren[i]->renderInParent(renderer, m, state);
+    if (mClipRect) renderer.popClip();
 }
 
 void DisplayObjectContainer::renderHalo(Renderer& renderer, const Matrix& m, const Filter& filter,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ class DisplayObjectContainer : public DisplayObject {
     // True for this object itself and for everything below it.
     bool contains(const DisplayObject* object) const;
 
+    // A rectangle in this container's own units outside which its children are neither drawn nor hit, and
+    // to which its bounds are cut. Under rotation the clip is the rectangle's axis-aligned box on the stage.
+    const std::optional<Rectangle>& clipRect() const { return mClipRect; }
+    void setClipRect(std::optional<Rectangle> rect);
+
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     DisplayObject* hitTest(Point local) override;
     void render(Renderer& renderer, const Matrix& m, const RenderState& state) override;
@@ -51,6 +57,7 @@ class DisplayObjectContainer : public DisplayObject {
     void unlink(std::size_t index);
 
     std::vector<std::shared_ptr<DisplayObject>> mChildren;
+    std::optional<Rectangle> mClipRect;
 };
 
 }  // namespace talvane

@@ -25,6 +25,8 @@ struct Rectangle {
 
     // The smallest rectangle holding both; an empty-sized rectangle still contributes its corner.
     Rectangle united(const Rectangle& other) const;
+    // The overlap of both; a rectangle of zero size at the nearer corner when they do not meet.
+    Rectangle intersection(const Rectangle& other) const;
 
     bool operator==(const Rectangle&) const = default;
 };

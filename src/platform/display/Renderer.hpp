@@ -40,6 +40,11 @@ class Renderer {
     // drawn where the texture would be drawn over `rect`.
     virtual void drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m,
                           const Filter& filter, const RenderState& state) = 0;
+
+    // Limits drawing to `stageRect` (stage units, axis-aligned) within the clip already in force, until the
+    // matching popClip. Pushes nest. A backend that cannot clip draws everything.
+    virtual void pushClip(const Rectangle& /*stageRect*/) {}
+    virtual void popClip() {}
 };
 
 }  // namespace talvane

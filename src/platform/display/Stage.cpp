@@ -5,6 +5,7 @@
 
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/display/WheelEvent.hpp"
 
 namespace talvane {
 
@@ -51,7 +52,7 @@ void Stage::handleTouch(int id, TouchPhase phase, float x, float y) {
         if (it != mTouches.end()) mTouches.erase(it);
         DisplayObject* target = hitTestStage(x, y);
         if (!target) return;
-        ActiveTouch t{id, target, {}, x, y};
+        ActiveTouch t{id, target, {}, x, y, nullptr, {}};
         if (target != this) t.alive = target->weak_from_this();
         mTouches.push_back(t);
         it = mTouches.end() - 1;
@@ -78,6 +79,33 @@ void Stage::handleTouch(int id, TouchPhase phase, float x, float y) {
     for (const DisplayObject* o = target; o; o = o->parent())
         path.push_back(o);
     event.setPath(std::move(path));
+    target->dispatchEvent(event);
+}
+
+bool Stage::claimTouch(int id, DisplayObject* owner) {
+    auto it =
+        std::find_if(mTouches.begin(), mTouches.end(), [&](const ActiveTouch& t) { return t.id == id; });
+    if (it == mTouches.end() || !owner) return false;
+    if (it->claimant == owner) return true;
+    if (touchClaimant(id)) return false;
+    it->claimant = owner;
+    it->claimantAlive = owner == this ? std::weak_ptr<DisplayObject>{} : owner->weak_from_this();
+    return true;
+}
+
+DisplayObject* Stage::touchClaimant(int id) const {
+    auto it =
+        std::find_if(mTouches.begin(), mTouches.end(), [&](const ActiveTouch& t) { return t.id == id; });
+    if (it == mTouches.end() || !it->claimant) return nullptr;
+    if (it->claimant != this && it->claimantAlive.expired()) return nullptr;
+    return it->claimant;
+}
+
+void Stage::handleWheel(float x, float y, float dx, float dy) {
+    DisplayObject* target = hitTestStage(x, y);
+    if (!target) return;
+    std::shared_ptr<DisplayObject> keep = target == this ? nullptr : target->weak_from_this().lock();
+    WheelEvent event(x, y, dx, dy);
     target->dispatchEvent(event);
 }
 

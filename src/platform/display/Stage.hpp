@@ -33,6 +33,15 @@ class Stage : public DisplayObjectContainer {
     void handleTouch(int id, TouchPhase phase, float x, float y);
     // Forgets every touch in progress (no ended events), e.g. when the window loses focus.
     void cancelTouches() { mTouches.clear(); }
+    // A touch in progress may be claimed by one object (a scrolling list, a dragged slider), so that the
+    // others it passes through leave it alone. The claim ends with the touch. False when the touch is not
+    // in progress or another live object holds it already.
+    bool claimTouch(int id, DisplayObject* owner);
+    // The object holding the touch, or null (not claimed, ended, or the holder is gone).
+    DisplayObject* touchClaimant(int id) const;
+    // Feeds a mouse-wheel turn at the stage point: a bubbling WheelEvent on the object under it. `dx`/`dy`
+    // are notches (positive dy: the wheel turned away from the user, towards the top of the content).
+    void handleWheel(float x, float y, float dx, float dy);
     // The object under the stage point; the stage itself when nothing else is there.
     DisplayObject* hitTestStage(float x, float y);
     // Whether the pointer at the stage point should show a hand: the object under it or an ancestor
@@ -54,6 +63,8 @@ class Stage : public DisplayObjectContainer {
         DisplayObject* target;               // non-owning; checked against `alive` before use
         std::weak_ptr<DisplayObject> alive;  // empty when the target is the stage
         float x, y;
+        DisplayObject* claimant = nullptr;  // non-owning; checked against `claimantAlive`
+        std::weak_ptr<DisplayObject> claimantAlive;
     };
 
     float mWidth, mHeight;

@@ -43,6 +43,13 @@ bool InputMapper::handle(const SDL_Event& e, Stage& stage, int windowW, int wind
             mHand = stage.wantsHandCursor(p.x, p.y);
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
+            const Point p = toStage(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY));
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            stage.handleWheel(p.x, p.y, e.wheel.preciseX * flip, e.wheel.preciseY * flip);
+            return true;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -2,6 +2,7 @@
 // stage units: stage = (window point * pixels per point - viewport origin) / pixels per unit.
 // The mouse is touch 0 (hover moves only steer the cursor); fingers are touches 1, 2, ... in order of
 // arrival. Escape and the Android back key become KeyboardEvent::BACK; other keys keep their SDL key code.
+// The mouse wheel becomes a WheelEvent at the pointer, in notches (natural scrolling already undone).
 #pragma once
 
 #include <SDL.h>

@@ -63,8 +63,9 @@ bool SdlRenderer::renderStage(Stage& stage, bool force) {
     SDL_SetRenderDrawColor(mRenderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
     SDL_RenderFillRect(mRenderer, &mViewport);
     ++mDrawCalls;
-    SDL_RenderSetClipRect(mRenderer, &mViewport);
+    resetClip(mViewport);
     stage.renderInParent(*this, Matrix::identity(), RenderState{});
+    mClips.clear();
     SDL_RenderSetClipRect(mRenderer, nullptr);
     stage.clearNeedsRedraw();
     return true;
@@ -95,7 +96,8 @@ std::optional<Picture> SdlRenderer::renderToPicture(DisplayObject& object, std::
         return std::nullopt;
     }
     mViewport = {0, 0, w, h};
-    SDL_RenderSetClipRect(mRenderer, nullptr);
+    const std::vector<SDL_Rect> savedClips = std::move(mClips);
+    resetClip(mViewport);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     if (&object == stage) {
         const uint32_t c = stage->color();
@@ -114,11 +116,49 @@ std::optional<Picture> SdlRenderer::renderToPicture(DisplayObject& object, std::
     SDL_SetRenderTarget(mRenderer, previous);
     SDL_DestroyTexture(target);
     mViewport = savedViewport;
+    mClips = savedClips;
+    if (mClips.empty()) {
+        SDL_RenderSetClipRect(mRenderer, nullptr);
+    } else {
+        applyClip();
+    }
     if (rc != 0) {
         error = std::string("cannot read the picture back: ") + SDL_GetError();
         return std::nullopt;
     }
     return picture;
+}
+
+void SdlRenderer::resetClip(const SDL_Rect& base) {
+    mClips.assign(1, base);
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    if (mClips.empty() || clippedAway()) return;  // drawing is skipped while the clip is empty
+    SDL_RenderSetClipRect(mRenderer, &mClips.back());
+}
+
+void SdlRenderer::pushClip(const Rectangle& stageRect) {
+    const int l = static_cast<int>(std::lround(mViewport.x + stageRect.left() * mScale));
+    const int t = static_cast<int>(std::lround(mViewport.y + stageRect.top() * mScale));
+    const int r = static_cast<int>(std::lround(mViewport.x + stageRect.right() * mScale));
+    const int b = static_cast<int>(std::lround(mViewport.y + stageRect.bottom() * mScale));
+    SDL_Rect clip{l, t, std::max(0, r - l), std::max(0, b - t)};
+    if (!mClips.empty()) {
+        const SDL_Rect& outer = mClips.back();
+        const int cl = std::max(clip.x, outer.x), ct = std::max(clip.y, outer.y);
+        const int cr = std::min(clip.x + clip.w, outer.x + outer.w);
+        const int cb = std::min(clip.y + clip.h, outer.y + outer.h);
+        clip = {cl, ct, std::max(0, cr - cl), std::max(0, cb - ct)};
+    }
+    mClips.push_back(clip);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (mClips.size() > 1) mClips.pop_back();
+    applyClip();
 }
 
 void SdlRenderer::dropRotations() {
@@ -178,6 +218,7 @@ bool SdlRenderer::bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& 
 
 void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& rect, const Matrix& m,
                        uint8_t r, uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid) {
+    if (clippedAway()) return;
     // Split the transform into scale, rotation and an optional mirror; skew (rare: a rotated child of a
     // non-uniformly scaled parent) is not representable and is dropped.
     const float sx = std::hypot(m.a, m.b);
@@ -274,6 +315,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rectangle& rect, con
 }
 
 void SdlRenderer::drawRect(const Rectangle& rect, const Matrix& m, uint32_t color, const RenderState& state) {
+    if (clippedAway()) return;
     const auto a8 = static_cast<uint8_t>(std::lround(std::clamp(state.alpha, 0.0f, 1.0f) * 255.0f));
     if (a8 == 0) return;
     if (m.b == 0.0f && m.c == 0.0f && state.lighten <= 0.0f) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Picture.hpp"
@@ -59,6 +60,8 @@ class SdlRenderer : public Renderer {
     void drawShape(const Shape& shape, const Matrix& m, const RenderState& state) override;
     void drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m, const Filter& filter,
                   const RenderState& state) override;
+    void pushClip(const Rectangle& stageRect) override;
+    void popClip() override;
 
     // Logical units of halo spread per unit of filter blur.
     static constexpr float HALO_RADIUS_PER_BLUR = 0.6f;
@@ -89,6 +92,11 @@ class SdlRenderer : public Renderer {
     bool bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst,
                       double degrees);
     void dropRotations();
+    // Starts the clip stack at `base` (pixels) for one drawing pass.
+    void resetClip(const SDL_Rect& base);
+    void applyClip();
+    // True while the innermost clip holds no pixel (SDL would treat an empty clip as none).
+    bool clippedAway() const { return !mClips.empty() && (mClips.back().w <= 0 || mClips.back().h <= 0); }
     const Baked* bakeShape(const Shape& shape);
     const Baked* bakeHalo(const Texture& texture, int rx, int ry, float strength);
 
@@ -100,6 +108,7 @@ class SdlRenderer : public Renderer {
     std::map<ShapeKey, Baked> mShapes;
     std::map<HaloKey, Baked> mHalos;
     std::map<RotationKey, Rotation> mRotations;
+    std::vector<SDL_Rect> mClips;  // pixels; the first is the pass's whole target
     long mFrame = 0;
 };
 

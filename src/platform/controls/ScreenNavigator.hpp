@@ -1,0 +1,67 @@
+// Shows one of several named screens at a time, each made by its factory when first shown and then kept
+// as built for the navigator's life. A screen's events can be mapped to other screens' names. The first
+// screen shows at once; later changes slide over TRANSITION_SECONDS in stack style: a new screen comes in
+// from the right while the old one leaves to the left; going back to the screen shown before the current
+// one slides the other way. Touches are ignored while a slide runs. Slides run on the shared juggler.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls/Control.hpp"
+
+namespace talvane {
+
+class Tween;
+
+class ScreenNavigator : public Control {
+  public:
+    static constexpr double TRANSITION_SECONDS = 0.4;
+    using Factory = std::function<std::shared_ptr<Control>()>;
+
+    explicit ScreenNavigator(const Theme& theme);
+    ~ScreenNavigator() override;
+
+    // Registers (or replaces, if not yet built) a screen. `events` maps event types the screen dispatches
+    // to the names of the screens they show.
+    void addScreen(std::string name, Factory factory, std::map<std::string, std::string> events = {});
+    bool hasScreen(const std::string& name) const { return mScreens.count(name) != 0; }
+    // Shows the named screen (see above). False for an unknown name, a factory that gave nothing, or the
+    // screen already shown; a change asked for during a slide waits for it to end.
+    bool showScreen(const std::string& name);
+
+    const std::string& activeScreenName() const { return mActive; }
+    std::shared_ptr<Control> activeScreen() const;
+    // The built screen of that name, or null (not registered or not yet shown).
+    std::shared_ptr<Control> screen(const std::string& name) const;
+    bool isTransitioning() const { return mTransition != nullptr; }
+
+    float preferredWidth() const override { return 320.0f; }
+    float preferredHeight() const override { return 480.0f; }
+
+  protected:
+    void layout() override;
+
+  private:
+    struct Entry {
+        Factory factory;
+        std::map<std::string, std::string> events;
+        std::shared_ptr<Control> screen;
+        std::vector<std::pair<std::string, unsigned>> listeners;
+    };
+
+    std::shared_ptr<Control> build(const std::string& name);
+    void finishTransition();
+
+    std::map<std::string, Entry> mScreens;
+    std::string mActive;
+    std::vector<std::string> mHistory;  // names shown, oldest first; the last is the active one
+    std::shared_ptr<Tween> mTransition;
+    std::shared_ptr<Control> mLeaving;
+    std::string mPending;
+};
+
+}  // namespace talvane
