@@ -37,9 +37,12 @@ class Alert : public Overlay {
     // Closes as if button `index` was pressed (an index out of range closes with -1).
     void closeWith(int index);
 
+  protected:
+    void stageResized(float width, float height) override;
+
   private:
-    void build();
-    void centre();
+    void build(float stageWidth);
+    void onButtonTouch(int index, class TouchEvent& event);
 
     Theme mTheme;
     std::string mTitle, mMessage;
@@ -48,6 +51,7 @@ class Alert : public Overlay {
     std::shared_ptr<Sprite> mPanel;
     std::vector<std::shared_ptr<Sprite>> mButtons;
     bool mClosed = false;
+    bool mBuilt = false;
 };
 
 }  // namespace talvane

@@ -49,6 +49,10 @@ class Control : public Sprite {
     virtual void layout() {}
     // Asks for layout() again (at once when initialised).
     void invalidateLayout();
+    // Whether another object (a scrolling list) has claimed the touch on the stage.
+    bool touchTakenByOther(const struct Touch& touch);
+    // Whether the touch is over this control's bounds now.
+    bool touchIsOver(const struct Touch& touch) const;
 
   private:
     Theme mTheme;

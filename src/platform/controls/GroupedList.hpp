@@ -94,7 +94,7 @@ class GroupedList : public Control {
     void throwWith(float velocity);
     void springBack();
     void killMotion();
-    float contentHeight() const { return mContentHeight; }
+    static double now();
 
     std::vector<Section> mSections;
     std::shared_ptr<Scale9Image> mBackground;
@@ -108,7 +108,7 @@ class GroupedList : public Control {
     bool mDragging = false;
     float mTouchStartY = 0.0f, mScrollStart = 0.0f, mLastY = 0.0f;
     std::vector<Sample> mSamples;
-    std::shared_ptr<Tween> mMotion;
+    std::shared_ptr<Tween> mMotion, mRetired;
     bool mSpringing = false;
 };
 

@@ -32,6 +32,10 @@ class Overlay : public Sprite {
     Sprite& content() { return *mContent; }
     const std::shared_ptr<Sprite>& contentPtr() const { return mContent; }
 
+  protected:
+    // After the overlay took the stage's size (on opening and on every resize).
+    virtual void stageResized(float /*width*/, float /*height*/) {}
+
   private:
     void fitStage();
 

@@ -46,6 +46,7 @@ class PickerListPopup : public Overlay {
     std::shared_ptr<Sprite> mScroller;
     std::vector<std::shared_ptr<Sprite>> mItemViews;
     float mVisibleHeight = 0.0f, mContentHeight = 0.0f;
+    float mTouchStartY = 0.0f;
     bool mFinished = false;
 };
 

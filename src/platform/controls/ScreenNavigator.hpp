@@ -60,6 +60,7 @@ class ScreenNavigator : public Control {
     std::string mActive;
     std::vector<std::string> mHistory;  // names shown, oldest first; the last is the active one
     std::shared_ptr<Tween> mTransition;
+    std::shared_ptr<Tween> mFinished;  // the last slide, kept past its own completion call
     std::shared_ptr<Control> mLeaving;
     std::string mPending;
 };

@@ -36,6 +36,7 @@ class Theme {
     static constexpr const char* PICKER_BUTTON_DOWN = "picker-button-down";
     static constexpr const char* PICKER_LIST = "picker-list";
     static constexpr const char* PICKER_CHECK = "picker-check";
+    static constexpr const char* PICKER_CHEVRON = "picker-chevron";
     static constexpr const char* TOGGLE_TRACK_ON = "toggle-track-on";
     static constexpr const char* TOGGLE_TRACK_OFF = "toggle-track-off";
     static constexpr const char* TOGGLE_THUMB = "toggle-thumb";
@@ -61,7 +62,8 @@ class Theme {
     static constexpr uint32_t TEXT = 0x1C1C1E;            // labels and titles
     static constexpr uint32_t SECONDARY_TEXT = 0x6D6D72;  // section headers, picker values
     static constexpr uint32_t BUTTON_TEXT = 0x2E9E5B;
-    static constexpr uint32_t BACKDROP = 0x000000;  // behind modal popups
+    static constexpr uint32_t CALLOUT_TEXT = 0xFFFFFF;  // on the dark callout bubble
+    static constexpr uint32_t BACKDROP = 0x000000;      // behind modal popups
     static constexpr float BACKDROP_ALPHA = 0.35f;
 
     // Fonts.
@@ -84,6 +86,7 @@ class Theme {
     static constexpr float BUTTON_HEIGHT = 30.0f;
     static constexpr float BUTTON_PADDING = 12.0f;
     static constexpr float TOGGLE_WIDTH = 51.0f;
+    static constexpr float TOGGLE_THUMB_SIZE = 31.0f;  // the thumb's skin, shadow included
     static constexpr float TOGGLE_HEIGHT = 31.0f;
     static constexpr float SLIDER_WIDTH = 120.0f;
     static constexpr float SLIDER_HEIGHT = 30.0f;

@@ -52,11 +52,11 @@ void Stage::handleTouch(int id, TouchPhase phase, float x, float y) {
         if (it != mTouches.end()) mTouches.erase(it);
         DisplayObject* target = hitTestStage(x, y);
         if (!target) return;
-        ActiveTouch t{id, target, {}, x, y, nullptr, {}};
+        ActiveTouch t{id, target, {}, x, y, nullptr, {}, false};
         if (target != this) t.alive = target->weak_from_this();
         mTouches.push_back(t);
         it = mTouches.end() - 1;
-    } else if (it == mTouches.end()) {
+    } else if (it == mTouches.end() || it->ended) {
         return;
     }
     DisplayObject* target = it->target;
@@ -73,13 +73,16 @@ void Stage::handleTouch(int id, TouchPhase phase, float x, float y) {
         target};
     it->x = x;
     it->y = y;
-    if (phase == TouchPhase::Ended) mTouches.erase(it);
+    // An ending touch stays listed while its event runs, so its claim is still known to the listeners.
+    if (phase == TouchPhase::Ended) it->ended = true;
     TouchEvent event({touch});
     std::vector<const DisplayObject*> path;
     for (const DisplayObject* o = target; o; o = o->parent())
         path.push_back(o);
     event.setPath(std::move(path));
     target->dispatchEvent(event);
+    if (phase == TouchPhase::Ended)
+        std::erase_if(mTouches, [&](const ActiveTouch& t) { return t.id == id && t.ended; });
 }
 
 bool Stage::claimTouch(int id, DisplayObject* owner) {

@@ -65,6 +65,7 @@ class Stage : public DisplayObjectContainer {
         float x, y;
         DisplayObject* claimant = nullptr;  // non-owning; checked against `claimantAlive`
         std::weak_ptr<DisplayObject> claimantAlive;
+        bool ended;  // its ended event is being dispatched
     };
 
     float mWidth, mHeight;
