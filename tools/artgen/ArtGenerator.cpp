@@ -13,6 +13,7 @@
 #include "GrayFilter.hpp"
 #include "MenuPainter.hpp"
 #include "SmallCardPainter.hpp"
+#include "ThemePainter.hpp"
 
 namespace talvane {
 
@@ -78,6 +79,14 @@ bool ArtGenerator::generate(const std::string& outDir, std::string* why) const {
     for (const AtlasBuilder* atlas : {&cards, &gray, &grid, &menuAtlas}) {
         if (!atlas->write(outDir, why)) return false;
     }
+
+    // The control kit's skins live in their own folder, which the theme asset store loads whole.
+    AtlasBuilder themeAtlas("theme", 512);
+    for (auto& [name, image] : ThemePainter().paintAll())
+        themeAtlas.add(name, std::move(image));
+    const std::string themeDir = outDir + "/theme";
+    std::filesystem::create_directories(themeDir, ec);
+    if (!themeAtlas.write(themeDir, why)) return false;
     SurfacePtr icon = menu.appIcon(large, 256);
     const std::string iconPath = outDir + "/icon.png";
     if (cairo_surface_write_to_png(icon.get(), iconPath.c_str()) != CAIRO_STATUS_SUCCESS) {

@@ -37,6 +37,14 @@ void Control::invalidateLayout() {
     if (mInitialized) layout();
 }
 
+DisplayObject* Control::hitTest(Point local) {
+    if (!visible() || !touchable()) return nullptr;
+    if (DisplayObject* hit = Sprite::hitTest(local)) return hit;
+    if (clipRect() && !clipRect()->contains(local)) return nullptr;
+    const Rectangle own{0, 0, controlWidth(), controlHeight()};
+    return own.contains(local) ? this : nullptr;
+}
+
 bool Control::touchTakenByOther(const Touch& touch) {
     Stage* s = stage();
     if (!s) return false;
@@ -45,7 +53,9 @@ bool Control::touchTakenByOther(const Touch& touch) {
 }
 
 bool Control::touchIsOver(const Touch& touch) const {
-    return getBounds(nullptr).contains(touch.global());
+    const Point local = globalToLocal(touch.global());
+    return Rectangle{0, 0, controlWidth(), controlHeight()}.contains(local) ||
+           getBounds(this).contains(local);
 }
 
 }  // namespace talvane

@@ -38,6 +38,9 @@ class Control : public Sprite {
     virtual float preferredWidth() const { return 0.0f; }
     virtual float preferredHeight() const { return 0.0f; }
 
+    // The whole control rectangle takes touches, also where nothing is drawn (a slider's track ends).
+    DisplayObject* hitTest(Point local) override;
+
     bool isInitialized() const { return mInitialized; }
     // Runs initialize() now if it has not run (for owners that need the content before the stage).
     void initializeNow();

@@ -233,8 +233,8 @@ void GroupedList::onTouch(TouchEvent& event) {
         if (t->phase == TouchPhase::Moved && std::fabs(t->globalY - mTouchStartY) > DRAG_THRESHOLD && s &&
             s->claimTouch(t->id, this)) {
             mDragging = true;
-            mTouchStartY = t->globalY;
-            mScrollStart = mScroll;
+            // The content starts moving from the threshold, so it does not jump under the finger.
+            mTouchStartY += t->globalY > mTouchStartY ? DRAG_THRESHOLD : -DRAG_THRESHOLD;
             mSamples.assign(1, Sample{now, t->globalY});
         }
     }

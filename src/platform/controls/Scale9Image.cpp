@@ -2,6 +2,7 @@
 #include "platform/controls/Scale9Image.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display/Renderer.hpp"
 
@@ -70,8 +71,26 @@ Rectangle Scale9Image::getBounds(const DisplayObject* targetSpace) const {
 }
 
 void Scale9Image::render(Renderer& renderer, const Matrix& m, const RenderState& state) {
-    for (int i = 0; i < 9; ++i)
-        if (mSlices[i]) renderer.drawTexture(*mSlices[i], mTargets[i], m, mColor, state);
+    const float scale = renderer.pixelScale();
+    if (m.b != 0.0f || m.c != 0.0f || m.a <= 0.0f || m.d <= 0.0f || scale <= 0.0f) {
+        for (int i = 0; i < 9; ++i)
+            if (mSlices[i]) renderer.drawTexture(*mSlices[i], mTargets[i], m, mColor, state);
+        return;
+    }
+    // Neighbouring slices must meet on the same whole pixel, or a hairline of what is below shows between
+    // them. Each edge goes to its nearest pixel; position and size get a hundredth of a pixel more, since
+    // the backend may cut both to whole pixels separately.
+    const auto px = [&](float v, float k, float t) { return std::round((k * v + t) * scale); };
+    for (int i = 0; i < 9; ++i) {
+        if (!mSlices[i]) continue;
+        const Rectangle& t = mTargets[i];
+        const float l = px(t.left(), m.a, m.tx), r = px(t.right(), m.a, m.tx);
+        const float top = px(t.top(), m.d, m.ty), b = px(t.bottom(), m.d, m.ty);
+        if (r <= l || b <= top) continue;
+        const Rectangle snapped{((l + 0.01f) / scale - m.tx) / m.a, ((top + 0.01f) / scale - m.ty) / m.d,
+                                (r - l + 0.02f) / scale / m.a, (b - top + 0.02f) / scale / m.d};
+        renderer.drawTexture(*mSlices[i], snapped, m, mColor, state);
+    }
 }
 
 }  // namespace talvane

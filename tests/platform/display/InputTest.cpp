@@ -148,5 +148,46 @@ TEST_F(DisplayInput, HandCursorOverObjectsThatAskForIt) {
     EXPECT_FALSE(stage->wantsHandCursor(120, 130));
 }
 
+TEST_F(DisplayInput, AClipRectangleHidesChildrenFromTouchesOutsideItAndCutsTheBounds) {
+    // The table shows only x 0..120: the card's right part (120..160) is cut away.
+    table->setClipRect(Rectangle{0, 0, 120, 480});
+    popupLayer->setVisible(false);
+    EXPECT_EQ(stage->hitTestStage(110, 150), card.get());
+    EXPECT_EQ(stage->hitTestStage(140, 150), stage.get());
+    EXPECT_EQ(table->getBounds(stage.get()), (Rectangle{100, 100, 20, 90}));
+    table->setClipRect(std::nullopt);
+    EXPECT_EQ(stage->hitTestStage(140, 150), card.get());
+}
+
+TEST_F(DisplayInput, OneObjectClaimsATouchUntilItsEndedEventHasRun) {
+    DisplayObject* claimantAtEnd = nullptr;
+    card->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+        const Touch* t = static_cast<TouchEvent&>(e).getTouch(card.get());
+        if (t->phase == TouchPhase::Moved) {
+            EXPECT_TRUE(stage->claimTouch(t->id, table.get()));
+            EXPECT_FALSE(stage->claimTouch(t->id, card.get())) << "a second claim is refused";
+            EXPECT_TRUE(stage->claimTouch(t->id, table.get())) << "the holder may claim again";
+        }
+        if (t->phase == TouchPhase::Ended) claimantAtEnd = stage->touchClaimant(t->id);
+    });
+    popupLayer->setVisible(false);
+    EXPECT_FALSE(stage->claimTouch(1, table.get())) << "no such touch";
+    stage->handleTouch(1, TouchPhase::Began, 120, 150);
+    EXPECT_EQ(stage->touchClaimant(1), nullptr);
+    stage->handleTouch(1, TouchPhase::Moved, 120, 160);
+    EXPECT_EQ(stage->touchClaimant(1), table.get());
+    stage->handleTouch(1, TouchPhase::Ended, 120, 160);
+    EXPECT_EQ(claimantAtEnd, table.get());
+    EXPECT_EQ(stage->touchClaimant(1), nullptr);
+    // A holder that dies gives the touch up.
+    stage->handleTouch(2, TouchPhase::Began, 120, 150);
+    {
+        auto holder = std::make_shared<Quad>(1, 1);
+        EXPECT_TRUE(stage->claimTouch(2, holder.get()));
+    }
+    EXPECT_EQ(stage->touchClaimant(2), nullptr);
+    EXPECT_TRUE(stage->claimTouch(2, card.get()));
+}
+
 }  // namespace
 }  // namespace talvane

@@ -5,6 +5,7 @@
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/display/WheelEvent.hpp"
 #include "platform/sdl/InputMapper.hpp"
 
 namespace talvane {
@@ -103,6 +104,27 @@ TEST_F(InputMapping, EscapeAndBackBecomeTheBackKeyAndFallBackWhenUnhandled) {
     stage->removeEventListener(KeyboardEvent::KEY_DOWN, listener);
     input.handle(key, *stage, 480, 720, fallback);
     EXPECT_EQ(fallbacks, 1);
+}
+
+TEST_F(InputMapping, TheWheelTurnsAtThePointerWithNaturalScrollingUndone) {
+    std::vector<std::string> wheels;
+    button->addEventListener(WheelEvent::WHEEL, [&](Event& e) {
+        auto& w = static_cast<WheelEvent&>(e);
+        wheels.push_back(std::to_string(static_cast<int>(w.global().x)) + "," +
+                         std::to_string(static_cast<int>(w.global().y)) + " " +
+                         std::to_string(static_cast<int>(w.deltaY())));
+    });
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.mouseX = 240;  // over the button: stage 160, 240
+    e.wheel.mouseY = 372;
+    e.wheel.preciseY = 2.0f;
+    EXPECT_TRUE(input.handle(e, *stage, 480, 720));
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    input.handle(e, *stage, 480, 720);
+    e.wheel.mouseX = 10;  // beside it: the stage hears it, the button does not
+    input.handle(e, *stage, 480, 720);
+    EXPECT_EQ(wheels, (std::vector<std::string>{"160,240 2", "160,240 -2"}));
 }
 
 }  // namespace

@@ -134,6 +134,35 @@ TEST_F(SoftwareCanvas, UnchangedFramesAndHiddenObjectsDrawNothing) {
     EXPECT_EQ(rgb(canvas.pixel(10, 10)), 0x202020u);
 }
 
+TEST_F(SoftwareCanvas, ClipRectanglesNestAndAnEmptyOneDrawsNothing) {
+    // A white 100 x 100 square inside two clips: 0..60 across and 40..200 down leave 40..60 x 40..100.
+    auto outer = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    auto square = std::make_shared<Quad>(100, 100, 0xFFFFFF);
+    stage->addChild(outer);
+    outer->addChild(inner);
+    inner->addChild(square);
+    outer->setClipRect(Rectangle{0, 0, 60, 480});
+    inner->setX(40);
+    inner->setY(40);
+    inner->setClipRect(Rectangle{-40, 0, 320, 160});
+    ASSERT_TRUE(canvas.render(*stage));
+    EXPECT_EQ(rgb(canvas.pixel(2 * 50, 2 * 70)), 0xFFFFFFu);
+    EXPECT_EQ(rgb(canvas.pixel(2 * 70, 2 * 70)), 0x202020u) << "outside the outer clip";
+    EXPECT_EQ(rgb(canvas.pixel(2 * 50, 2 * 30)), 0x202020u) << "above the square";
+    // An inner clip beside the outer one leaves no pixel: SDL must not take it for "no clip".
+    inner->setClipRect(Rectangle{30, 0, 20, 100});
+    ASSERT_TRUE(canvas.render(*stage));
+    EXPECT_EQ(rgb(canvas.pixel(2 * 75, 2 * 70)), 0x202020u);
+    EXPECT_EQ(rgb(canvas.pixel(2 * 50, 2 * 70)), 0x202020u);
+    // Clips do not leak into what is drawn after them.
+    auto after = std::make_shared<Quad>(20, 20, 0x00FF00);
+    after->setX(200);
+    stage->addChild(after);
+    ASSERT_TRUE(canvas.render(*stage));
+    EXPECT_EQ(rgb(canvas.pixel(2 * 210, 2 * 10)), 0x00FF00u);
+}
+
 TEST_F(SoftwareCanvas, GlowSurroundsTheShapeAndBakesOnce) {
     auto seat = std::make_shared<Sprite>();
     seat->addChild(card);
