@@ -17,7 +17,8 @@ namespace {
 constexpr uint32_t BACKDROP_COLOR = 0xF2F2F7;
 
 float appAreaHeight() {
-    if (MultipleScreenSizeHelper::isSized()) return static_cast<float>(MultipleScreenSizeHelper::appRect().height);
+    if (MultipleScreenSizeHelper::isSized())
+        return static_cast<float>(MultipleScreenSizeHelper::appRect().height);
     if (Common::stage) return Common::stage->stageHeight();
     return 480.0f;
 }

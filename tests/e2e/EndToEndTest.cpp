@@ -108,9 +108,9 @@ TEST_F(EndToEndTest, TheMenuShowsUnderXvfbAndTheScriptQuitsCleanly) {
         const fs::path loading = OUTPUT / ("loading-" + lang + ".png");
         // The script's first step runs on the first frame, which shows the loading screen.
         const std::string steps = "shot " + loading.string() + "\nwait 1.5\nshot " + shot.string() +
-                                  "\ntap 160 " + std::to_string(scoreY) + "\nwait 1\nkey back\nwait 1\ntap 160 " +
-                                  std::to_string(settingY) + "\nwait 1\nkey back\nwait 1\nshot " +
-                                  after.string() + "\nquit\n";
+                                  "\ntap 160 " + std::to_string(scoreY) +
+                                  "\nwait 1\nkey back\nwait 1\ntap 160 " + std::to_string(settingY) +
+                                  "\nwait 1\nkey back\nwait 1\nshot " + after.string() + "\nquit\n";
         const Run r = run(flags(lang, script(steps)), true);
         ASSERT_EQ(r.status, 0) << r.errors;
 

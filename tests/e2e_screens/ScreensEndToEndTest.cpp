@@ -54,7 +54,8 @@ class ScreensEndToEndTest : public ::testing::Test {
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
         std::string out;
         char buffer[256];
-        while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+        while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()))
+            out += buffer;
         return out;
     }
     fs::path shot(const std::string& name) const { return OUTPUT / (name + ".png"); }
@@ -64,7 +65,8 @@ class ScreensEndToEndTest : public ::testing::Test {
 
 TEST_F(ScreensEndToEndTest, ARuleAndASettingChangedByTapsAreStored) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    for (const char* name : {"setting", "rule", "picker", "menu-after", "score"}) fs::remove(shot(name));
+    for (const char* name : {"setting", "rule", "picker", "menu-after", "score"})
+        fs::remove(shot(name));
     std::ostringstream steps;
     steps << "wait 1.5\n"
           << "tap " << MENU_SETTINGS << "\nwait 1\n"
@@ -81,9 +83,10 @@ TEST_F(ScreensEndToEndTest, ARuleAndASettingChangedByTapsAreStored) {
     // See tests/e2e for why the leak check is off for the program under X.
     const std::string command =
         "env -u SDL_VIDEODRIVER -u DISPLAY SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-        "xvfb-run -a -n " + std::to_string(200 + ::getpid() % 500) + " -s '-screen 0 1280x1024x24' " +
-        PROGRAM.string() + " --lang ja --data-dir " + (work / "data").string() + " --size 432x768 --script " +
-        script.string() + " 2>" + err.string();
+        "xvfb-run -a -n " +
+        std::to_string(200 + ::getpid() % 500) + " -s '-screen 0 1280x1024x24' " + PROGRAM.string() +
+        " --lang ja --data-dir " + (work / "data").string() + " --size 432x768 --script " + script.string() +
+        " 2>" + err.string();
     const int raw = std::system(command.c_str());
     std::stringstream errors;
     errors << std::ifstream(err).rdbuf();
@@ -109,7 +112,8 @@ TEST_F(ScreensEndToEndTest, ARuleAndASettingChangedByTapsAreStored) {
         }
         return static_cast<double>(light) / total;
     };
-    for (const char* name : {"setting", "rule", "score"}) EXPECT_GT(lightShare(shot(name)), 0.5) << name;
+    for (const char* name : {"setting", "rule", "score"})
+        EXPECT_GT(lightShare(shot(name)), 0.5) << name;
     EXPECT_LT(lightShare(shot("picker")), 0.5) << "the open list dims the screen";
     EXPECT_LT(lightShare(shot("menu-after")), 0.1);
 }

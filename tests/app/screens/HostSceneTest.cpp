@@ -1,8 +1,8 @@
 // The scenes that hold the option screens: the drawers 150 ms after the push with the first screen shown
 // at once, close and the back key (which first closes an open popup), the share, follow, review and support
 // rows on the desktop and the support text on iOS, and many openings that leave nothing alive behind.
-#include "ScreenFixture.hpp"
 #include "Config.hpp"
+#include "ScreenFixture.hpp"
 #include "common/Common.hpp"
 #include "game/ScoreScene.hpp"
 #include "game/SettingScene.hpp"
@@ -36,9 +36,11 @@ TEST_F(HostSceneTest, TheDrawersComeAfter150msWithTheFirstScreenShownWithoutASli
     EXPECT_GT(pushed->height(), 500.0f) << "a solid backdrop slides up from the start";
     Clock& c = clock;
     const double t0 = c.now();
-    while (c.now() - t0 < 0.14) frame(0.01);
+    while (c.now() - t0 < 0.14)
+        frame(0.01);
     EXPECT_FALSE(pushed->drawers());
-    while (c.now() - t0 < 0.16) frame(0.01);
+    while (c.now() - t0 < 0.16)
+        frame(0.01);
     ASSERT_TRUE(pushed->drawers());
     auto nav = std::dynamic_pointer_cast<ScreenNavigator>(pushed->drawers()->content());
     ASSERT_TRUE(nav);
@@ -100,7 +102,8 @@ TEST_F(HostSceneTest, TheSharedRowsReachTheBrowserOnTheDesktop) {
         auto shown = host()->activeScreen();
         ASSERT_TRUE(shown);
         browser->opened.clear();
-        for (const char* key : {"friend", "follow", "WriteReview", "support"}) press(*shown, key);
+        for (const char* key : {"friend", "follow", "WriteReview", "support"})
+            press(*shown, key);
         EXPECT_EQ(browser->opened,
                   (std::vector<std::string>{
                       "https://twitter.com/intent/tweet?text=" +
@@ -159,7 +162,8 @@ TEST_F(HostSceneTest, OpeningAndClosingManyTimesLeavesNothingAliveBehind) {
     back();
     run(0.5);
     EXPECT_EQ(stackSize(), 1u);
-    for (std::size_t i = 0; i < gone.size(); ++i) EXPECT_TRUE(gone[i].expired()) << i;
+    for (std::size_t i = 0; i < gone.size(); ++i)
+        EXPECT_TRUE(gone[i].expired()) << i;
     // Nothing left listening on the stage for the ones that went.
     stage->setStageSize(320.0f, 500.0f);
     frame();

@@ -71,10 +71,11 @@ TEST(OptionRowTest, PickerItemsMapToStoredValuesAndNeverPointPastTheList) {
         int index;
     };
     const Case cases[] = {
-        {&pass, -1, 5}, {&pass, 0, 0},  {&pass, 4, 4},   {&pass, 9, 0},  {&plain, 2, 2},
+        {&pass, -1, 5}, {&pass, 0, 0},   {&pass, 4, 4},  {&pass, 9, 0},  {&plain, 2, 2},
         {&plain, 3, 0}, {&plain, -1, 0}, {&level, 1, 0}, {&level, 2, 1}, {&level, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.row->indexOf(c.value), c.index) << c.row->key << " " << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.row->indexOf(c.value), c.index) << c.row->key << " " << c.value;
     EXPECT_EQ(pass.valueAt(5), -1);
     EXPECT_EQ(pass.valueAt(2), 2);
     EXPECT_EQ(level.valueAt(1), 2);

@@ -44,7 +44,8 @@ TEST_F(RuleScreenTest, ThePassPickerShowsNoLimitForMinusOneAndStoresMinusOneWhen
 
 TEST_F(RuleScreenTest, ResetAsksWithPaddedButtonsAndRebuildsEveryPickerToItsDefault) {
     start();
-    for (auto [key, value] : {std::pair{"nPass", 0}, {"tType", 2}, {"nJoker", 2}, {"JkReType", 2}, {"start", 5}})
+    for (auto [key, value] :
+         {std::pair{"nPass", 0}, {"tType", 2}, {"nJoker", 2}, {"JkReType", 2}, {"start", 5}})
         storeRule(key, value);
     auto rules = openRules();
     ASSERT_TRUE(rules);
@@ -73,8 +74,8 @@ TEST_F(RuleScreenTest, ResetAsksWithPaddedButtonsAndRebuildsEveryPickerToItsDefa
     tapOn(*rules->openAlert()->buttonView(0));  // OK
     run(0.3);
     EXPECT_EQ(screen<RuleScreen>(), rules) << "the same screen, rebuilt";
-    const std::pair<const char*, int> defaults[] = {{"nPass", 3}, {"tType", 0}, {"nJoker", 1}, {"JkReType", 0},
-                                                    {"start", 3}};
+    const std::pair<const char*, int> defaults[] = {
+        {"nPass", 3}, {"tType", 0}, {"nJoker", 1}, {"JkReType", 0}, {"start", 3}};
     for (auto [key, index] : defaults) {
         EXPECT_EQ(picker(*rules, key)->selectedIndex(), index) << key;
     }
@@ -94,7 +95,8 @@ TEST_F(RuleScreenTest, AHelpIconOpensItsCalloutAndATouchOnTheCalloutClosesIt) {
     auto callout = rules->openCallout();
     ASSERT_TRUE(callout);
     // The bubble points at the icon from below it.
-    EXPECT_GT(callout->bubble()->getBounds(stage.get()).y, rules->helpIcon("nPass")->getBounds(stage.get()).y);
+    EXPECT_GT(callout->bubble()->getBounds(stage.get()).y,
+              rules->helpIcon("nPass")->getBounds(stage.get()).y);
 
     // While it is up, nothing under it takes a press.
     auto pass = picker(*rules, "nPass");

@@ -30,24 +30,27 @@ TEST(ScoreFormat, RecordsInHundredthsTakeTheirShortestDecimalForm) {
         double stored, divisor;
         const char* shown;
     };
-    const Case cases[] = {{125, 100, "1.25"}, {50, 100, "0.5"},    {100, 100, "1"},   {0, 100, "0"},
-                          {6667, 100, "66.67"}, {10000, 100, "100"}, {5, 100, "0.05"}, {1250, 1, "1250"},
-                          {0, 1, "0"}};
-    for (const Case& c : cases) EXPECT_EQ(OptionScreen::formatRecord(c.stored, c.divisor), c.shown) << c.stored;
+    const Case cases[] = {{125, 100, "1.25"}, {50, 100, "0.5"},     {100, 100, "1"},
+                          {0, 100, "0"},      {6667, 100, "66.67"}, {10000, 100, "100"},
+                          {5, 100, "0.05"},   {1250, 1, "1250"},    {0, 1, "0"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(OptionScreen::formatRecord(c.stored, c.divisor), c.shown) << c.stored;
 }
 
 TEST_F(ScoreScreenTest, ValueRowsShowTheRecordsWithTheirUnitsBottomsAligned) {
     start();
     const std::pair<const char*, double> records[] = {
-        {"tScore", 70}, {"compNum", 3},  {"winRate", 6667}, {"winRateC2", 0}, {"mdrNum", 2},
-        {"cmdrNum", 0}, {"fstNum", 2},   {"sndNum", 0},     {"la2Num", 0},    {"la1Num", 1}};
-    for (auto [key, value] : records) Score::i().set(key, value);
+        {"tScore", 70}, {"compNum", 3}, {"winRate", 6667}, {"winRateC2", 0}, {"mdrNum", 2},
+        {"cmdrNum", 0}, {"fstNum", 2},  {"sndNum", 0},     {"la2Num", 0},    {"la1Num", 1}};
+    for (auto [key, value] : records)
+        Score::i().set(key, value);
     auto scores = openScores();
     ASSERT_TRUE(scores);
     const std::pair<const char*, const char*> expected[] = {
         {"tScore", "70 点"}, {"compNum", "3 回"}, {"winRate", "66.67 ％"}, {"winRateC2", "0 ％"},
-        {"mdrNum", "2 回"},  {"cmdrNum", "0 回"}, {"fstNum", "2 回"},     {"la1Num", "1 回"}};
-    for (auto [key, text] : expected) EXPECT_EQ(shown(*scores, key), text) << key;
+        {"mdrNum", "2 回"},  {"cmdrNum", "0 回"}, {"fstNum", "2 回"},      {"la1Num", "1 回"}};
+    for (auto [key, text] : expected)
+        EXPECT_EQ(shown(*scores, key), text) << key;
 
     auto value = field(*scores, "tScore", "value");
     auto unit = field(*scores, "tScore", "unit");
@@ -94,7 +97,8 @@ TEST_F(ScoreScreenTest, TheLeaderboardRowNeedsASupportedServiceAndASignedInPlaye
 
 TEST_F(ScoreScreenTest, ResetShowsTheResetValuesWithoutReopening) {
     start();
-    for (auto [key, value] : {std::pair{"tScore", 95.0}, {"compNum", 4.0}, {"winRate", 5000.0}, {"fstNum", 2.0}})
+    for (auto [key, value] :
+         {std::pair{"tScore", 95.0}, {"compNum", 4.0}, {"winRate", 5000.0}, {"fstNum", 2.0}})
         Score::i().set(key, value);
     auto scores = openScores();
     ASSERT_TRUE(scores);

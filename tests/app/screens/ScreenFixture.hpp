@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "../startup/StartupFixture.hpp"
+#include "common/ui/ButtonCustom.hpp"
 #include "game/GameScene.hpp"
 #include "game/OptionHostScene.hpp"
 #include "game/ui/screens/OptionEngine.hpp"
 #include "game/ui/screens/OptionScreen.hpp"
 #include "platform/controls/Alert.hpp"
-#include "common/ui/ButtonCustom.hpp"
 #include "platform/controls/Callout.hpp"
 #include "platform/controls/Drawers.hpp"
 #include "platform/controls/GroupedList.hpp"
@@ -75,7 +75,8 @@ class ScreenFixture : public StartupFixture {
         run(0.3);  // the loading screen goes
     }
     void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += FRAME) frame();
+        for (double t = 0; t < seconds - 1e-9; t += FRAME)
+            frame();
     }
     // Taps a menu item and lets the pushed scene slide in and build its screens.
     std::shared_ptr<OptionHostScene> openFromMenu(const std::string& item) {
@@ -155,18 +156,22 @@ class ScreenFixture : public StartupFixture {
         std::vector<int> out;
         for (std::size_t i = from; i < commands.size(); ++i) {
             const JsonCmd& c = commands[i];
-            if (c.cmd == cmd && c.params.size() == 2 && c.params[0] == key) out.push_back(c.params[1].get<int>());
+            if (c.cmd == cmd && c.params.size() == 2 && c.params[0] == key)
+                out.push_back(c.params[1].get<int>());
         }
         return out;
     }
     std::vector<std::string> soundsSince(std::size_t from) const {
         std::vector<std::string> out;
         const auto& s = sound->starts();
-        for (std::size_t i = from; i < s.size(); ++i) out.push_back(s[i].path.substr(s[i].path.rfind('/') + 1));
+        for (std::size_t i = from; i < s.size(); ++i)
+            out.push_back(s[i].path.substr(s[i].path.rfind('/') + 1));
         return out;
     }
     // Stores through a throwaway engine, as another screen or the table would.
-    static void storeRule(const std::string& key, int value) { ASSERT_TRUE(Rule::i().set(key, value)) << key; }
+    static void storeRule(const std::string& key, int value) {
+        ASSERT_TRUE(Rule::i().set(key, value)) << key;
+    }
     static void storeSetting(const std::string& key, int value) {
         ASSERT_TRUE(Setting::i().set(key, value)) << key;
     }

@@ -21,8 +21,8 @@ class ScreenRenderTest : public ScreenFixture, public ::testing::WithParamInterf
         std::filesystem::create_directories(OUT_DIR);
         canvas->render(*stage, true);
         std::string error;
-        ASSERT_TRUE(PictureFile::savePng(canvas->picture(), OUT_DIR + "/" + name + "-" + GetParam() + ".png",
-                                         error))
+        ASSERT_TRUE(
+            PictureFile::savePng(canvas->picture(), OUT_DIR + "/" + name + "-" + GetParam() + ".png", error))
             << error;
     }
     // The share of sampled pixels that are light (the kit's screens are light; the menu's felt is not).

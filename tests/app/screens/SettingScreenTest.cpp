@@ -17,8 +17,10 @@ class SettingScreenTest : public ScreenFixture {
     // The stage point of the slider's thumb centre at `value`.
     Point thumbAt(const Slider& slider, int value) const {
         const float half = Theme::SLIDER_THUMB_SIZE / 2;
-        const float ratio = static_cast<float>(value - slider.minimum()) / (slider.maximum() - slider.minimum());
-        return slider.localToGlobal({half + (slider.controlWidth() - 2 * half) * ratio, slider.controlHeight() / 2});
+        const float ratio =
+            static_cast<float>(value - slider.minimum()) / (slider.maximum() - slider.minimum());
+        return slider.localToGlobal(
+            {half + (slider.controlWidth() - 2 * half) * ratio, slider.controlHeight() / 2});
     }
     // Drags the slider's thumb from where it stands to where `value` would be, in `steps` moves.
     void dragSlider(const Slider& slider, int value, int steps = 12) {
@@ -109,8 +111,13 @@ TEST_F(SettingScreenTest, EachChangeOfTheNameStyleShowsTheNoticeOnceAndStoresAtO
 
 TEST_F(SettingScreenTest, ResetRebuildsSlidersTogglesAndPickersToTheDefaults) {
     start();
-    for (auto [key, value] : {std::pair{"gSpeed", 250}, {"seVol", 30}, {"auPass", 1}, {"skipG", 1},
-                              {"sortCardType", 1}, {"nameType", 2}, {"cpuLV", 2}})
+    for (auto [key, value] : {std::pair{"gSpeed", 250},
+                              {"seVol", 30},
+                              {"auPass", 1},
+                              {"skipG", 1},
+                              {"sortCardType", 1},
+                              {"nameType", 2},
+                              {"cpuLV", 2}})
         storeSetting(key, value);
     auto settings = openSettings();
     ASSERT_TRUE(settings);
@@ -158,8 +165,8 @@ TEST_F(SettingScreenTest, TogglesAndTheStrengthPickerStoreTheirValues) {
 TEST_F(SettingScreenTest, RecordsOutOfTheirRangesShowWhatTheEngineReads) {
     start();
     auto store = SharedObject::getLocal("Setting");
-    store->data()["mDic"] = {{"gSpeed", 5000}, {"seVol", -40}, {"auPass", 7}, {"sortCardType", 9},
-                             {"nameType", -2}, {"cpuLV", 9}};
+    store->data()["mDic"] = {{"gSpeed", 5000},    {"seVol", -40},   {"auPass", 7},
+                             {"sortCardType", 9}, {"nameType", -2}, {"cpuLV", 9}};
     ASSERT_TRUE(store->flush());
     Setting::resetInstance();
     auto settings = openSettings();

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "StartupFixture.hpp"
+#include "common/MultipleScreenSizeHelper.hpp"
 #include "game/GameScene.hpp"
 #include "game/OptionHostScene.hpp"
-#include "common/MultipleScreenSizeHelper.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/PictureFile.hpp"
 

@@ -11,7 +11,8 @@ namespace talvane {
 
 OptionEngine::OptionEngine(Store store)
     // The engine never deals, so its clock and random source are never read; fixed ones keep it so.
-    : mStore(store), mEngine(std::make_unique<TalvaneGameEngine>([] { return int64_t{0}; }, [] { return 0.0; })) {}
+    : mStore(store),
+      mEngine(std::make_unique<TalvaneGameEngine>([] { return int64_t{0}; }, [] { return 0.0; })) {}
 
 OptionEngine::~OptionEngine() = default;
 

@@ -9,10 +9,10 @@ namespace talvane {
 
 struct OptionRow {
     enum class Kind {
-        Picker,      // a picker list of `items`; the stored value of item i is values[i] (i itself when empty)
-        Toggle,      // on 1, off 0
-        Slider,      // minimum..maximum, with `minText` and `maxText` beside it
-        Button,      // one button labelled items[0]; a press runs the action named by `key`
+        Picker,  // a picker list of `items`; the stored value of item i is values[i] (i itself when empty)
+        Toggle,  // on 1, off 0
+        Slider,  // minimum..maximum, with `minText` and `maxText` beside it
+        Button,  // one button labelled items[0]; a press runs the action named by `key`
         ButtonPair,  // two buttons items[0] and items[1] side by side, running `key` and `secondKey`
         Value,       // a read-only record: the value divided by `divisor`, then `unit`
     };

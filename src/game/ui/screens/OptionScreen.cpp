@@ -48,7 +48,8 @@ Theme OptionScreen::appTheme() {
     return Common::themeAssets ? Theme(*Common::themeAssets) : Theme();
 }
 
-OptionScreen::OptionScreen(const Theme& theme, OptionEngine::Store store) : PanelScreen(theme), mEngine(store) {}
+OptionScreen::OptionScreen(const Theme& theme, OptionEngine::Store store)
+    : PanelScreen(theme), mEngine(store) {}
 
 OptionScreen::~OptionScreen() {
     // Popups live on the stage; they must not call back into a screen that is gone.
@@ -206,7 +207,11 @@ std::shared_ptr<ButtonCustom> OptionScreen::buildHelpIcon(const std::string& key
 
 void OptionScreen::openHelp(ButtonCustom& icon, const std::string& text) {
     if (auto open = mCallout.lock()) open->closeCallout();
-    mCallout = Callout::showText(theme(), text, icon);
+    // A text that ends with a line break would leave an empty last line in the bubble.
+    std::string shown = text;
+    while (!shown.empty() && shown.back() == '\n')
+        shown.pop_back();
+    mCallout = Callout::showText(theme(), shown, icon);
 }
 
 std::shared_ptr<DisplayObject> OptionScreen::control(const std::string& key) const {
@@ -269,7 +274,8 @@ void OptionScreen::showAlert(const std::string& message, std::vector<std::string
 
 void OptionScreen::close() {
     SceneBase* scene = nullptr;
-    for (DisplayObjectContainer* p = parent(); p && !scene; p = p->parent()) scene = dynamic_cast<SceneBase*>(p);
+    for (DisplayObjectContainer* p = parent(); p && !scene; p = p->parent())
+        scene = dynamic_cast<SceneBase*>(p);
     if (!scene) return;
     SoundManager::play(CLICK_SOUND, CLICK_VOLUME, SYSTEM_SOUND_TAG);
     // A second press while the scene slides away would pop the scene below as well.

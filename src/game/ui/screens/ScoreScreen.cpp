@@ -42,8 +42,9 @@ const std::map<std::string, std::string>& ScoreScreen::helpTexts() const {
     static std::map<std::string, std::string> texts;
     if (texts.empty() || language != GetText::language()) {
         language = GetText::language();
-        texts = {{"tScore", _("１位    30点\n２位       20点\nラスト２位         5点\n最下位      0点\nその他  10点\n"
-                              "１位継続ボーナス 10点")}};
+        texts = {{"tScore",
+                  _("１位    30点\n２位       20点\nラスト２位         5点\n最下位      0点\nその他  10点\n"
+                    "１位継続ボーナス 10点")}};
     }
     return texts;
 }

@@ -17,11 +17,10 @@ void SettingDrawers::initialize() {
     Drawers::initialize();
     mNavigator = std::make_shared<ScreenNavigator>(theme());
     const Theme look = theme();
-    mNavigator->addScreen(
-        SETTING, [look] { return std::make_shared<SettingScreen>(look); },
-        {{SettingScreen::SHOW_RULE, RULE}});
-    mNavigator->addScreen(
-        RULE, [look] { return std::make_shared<RuleScreen>(look); }, {{RuleScreen::SHOW_SETTING, SETTING}});
+    mNavigator->addScreen(SETTING, [look] { return std::make_shared<SettingScreen>(look); },
+                          {{SettingScreen::SHOW_RULE, RULE}});
+    mNavigator->addScreen(RULE, [look] { return std::make_shared<RuleScreen>(look); },
+                          {{RuleScreen::SHOW_SETTING, SETTING}});
     setContent(mNavigator);
     if (!mNavigator->showScreen(mFirstScreen)) mNavigator->showScreen(SETTING);
 }

@@ -18,8 +18,8 @@ SettingScreen::SettingScreen(const Theme& theme) : OptionScreen(theme, OptionEng
 std::vector<OptionSection> SettingScreen::sections() {
     // The slider ends are shown as they are, in every language.
     std::vector<OptionRow> rows = {
-        OptionRow::slider(_("ゲーム速度"), Setting::GAME_SPEED, Setting::GAME_SPEED_MIN, Setting::GAME_SPEED_MAX,
-                          "遅", "速"),
+        OptionRow::slider(_("ゲーム速度"), Setting::GAME_SPEED, Setting::GAME_SPEED_MIN,
+                          Setting::GAME_SPEED_MAX, "遅", "速"),
         OptionRow::slider(_("効果音"), Setting::SOUND_EFFECTS_VOLUME, Setting::SOUND_EFFECTS_VOLUME_MIN,
                           Setting::SOUND_EFFECTS_VOLUME_MAX, "小", "大"),
         OptionRow::toggle(_("自動パス"), Setting::AUTO_PASS),
@@ -28,7 +28,8 @@ std::vector<OptionSection> SettingScreen::sections() {
         OptionRow::picker(_("名前のタイプ"), Setting::NAME_TYPE, {_("戦国風"), _("ノーマル"), _("CPU")}),
         OptionRow::picker(_("CPUの強さ"), Setting::CPU_LEVEL, {_("ふつう"), _("強い")}, {1, 2}),
     };
-    for (OptionRow& row : closingRows(_("設定の初期化"), RESET_KEY)) rows.push_back(std::move(row));
+    for (OptionRow& row : closingRows(_("設定の初期化"), RESET_KEY))
+        rows.push_back(std::move(row));
     return {{"", std::move(rows)}};
 }
 
