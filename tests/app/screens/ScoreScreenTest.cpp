@@ -2,7 +2,10 @@
 // shown in their shortest decimal form, the leaderboard row only with a supported and signed-in game
 // center, and the reset to the reset values.
 #include "ScreenFixture.hpp"
+#include "game/ui/GameCompletePopup.hpp"
 #include "game/ui/screens/ScoreScreen.hpp"
+#include "game/view/animation/AnimationManager.hpp"
+#include "game/view/animation/GameCompleteAnimation.hpp"
 #include "platform/display/TextField.hpp"
 
 namespace talvane {
@@ -111,6 +114,38 @@ TEST_F(ScoreScreenTest, ResetShowsTheResetValuesWithoutReopening) {
         EXPECT_EQ(field(*scores, key, "value")->text(), "0") << key;
         EXPECT_EQ(Score::i().get(key), 0) << key;
     }
+}
+
+TEST_F(ScoreScreenTest, TheResultsRecordsButtonOpensTheScoresOfTheGameJustFinished) {
+    start();
+    storeSetting("gSpeed", 300);
+    storeSetting("skipG", 1);
+    const Point p = centreOf("startButtonMC");
+    tap(p.x, p.y);
+    ASSERT_TRUE(runUntilTable());
+    auto table = std::dynamic_pointer_cast<GameScene>(SceneManager::instance().currentScene());
+    ASSERT_TRUE(table);
+    std::shared_ptr<GameCompletePopup> result;
+    for (double t = 0; t < 900 && !result; t += FRAME) {
+        if (table->mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISCARD) table->inputDiscard("auto");
+        frame();
+        auto popup = table->getAnimationManager()->mGameCompleteAnimation->popup();
+        if (popup && popup->isShown() && popup->alpha() >= 1.0f) result = popup;
+    }
+    ASSERT_TRUE(result) << "a game to its end";
+    tapOn(*result->okButton());
+    run(0.6);
+    ASSERT_TRUE(host());
+    EXPECT_EQ(host()->firstScreen(), "Score");
+    auto scores = screen<ScoreScreen>();
+    ASSERT_TRUE(scores);
+    EXPECT_EQ(shown(*scores, "compNum"), "1 回");
+    EXPECT_EQ(shown(*scores, "tScore"), OptionScreen::formatRecord(Score::i().get("tScore"), 1) + " 点");
+
+    tapOn(*scores->header().rightItems().at(0));
+    run(0.6);
+    EXPECT_EQ(SceneManager::instance().currentScene(), table);
+    EXPECT_TRUE(result->isShown()) << "the result waits under the scores";
 }
 
 }  // namespace
