@@ -101,9 +101,14 @@ std::shared_ptr<DisplayObject> OptionScreen::buildAccessory(const OptionRow& row
             picker->setAccessibleLabel(row.label);
             picker->setItems(row.items);
             picker->setSelectedIndex(row.indexOf(static_cast<int>(mEngine.get(row.key))));
-            picker->setOnChange([this, row](int index) {
+            PickerList* shown = picker.get();
+            picker->setOnChange([this, row, shown](int index) {
                 const int value = row.valueAt(index);
-                mEngine.set(row.key, value);
+                // A refused value is not stored: show what is.
+                if (!mEngine.set(row.key, value)) {
+                    shown->setSelectedIndex(row.indexOf(static_cast<int>(mEngine.get(row.key))));
+                    return;
+                }
                 onValueChanged(row, value);
             });
             mControls[row.key] = picker;
@@ -116,9 +121,13 @@ std::shared_ptr<DisplayObject> OptionScreen::buildAccessory(const OptionRow& row
             toggle->setAccessibleLabel(row.label);
             toggle->setOn(mEngine.get(row.key) != 0);
             toggle->setScale(CONTROL_SCALE);
-            toggle->setOnChange([this, row](bool on) {
+            ToggleSwitch* shown = toggle.get();
+            toggle->setOnChange([this, row, shown](bool on) {
                 const int value = on ? 1 : 0;
-                mEngine.set(row.key, value);
+                if (!mEngine.set(row.key, value)) {
+                    shown->setOn(mEngine.get(row.key) != 0, true);
+                    return;
+                }
                 onValueChanged(row, value);
             });
             mControls[row.key] = toggle;
