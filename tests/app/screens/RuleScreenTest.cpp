@@ -91,6 +91,15 @@ TEST_F(RuleScreenTest, AHelpIconOpensItsCalloutAndATouchOnTheCalloutClosesIt) {
         EXPECT_TRUE(rules->helpIcon(key)) << key;
     EXPECT_FALSE(rules->helpIcon("ResetRule"));
 
+    // A drag that begins on an icon scrolls the list and opens nothing.
+    const Point start = centre(*rules->helpIcon("start"));
+    drag(start, {start.x, start.y - 40}, 4);
+    EXPECT_GT(rules->list()->scrollPosition(), 0.0f);
+    EXPECT_FALSE(rules->openCallout());
+    run(1.0);
+    rules->list()->setScrollPosition(0);
+    frame();
+
     tapOn(*rules->helpIcon("nPass"));
     auto callout = rules->openCallout();
     ASSERT_TRUE(callout);
