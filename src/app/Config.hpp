@@ -17,6 +17,8 @@ class Config {
     static std::string APP_RECOMMEND_MSG();
     // Short link to the app's store page, added to share texts.
     static inline const std::string APP_BITLY_URL = "https://bit.ly/talvane-app";
+    // The maker's Twitter account (without the at-sign), mentioned by the support posts.
+    static inline const std::string TWITTER_ACCOUNT = "veskaro_games";
     // The maker's profile page, opened by the "follow" buttons.
     static inline const std::string TWITTER_FOLLOW_URL = "https://twitter.com/veskaro_games";
     // The maker's web site; the help and privacy pages live under it.

@@ -1,6 +1,6 @@
 // The real `talvane` program: refused flags and scripts stop it before a window opens (status 2), and under
-// Xvfb a script waits for the menu, takes a screenshot, taps the records and settings buttons (their screens
-// are not in this build, so nothing may happen) and quits with status 0. The screenshots stay in the build
+// Xvfb a script waits for the menu, takes a screenshot, opens the records and the settings and closes each
+// with the back key, and quits with status 0. The screenshots stay in the build
 // folder (tests/e2e/loading-ja.png, menu-ja.png, menu-en.png, ...) for people to look at.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -108,9 +108,9 @@ TEST_F(EndToEndTest, TheMenuShowsUnderXvfbAndTheScriptQuitsCleanly) {
         const fs::path loading = OUTPUT / ("loading-" + lang + ".png");
         // The script's first step runs on the first frame, which shows the loading screen.
         const std::string steps = "shot " + loading.string() + "\nwait 1.5\nshot " + shot.string() +
-                                  "\ntap 160 " + std::to_string(scoreY) + "\nwait 0.5\ntap 160 " +
-                                  std::to_string(settingY) + "\nwait 0.5\nkey back\nshot " + after.string() +
-                                  "\nquit\n";
+                                  "\ntap 160 " + std::to_string(scoreY) +
+                                  "\nwait 1\nkey back\nwait 1\ntap 160 " + std::to_string(settingY) +
+                                  "\nwait 1\nkey back\nwait 1\nshot " + after.string() + "\nquit\n";
         const Run r = run(flags(lang, script(steps)), true);
         ASSERT_EQ(r.status, 0) << r.errors;
 
@@ -141,7 +141,7 @@ TEST_F(EndToEndTest, TheMenuShowsUnderXvfbAndTheScriptQuitsCleanly) {
         EXPECT_GT(felt, total * 6 / 10);
         EXPECT_GT(yellow, 20) << "the title";
 
-        // Records and settings have no screens yet, and the back key leaves the menu as it is.
+        // The records and settings scenes slid in and the back key took each away: the menu as it was.
         const auto later = PictureFile::load(after.string(), error);
         ASSERT_TRUE(later) << error;
         ASSERT_EQ(later->width(), picture->width());

@@ -74,6 +74,11 @@ double SoundManager::masterVolume() {
 }
 
 void SoundManager::loadSoundEffectVolume() {
+    // Making the instance reads the volume.
+    if (!holder()) {
+        instance();
+        return;
+    }
     SoundManager& m = *holder();  // instance() calls this while it is being made
     double volume = 1.0;
     const auto store = SharedObject::getLocal("Setting");

@@ -9,6 +9,8 @@
 #include "framework/SceneManager.hpp"
 #include "game/GameScene.hpp"
 #include "game/MenuScene.hpp"
+#include "game/ScoreScene.hpp"
+#include "game/SettingScene.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/time/Clock.hpp"
 
@@ -21,13 +23,8 @@ DisplayMain::~DisplayMain() = default;
 void DisplayMain::registerScenes(const GameSceneContext& tableContext) {
     SceneBase::registerScene<MenuScene>("MenuScene");
     SceneBase::registerScene<GameScene>("GameScene", tableContext);
-    // The option screens register their classes under these names when they are part of the build; until
-    // then a change to them cancels silently.
-    for (const char* name : {"SettingScene", "ScoreScene"}) {
-        if (!Common::isRegistered(name)) {
-            Common::registerClass(name, [](const std::optional<std::string>&) { return nullptr; });
-        }
-    }
+    SceneBase::registerScene<SettingScene>("SettingScene");
+    SceneBase::registerScene<ScoreScene>("ScoreScene");
 }
 
 void DisplayMain::start(std::function<void()> completeCallback) {

@@ -1,10 +1,11 @@
-// The menu: its items where the layout puts them in both languages, the taps and what they do (or do not
-// yet do), the back key left to the platform, a taller screen, and the picture it draws.
+// The menu: its items where the layout puts them in both languages, the taps and what they do, the back
+// key left to the platform, a taller screen, and the picture it draws.
 #include <filesystem>
 
 #include "StartupFixture.hpp"
-#include "game/GameScene.hpp"
 #include "common/MultipleScreenSizeHelper.hpp"
+#include "game/GameScene.hpp"
+#include "game/OptionHostScene.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/PictureFile.hpp"
 
@@ -77,7 +78,7 @@ TEST_F(StartupFixture, InEnglishEveryTextButThePrivacyLinkIsTranslated) {
     EXPECT_EQ(textOf("privacyButtonMC"), "privacy policy");
 }
 
-TEST_F(StartupFixture, EachButtonClicksAndOpensItsPageOrLeavesTheMenuUntilItsSceneExists) {
+TEST_F(StartupFixture, EachButtonClicksAndOpensItsPageOrPushesItsScene) {
     boot();
     ASSERT_TRUE(runToMenu());
     for (int i = 0; i < 10; ++i)
@@ -85,12 +86,13 @@ TEST_F(StartupFixture, EachButtonClicksAndOpensItsPageOrLeavesTheMenuUntilItsSce
     const auto shown = menu();
     struct Case {
         const char* name;
-        const char* page;  // "" : no page
+        const char* page;   // "" : no page
+        const char* scene;  // "" : no scene; else the pushed scene's first screen
     };
-    const Case cases[] = {{"scoreButtonMC", ""},
-                          {"settingButtonMC", ""},
-                          {"helpButtonMC", "https://veskaro.com/talvane/"},
-                          {"privacyButtonMC", "https://veskaro.com/privacy.html"}};
+    const Case cases[] = {{"scoreButtonMC", "", "Score"},
+                          {"settingButtonMC", "", "Setting"},
+                          {"helpButtonMC", "https://veskaro.com/talvane/", ""},
+                          {"privacyButtonMC", "https://veskaro.com/privacy.html", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t sounds = sound->starts().size();
@@ -108,9 +110,19 @@ TEST_F(StartupFixture, EachButtonClicksAndOpensItsPageOrLeavesTheMenuUntilItsSce
         } else {
             EXPECT_EQ(browser->opened.size(), pages);
         }
-        // The scenes behind records and settings are not in this build: nothing moves.
         for (int i = 0; i < 20; ++i)
             frame();
+        if (*c.scene) {
+            // Pushed over the menu; the back key takes it away again.
+            const auto& scenes = SceneManager::instance().scenes();
+            ASSERT_EQ(scenes.size(), 2u);
+            auto pushed = std::dynamic_pointer_cast<OptionHostScene>(scenes.back());
+            ASSERT_TRUE(pushed);
+            EXPECT_EQ(pushed->firstScreen(), c.scene);
+            EXPECT_TRUE(stage->dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACK));
+            for (int i = 0; i < 20; ++i)
+                frame();
+        }
         EXPECT_EQ(menu(), shown);
         EXPECT_EQ(SceneManager::instance().scenes().size(), 1u);
         EXPECT_FALSE(SceneManager::instance().isTransitioning());

@@ -1,0 +1,78 @@
+// OptionHostScene: the delayed drawers, the backdrop and the back key of the option screens' scenes.
+#include "game/OptionHostScene.hpp"
+
+#include "common/MultipleScreenSizeHelper.hpp"
+#include "game/ui/screens/OptionScreen.hpp"
+#include "platform/controls/Drawers.hpp"
+#include "platform/controls/ScreenNavigator.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/tween/Timeline.hpp"
+
+namespace talvane {
+
+namespace {
+
+// The grouped list's own ground, so the backdrop and the list meet without a seam.
+constexpr uint32_t BACKDROP_COLOR = 0xF2F2F7;
+
+float appAreaHeight() {
+    if (MultipleScreenSizeHelper::isSized())
+        return static_cast<float>(MultipleScreenSizeHelper::appRect().height);
+    if (Common::stage) return Common::stage->stageHeight();
+    return 480.0f;
+}
+
+}  // namespace
+
+OptionHostScene::OptionHostScene(std::string firstScreen) : mFirstScreen(std::move(firstScreen)) {}
+
+OptionHostScene::~OptionHostScene() {
+    if (mDelay) mDelay->kill();
+}
+
+bool OptionHostScene::onSceneBuilt() {
+    mBackdrop = std::make_shared<Quad>(Common::LOGICAL_WIDTH, appAreaHeight(), BACKDROP_COLOR);
+    mBackdrop->setTouchable(false);
+    addChild(mBackdrop);
+    mDelay = std::make_shared<Timeline>(TimelineOptions{.paused = true});
+    mDelay->appendCall([this] { addDrawers(); }, DRAWERS_DELAY);
+    mDelay->play();
+    return true;
+}
+
+void OptionHostScene::addDrawers() {
+    if (mDrawers) return;
+    mDrawers = makeDrawers(mFirstScreen);
+    if (mDrawers) addChild(mDrawers);
+}
+
+std::shared_ptr<OptionScreen> OptionHostScene::activeScreen() const {
+    if (!mDrawers) return nullptr;
+    auto navigator = std::dynamic_pointer_cast<ScreenNavigator>(mDrawers->content());
+    return navigator ? std::dynamic_pointer_cast<OptionScreen>(navigator->activeScreen()) : nullptr;
+}
+
+void OptionHostScene::onKeyDown(KeyboardEvent& event) {
+    if (isCurrentScene() && event.keyCode() == KeyboardEvent::BACK) {
+        if (auto screen = activeScreen(); screen && screen->closePopups()) {
+            event.preventDefault();
+            return;
+        }
+    }
+    SceneBase::onKeyDown(event);
+}
+
+void OptionHostScene::recalcLayout() {
+    SceneBase::recalcLayout();
+    if (mBackdrop) mBackdrop->setHeight(appAreaHeight());
+}
+
+void OptionHostScene::dispose() {
+    if (mDelay) mDelay->kill();
+    mDrawers.reset();
+    mBackdrop.reset();
+    SceneBase::dispose();
+}
+
+}  // namespace talvane

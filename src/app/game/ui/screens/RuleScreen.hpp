@@ -1,0 +1,23 @@
+// The rule screen: pass limit, tunnels, Jokers and who starts, each a picker whose item is the stored rule
+// (the pass picker's last item, no limit, stores -1), then the shared closing rows. Its header leads back to
+// the setting screen ("showSetting") and closes the host scene.
+#pragma once
+
+#include "game/ui/screens/OptionScreen.hpp"
+
+namespace talvane {
+
+class RuleScreen : public OptionScreen {
+  public:
+    static inline const std::string SHOW_SETTING = "showSetting";
+    static inline const std::string RESET_KEY = "ResetRule";
+
+    explicit RuleScreen(const Theme& theme);
+
+  protected:
+    std::vector<OptionSection> sections() override;
+    const std::map<std::string, std::string>& helpTexts() const override;
+    std::string resetKey() const override { return RESET_KEY; }
+};
+
+}  // namespace talvane

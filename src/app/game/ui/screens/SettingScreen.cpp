@@ -1,0 +1,57 @@
+// SettingScreen: the rows of the user settings, the name-style notice and the volume sample.
+#include "game/ui/screens/SettingScreen.hpp"
+
+#include "common/SoundManager.hpp"
+#include "common/gettext/GetText.hpp"
+#include "playingcards/setting/Setting.hpp"
+
+namespace talvane {
+
+SettingScreen::SettingScreen(const Theme& theme) : OptionScreen(theme, OptionEngine::Store::Setting) {
+    setName("Setting");
+    header().setTitle(_("設定"));
+    header().setLeftItems({headerButton(_("閉じる"), Button::Style::Header, [this] { close(); })});
+    header().setRightItems(
+        {headerButton(_("ルール"), Button::Style::ForwardArrow, [this] { dispatchScreenEvent(SHOW_RULE); })});
+}
+
+std::vector<OptionSection> SettingScreen::sections() {
+    // The slider ends are shown as they are, in every language.
+    std::vector<OptionRow> rows = {
+        OptionRow::slider(_("ゲーム速度"), Setting::GAME_SPEED, Setting::GAME_SPEED_MIN,
+                          Setting::GAME_SPEED_MAX, "遅", "速"),
+        OptionRow::slider(_("効果音"), Setting::SOUND_EFFECTS_VOLUME, Setting::SOUND_EFFECTS_VOLUME_MIN,
+                          Setting::SOUND_EFFECTS_VOLUME_MAX, "小", "大"),
+        OptionRow::toggle(_("自動パス"), Setting::AUTO_PASS),
+        OptionRow::toggle(_("あがり後のスキップ"), Setting::GAME_SKIP),
+        OptionRow::picker(_("カードの並び順"), Setting::SORT_CARD_TYPE, {_("マーク順"), _("数字順")}),
+        OptionRow::picker(_("名前のタイプ"), Setting::NAME_TYPE, {_("戦国風"), _("ノーマル"), _("CPU")}),
+        OptionRow::picker(_("CPUの強さ"), Setting::CPU_LEVEL, {_("ふつう"), _("強い")}, {1, 2}),
+    };
+    for (OptionRow& row : closingRows(_("設定の初期化"), RESET_KEY))
+        rows.push_back(std::move(row));
+    return {{"", std::move(rows)}};
+}
+
+const std::map<std::string, std::string>& SettingScreen::helpTexts() const {
+    // Built once per catalogue language, for every setting screen.
+    static std::string language;
+    static std::map<std::string, std::string> texts;
+    if (texts.empty() || language != GetText::language()) {
+        language = GetText::language();
+        texts = {{Setting::NAME_TYPE, _("対戦相手(CPU)の名前のタイプを\n変更することができます。")}};
+    }
+    return texts;
+}
+
+void SettingScreen::onValueChanged(const OptionRow& row, int /*value*/) {
+    if (row.key == Setting::NAME_TYPE) showAlert(_("次回のゲームから有効になります"), {ALERT_OK});
+}
+
+void SettingScreen::onSliderEnd(const OptionRow& row, int /*value*/) {
+    if (row.key != Setting::SOUND_EFFECTS_VOLUME) return;
+    SoundManager::loadSoundEffectVolume();
+    SoundManager::play(VOLUME_SAMPLE);
+}
+
+}  // namespace talvane
