@@ -6,6 +6,7 @@
 #include "Config.hpp"
 #include "ane/AdANE.hpp"
 #include "common/Common.hpp"
+#include "common/DeviceInfo.hpp"
 #include "common/MultipleScreenSizeHelper.hpp"
 #include "common/SoundManager.hpp"
 #include "platform/display/Stage.hpp"
@@ -40,6 +41,8 @@ void Main::addedToStage(std::shared_ptr<Stage> stage) {
     };
     env.screenDpi = [] { return PlatformServices::current().systemInfo->screenDpi(); };
     env.adANE = mAdANE.get();
+    // Banner ads run on phones and tablets only; elsewhere the app area reaches the bottom of the window.
+    env.hasAdBand = DeviceInfo::i().isSmartPhone();
     MultipleScreenSizeHelper::setEnvironment(std::move(env));
 }
 
@@ -50,6 +53,8 @@ Window::Layout Main::applyScreenSize(int pixelWidth, int pixelHeight) {
         return Window::fitWidth(pixelWidth, pixelHeight);
     }
     const ScreenRect app = MultipleScreenSizeHelper::appScreenRect();
+    // Beside an app area narrower than the window lies more of the table, not black.
+    if (mStage) mStage->setMarginColor(MARGIN_COLOR);
     Window::Layout layout;
     layout.viewport = {static_cast<int>(std::lround(mRoot.x)), static_cast<int>(std::lround(mRoot.y)),
                        static_cast<int>(std::lround(app.width)), static_cast<int>(std::lround(app.height))};

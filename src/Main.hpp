@@ -4,6 +4,7 @@
 // tells it where the stage goes (applyScreenSize) and is stepped once a frame (update).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ class Main {
     static constexpr int RATE_DAYS = 1;
     static constexpr int RATE_TIMES = 5;
     static constexpr int RATE_REMIND_DAYS = 1;
+    // The window outside the app area: the felt of the table's background at its edge.
+    static constexpr std::uint32_t MARGIN_COLOR = 0x195A36;
 
     // Construction sets the assets-ready flag and makes the ad bridge (it does nothing where the platform
     // has no extension). `clock` must outlive this object. The table scenes get `tableContext`, with
