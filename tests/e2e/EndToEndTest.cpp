@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 const fs::path PROGRAM = fs::path(TALVANE_BINARY_DIR) / "talvane";
 const fs::path OUTPUT = fs::path(TALVANE_BINARY_DIR) / "tests" / "e2e";
 
-// Menu button centres on a 432 x 768 window: the app area is 320 x 532 units, the layout 480 units high.
-constexpr float LAYOUT_RATIO = 532.0f / 480.0f;
+// Menu button centres on a 432 x 768 window: the app area is 320 x 569 units (no ad band on the desktop),
+// the layout 480 units high.
+constexpr float LAYOUT_RATIO = 569.0f / 480.0f;
 
 class EndToEndTest : public ::testing::Test {
   protected:
@@ -126,7 +127,7 @@ TEST_F(EndToEndTest, TheMenuShowsUnderXvfbAndTheScriptQuitsCleanly) {
         const auto picture = PictureFile::load(shot.string(), error);
         ASSERT_TRUE(picture) << error;
         EXPECT_EQ(picture->width(), 432);
-        EXPECT_NEAR(picture->height(), 718, 1);
+        EXPECT_NEAR(picture->height(), 768, 1);
         // The felt covers most of the picture (a black window, or the loading screen, would not).
         int felt = 0, yellow = 0, total = 0;
         for (int y = 0; y < picture->height(); y += 3) {

@@ -23,9 +23,9 @@ const fs::path PROGRAM = fs::path(TALVANE_BINARY_DIR) / "talvane";
 const fs::path CONSOLE = fs::path(TALVANE_BINARY_DIR) / "talvane-console";
 const fs::path OUTPUT = fs::path(TALVANE_BINARY_DIR) / "tests" / "e2e_demo";
 
-// The start button's centre on a 432 x 768 window: (160, 226) of the 480-unit layout in a 532-unit area.
+// The start button's centre on a 432 x 768 window: (160, 226) of the 480-unit layout in a 569-unit area.
 constexpr float START_X = 160.0f;
-constexpr float START_Y = 226.0f * 532.0f / 480.0f;
+constexpr float START_Y = 226.0f * 569.0f / 480.0f;
 
 class DemoEndToEndTest : public ::testing::Test {
   protected:

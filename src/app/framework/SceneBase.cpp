@@ -10,6 +10,7 @@
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/ui/ButtonCustom.hpp"
+#include "common/ui/Popup.hpp"
 #include "framework/SceneManager.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/Stage.hpp"
@@ -144,7 +145,15 @@ bool SceneBase::buildScene() {
     if (mSceneMC->parent() != this) addChildAt(mSceneMC, 0);
     recalcLayout();
     addEventListener(KeyboardEvent::KEY_DOWN, [this](Event& e) {
-        if (auto* key = dynamic_cast<KeyboardEvent*>(&e)) onKeyDown(*key);
+        auto* key = dynamic_cast<KeyboardEvent*>(&e);
+        if (!key) return;
+        // The back key answers a modal question first, as its cancel button would; the scene sees it only
+        // when none is up.
+        if (key->keyCode() == KeyboardEvent::BACK && isCurrentScene() && Popup::dismissTopModal()) {
+            key->preventDefault();
+            return;
+        }
+        onKeyDown(*key);
     });
     return onSceneBuilt();
 }

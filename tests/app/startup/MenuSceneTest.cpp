@@ -38,7 +38,7 @@ TEST_F(StartupFixture, TheMenuShowsItsItemsInDrawingOrderWhereTheLayoutPutsThem)
     };
     const auto& mc = menu()->sceneMC();
     EXPECT_EQ(mc->getChildAt(0), item("bgMC"));
-    EXPECT_NEAR(appHeight(), 531.85f, 0.01f);
+    EXPECT_NEAR(appHeight(), 568.89f, 0.01f);  // 768 / 1.35, no ad band on the desktop
     EXPECT_FLOAT_EQ(item("bgMC")->height(), appHeight());
     int index = 1;
     for (const Case& c : cases) {
@@ -158,7 +158,7 @@ TEST_F(StartupFixture, ATallerScreenStretchesTheBackgroundAndMovesItemsDownInPro
     boot();
     ASSERT_TRUE(runToMenu());
     const float titleHeight = item("titleMC")->height();
-    resize(432, 918);  // 868 pixels above the band: 320 x 643 units
+    resize(432, 868);  // 320 x 643 units
     ASSERT_FLOAT_EQ(stage->stageHeight(), 643.0f);
     const float h = appHeight();
     EXPECT_FLOAT_EQ(item("bgMC")->height(), h);
@@ -166,7 +166,7 @@ TEST_F(StartupFixture, ATallerScreenStretchesTheBackgroundAndMovesItemsDownInPro
     EXPECT_NEAR(centreOf("privacyButtonMC").y, 362.0f * h / 480, 0.5f);
     EXPECT_FLOAT_EQ(item("titleMC")->height(), titleHeight);
     // The same size again changes nothing.
-    resize(432, 918);
+    resize(432, 868);
     EXPECT_NEAR(centreOf("scoreButtonMC").y, 270.65f * h / 480, 0.5f);
 }
 

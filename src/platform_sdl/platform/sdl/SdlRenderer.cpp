@@ -57,7 +57,8 @@ bool SdlRenderer::renderStage(Stage& stage, bool force) {
     ++mFrame;
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    const uint32_t m = stage.marginColor();
+    SDL_SetRenderDrawColor(mRenderer, (m >> 16) & 0xFF, (m >> 8) & 0xFF, m & 0xFF, 255);
     SDL_RenderClear(mRenderer);
     const uint32_t c = stage.color();
     SDL_SetRenderDrawColor(mRenderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);

@@ -5,13 +5,47 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/sdl/InputMapper.hpp"
 #include "platform/sdl/SdlRenderer.hpp"
 #include "platform/sdl/SdlTextEngine.hpp"
 
+// Last: Xlib's macros (None, Status, ...) would clash with names in the headers above.
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
+
 namespace talvane {
+
+namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// Set once the X server no longer knows the window (destroyed from outside, e.g. by a window tool).
+// Requests that still name it fail with these errors, which must not end the program: it saves and quits.
+std::atomic<bool> gX11WindowLost{false};
+XErrorHandler gPreviousX11Handler = nullptr;
+
+int onX11Error(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+        gX11WindowLost = true;
+        return 0;
+    }
+    return gPreviousX11Handler ? gPreviousX11Handler(display, error) : 0;
+}
+
+// The X window behind `window`; 0 when it runs on another video driver.
+::Window x11WindowOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+#endif
+
+}  // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
@@ -33,12 +67,25 @@ struct Window::Impl {
     long frames = 0;
     float scale = 1.0f;
     SDL_Rect viewport{0, 0, 0, 0};
+    unsigned long x11Window = 0;  // the X window, when on X11
+
+    // True once the window is gone from under the program (it then only saves and quits).
+    bool windowLost() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        return gX11WindowLost;
+#else
+        return false;
+#endif
+    }
 
     ~Impl() {
         renderer.reset();
         if (hand) SDL_FreeCursor(hand);
         if (arrow) SDL_FreeCursor(arrow);
         if (sdl) SDL_DestroyRenderer(sdl);
+        // A window the X server already destroyed is left to the end of the process: SDL would hide it
+        // first and wait for an unmap event that never comes (closing the video subsystem does the same).
+        if (windowLost()) return;
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -48,6 +95,11 @@ Window::Window(std::unique_ptr<Impl> impl) : mImpl(std::move(impl)) {}
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::open(const Options& options, std::string& error) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // Before SDL's video starts: SDL chains its own handler to this one and puts this one back when it
+    // closes the display, where the requests on a destroyed window fail last.
+    if (!gPreviousX11Handler) gPreviousX11Handler = XSetErrorHandler(onX11Error);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
@@ -90,6 +142,13 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
             return nullptr;
         }
     }
+#if defined(SDL_VIDEO_DRIVER_X11)
+    impl->x11Window = x11WindowOf(impl->window);
+    if (impl->x11Window) {
+        // Destruction from outside arrives as the X event DestroyNotify, seen through the system events.
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+#endif
     impl->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     impl->stage = std::make_shared<Stage>(320.0f, 480.0f);
@@ -170,6 +229,7 @@ void Window::applyLayout() {
 }
 
 bool Window::renderNow(bool force) {
+    if (mImpl->windowLost()) return false;
     if (!mImpl->renderer->renderStage(*mImpl->stage, force)) return false;
     SDL_RenderPresent(mImpl->sdl);
     ++mImpl->frames;
@@ -199,6 +259,14 @@ int Window::run(const std::function<void(double)>& onFrame) {
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
                 m.quit = true;
+            } else if (e.type == SDL_SYSWMEVENT) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+                const SDL_SysWMmsg* msg = e.syswm.msg;
+                if (msg && msg->subsystem == SDL_SYSWM_X11 && msg->msg.x11.event.type == DestroyNotify &&
+                    msg->msg.x11.event.xdestroywindow.window == m.x11Window) {
+                    gX11WindowLost = true;
+                }
+#endif
             } else if (e.type == SDL_WINDOWEVENT) {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -238,6 +306,7 @@ int Window::run(const std::function<void(double)>& onFrame) {
                 }
             }
         }
+        if (m.windowLost()) m.quit = true;
         if (m.quit) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::min(0.25, static_cast<double>(now - last) / freq);
