@@ -29,7 +29,8 @@ std::optional<std::string> UserDataFolder::locate(std::string& error) {
     return path;
 }
 
-std::optional<std::string> UserDataFolder::choose(const std::optional<std::string>& flag, std::string& error) {
+std::optional<std::string> UserDataFolder::choose(const std::optional<std::string>& flag,
+                                                  std::string& error) {
     if (flag) {
         auto folder = DataLocation::absolute(*flag, error);
         if (!folder) {

@@ -12,7 +12,9 @@
 
 namespace talvane {
 
-InstanceLock::~InstanceLock() { release(); }
+InstanceLock::~InstanceLock() {
+    release();
+}
 
 bool InstanceLock::acquire(const std::string& storePath, std::string& error) {
     release();
@@ -29,7 +31,8 @@ bool InstanceLock::acquire(const std::string& storePath, std::string& error) {
         // they run read-only and say so themselves.
         const int why = errno;
         const std::string folder = parent.empty() ? std::string(".") : parent.string();
-        if (why == EROFS || ((why == EACCES || why == EPERM) && ::access(folder.c_str(), W_OK) != 0)) return true;
+        if (why == EROFS || ((why == EACCES || why == EPERM) && ::access(folder.c_str(), W_OK) != 0))
+            return true;
         error = "cannot make the lock file \"" + path + "\": " + std::strerror(why);
         return false;
     }

@@ -52,7 +52,8 @@ bool nestsDeeperThan(std::string_view text, int limit) {
 
 // The record of a stored text, or the reason it cannot be one.
 std::pair<nlohmann::json, std::string> parseRecord(const std::string& text) {
-    if (nestsDeeperThan(text, MAX_RECORD_DEPTH)) return {nlohmann::json::object(), "nested deeper than a record"};
+    if (nestsDeeperThan(text, MAX_RECORD_DEPTH))
+        return {nlohmann::json::object(), "nested deeper than a record"};
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded()) return {nlohmann::json::object(), "not JSON"};
     if (!parsed.is_object()) return {nlohmann::json::object(), "not a JSON object"};
@@ -75,9 +76,13 @@ void SharedObject::setLocation(const std::string& path, Access access) {
     StorageStatus::reset();
 }
 
-const std::string& SharedObject::location() { return registry().location; }
+const std::string& SharedObject::location() {
+    return registry().location;
+}
 
-void SharedObject::setBusyWaits(StorageDatabase::Waits waits) { registry().waits = waits; }
+void SharedObject::setBusyWaits(StorageDatabase::Waits waits) {
+    registry().waits = waits;
+}
 
 StorageDatabase* SharedObject::openDatabase() {
     Registry& r = registry();
@@ -155,8 +160,8 @@ bool SharedObject::writeKeeps() {
 
 void SharedObject::keepsCommitted() {
     for (auto& kept : mPendingKeeps) {
-        StorageStatus::addKeptAside("the \"" + mName + "\" record, in table kept_records of " + mDb->path() + " (" +
-                                    kept.first + ")");
+        StorageStatus::addKeptAside("the \"" + mName + "\" record, in table kept_records of " + mDb->path() +
+                                    " (" + kept.first + ")");
         mKeptTexts.push_back(std::move(kept.second));
     }
     mPendingKeeps.clear();
@@ -173,7 +178,7 @@ void SharedObject::tryKeepNow() {
 
 bool SharedObject::flush() {
     StorageDatabase* db = openDatabase();
-    if (!db || !db->canWrite() || !db->begin()) {
+    if (!db || !db->begin()) {
         mDirty = true;
         return false;
     }
@@ -195,7 +200,7 @@ bool SharedObject::flush() {
 
 bool SharedObject::update(const std::function<bool(nlohmann::json& record)>& change) {
     StorageDatabase* db = openDatabase();
-    if (!db || !db->canWrite() || !db->begin()) {
+    if (!db || !db->begin()) {
         nlohmann::json copy = mData;
         change(copy);
         return false;

@@ -5,8 +5,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,9 +50,9 @@ class SharedObject {
     bool isRead() const { return mRead; }
     // Goes up each time data() is replaced from the file.
     unsigned revision() const { return mRevision; }
-    // Copies the record text as last read from the file into the table of kept records, with the reason, before
-    // the caller replaces what it could not use. Each distinct text is kept once; a copy that cannot be made
-    // yet is made by the next write, in the same transaction, or that write does not happen.
+    // Copies the record text as last read from the file into the table of kept records, with the reason,
+    // before the caller replaces what it could not use. Each distinct text is kept once; a copy that cannot
+    // be made yet is made by the next write, in the same transaction, or that write does not happen.
     void keepAside(const std::string& reason);
 
     const std::string& name() const { return mName; }

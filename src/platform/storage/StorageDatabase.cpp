@@ -111,7 +111,16 @@ bool StorageDatabase::attemptOpen(int waitMs) {
         StorageStatus::setSaving(Saving::UNUSABLE, mPath + ": is not a regular file");
         return false;
     }
+    // SQLite deletes the WAL of a file it cannot take for a database; a second name keeps its content until
+    // the file is known to be sound (or goes aside with it).
+    const std::string walGuard = mPath + "-wal.kept";
+    if (mAccess == Access::READ_WRITE && fs::exists(mPath + "-wal", ec)) {
+        fs::remove(walGuard, ec);
+        fs::create_hard_link(mPath + "-wal", walGuard, ec);
+        if (ec) fs::copy_file(mPath + "-wal", walGuard, ec);
+    }
     Outcome outcome = mAccess == Access::READ_ONLY ? openReadOnly(waitMs) : openReadWrite(waitMs);
+    if (outcome != Outcome::DAMAGED) fs::remove(walGuard, ec);
     if (outcome == Outcome::DAMAGED) {
         if (mAccess == Access::READ_ONLY) {
             StorageStatus::setSaving(Saving::UNUSABLE, mPath + ": damaged; left as it is");
@@ -128,7 +137,7 @@ bool StorageDatabase::attemptOpen(int waitMs) {
     switch (outcome) {
         case Outcome::OPEN:
             if (mAccess == Access::READ_WRITE && !mWritable)
-                StorageStatus::setSaving(Saving::READ_ONLY, mPath + ": may be read but not written");
+                StorageStatus::setSaving(mReadOnlySaving, mPath + ": " + mReadOnlyDetail);
             else if (mWritable && isOpeningProblem(StorageStatus::saving()))
                 StorageStatus::setSaving(Saving::OK);
             return true;
@@ -212,10 +221,12 @@ StorageDatabase::Outcome StorageDatabase::openReadWrite(int waitMs) {
     }
     if (outcome != Outcome::OPEN) {
         close();
-        return outcome == Outcome::READABLE_ONLY ? openReadOnly(waitMs) : outcome;
+        return fallBackToReading(outcome, waitMs);
     }
     if (sqlite3_db_readonly(mDb, "main") == 1) {
         mWritable = false;
+        mReadOnlySaving = Saving::READ_ONLY;
+        mReadOnlyDetail = "may be read but not written";
         sqlite3_busy_timeout(mDb, mWaits.retryMs);
         return Outcome::OPEN;
     }
@@ -226,12 +237,28 @@ StorageDatabase::Outcome StorageDatabase::openReadWrite(int waitMs) {
         const int code = sqlite3_extended_errcode(mDb) & 0xFF;
         if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM) {
             close();
-            return openReadOnly(waitMs);
+            return fallBackToReading(Outcome::READABLE_ONLY, waitMs);
         }
         // Full or failing: the records still read; writes retry the tables.
     }
     sqlite3_busy_timeout(mDb, mWaits.retryMs);
     return Outcome::OPEN;
+}
+
+StorageDatabase::Outcome StorageDatabase::fallBackToReading(Outcome failed, int waitMs) {
+    // Busy and damaged files are handled by the caller; a file that may not be written, or cannot be
+    // written now (a full disk cannot even hold the WAL index), is still read.
+    if (failed != Outcome::READABLE_ONLY && failed != Outcome::FAILED) return failed;
+    std::error_code ec;
+    if (!fs::exists(mPath, ec)) return failed;
+    const std::string why = mLastError;
+    const Outcome outcome = openReadOnly(waitMs);
+    if (outcome == Outcome::OPEN) {
+        mReadOnlySaving = failed == Outcome::READABLE_ONLY ? Saving::READ_ONLY : Saving::WRITE_FAILED;
+        mReadOnlyDetail = failed == Outcome::READABLE_ONLY ? "may be read but not written"
+                                                           : "may be read but not written now (" + why + ")";
+    }
+    return outcome;
 }
 
 StorageDatabase::Outcome StorageDatabase::openReadOnly(int waitMs) {
@@ -260,7 +287,7 @@ StorageDatabase::Outcome StorageDatabase::openReadOnly(int waitMs) {
             return outcome;
         }
         close();
-        if (outcome != Outcome::READABLE_ONLY) break;
+        if (outcome == Outcome::BUSY || outcome == Outcome::DAMAGED) break;
     }
     return outcome == Outcome::READABLE_ONLY ? Outcome::NOT_READABLE : outcome;
 }
@@ -282,7 +309,8 @@ bool StorageDatabase::keepFileAside() {
     std::string aside;
     for (int n = 1;; ++n) {
         aside = mPath + ".damaged-" + std::to_string(n);
-        if (!fs::exists(aside, ec) && !fs::exists(aside + "-wal", ec) && !fs::exists(aside + "-shm", ec)) break;
+        if (!fs::exists(aside, ec) && !fs::exists(aside + "-wal", ec) && !fs::exists(aside + "-shm", ec))
+            break;
     }
     fs::rename(mPath, aside, ec);
     if (ec) {
@@ -291,6 +319,14 @@ bool StorageDatabase::keepFileAside() {
     }
     // The WAL belongs to the damaged file (it may hold commits not yet in it): it goes along, and must not
     // meet the new file.
+    const std::string walGuard = mPath + "-wal.kept";
+    if (fs::exists(walGuard, ec)) {
+        if (fs::exists(mPath + "-wal", ec)) {
+            fs::remove(walGuard, ec);
+        } else {
+            fs::rename(walGuard, mPath + "-wal", ec);
+        }
+    }
     for (const char* suffix : {"-wal", "-shm"}) {
         if (!fs::exists(mPath + suffix, ec)) continue;
         fs::rename(mPath + suffix, aside + suffix, ec);
@@ -349,6 +385,11 @@ void StorageDatabase::writeFailed(int rc, const char* what) {
 
 bool StorageDatabase::begin() {
     if (mInTransaction) return true;
+    if (mDb && !mWritable && mAccess == Access::READ_WRITE) {
+        // Opened only for reading when writing failed: each write tries the file again.
+        close();
+        attemptOpen(mWaits.retryMs);
+    }
     if (!ensureOpen() || !mWritable) return false;
     if (!mTablesReady && !createTables()) {
         writeFailed(sqlite3_extended_errcode(mDb), "create");
@@ -375,7 +416,8 @@ bool StorageDatabase::commit() {
         return false;
     }
     mInTransaction = false;
-    if (mAccess == Access::READ_WRITE && StorageStatus::saving() != Saving::OK) StorageStatus::setSaving(Saving::OK);
+    if (mAccess == Access::READ_WRITE && StorageStatus::saving() != Saving::OK)
+        StorageStatus::setSaving(Saving::OK);
     return true;
 }
 
@@ -413,8 +455,8 @@ bool StorageDatabase::doWrite(const std::string& name, const std::string& record
 
 bool StorageDatabase::doKeep(const std::string& name, const std::string& reason, const std::string& record) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(mDb, "INSERT INTO kept_records(name, reason, record) VALUES(?1, ?2, ?3)", -1, &stmt,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(mDb, "INSERT INTO kept_records(name, reason, record) VALUES(?1, ?2, ?3)", -1,
+                           &stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
         return fail("prepare keep");
     }

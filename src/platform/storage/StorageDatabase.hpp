@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/storage/StorageStatus.hpp"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -64,6 +66,7 @@ class StorageDatabase {
     bool attemptOpen(int waitMs);
     Outcome openReadWrite(int waitMs);
     Outcome openReadOnly(int waitMs);
+    Outcome fallBackToReading(Outcome failed, int waitMs);
     Outcome probe();
     Outcome classify(int rc, bool fileExists);
     bool createTables();
@@ -84,6 +87,9 @@ class StorageDatabase {
     Waits mWaits;
     sqlite3* mDb = nullptr;
     bool mWritable = false;
+    // Why a read-write location was opened only for reading.
+    StorageStatus::Saving mReadOnlySaving = StorageStatus::Saving::READ_ONLY;
+    std::string mReadOnlyDetail;
     bool mTablesReady = false;
     bool mTriedOnce = false;
     bool mInTransaction = false;

@@ -65,13 +65,21 @@ const char* savingText(StorageStatus::Saving saving) {
 
 }  // namespace
 
-StorageStatus::Saving StorageStatus::saving() { return state().saving; }
+StorageStatus::Saving StorageStatus::saving() {
+    return state().saving;
+}
 
-const std::string& StorageStatus::savingDetail() { return state().detail; }
+const std::string& StorageStatus::savingDetail() {
+    return state().detail;
+}
 
-const std::vector<std::string>& StorageStatus::keptAside() { return state().kept; }
+const std::vector<std::string>& StorageStatus::keptAside() {
+    return state().kept;
+}
 
-unsigned StorageStatus::revision() { return state().revision; }
+unsigned StorageStatus::revision() {
+    return state().revision;
+}
 
 void StorageStatus::setSaving(Saving saving, const std::string& detail) {
     State& s = state();
@@ -110,7 +118,9 @@ int StorageStatus::addListener(std::function<void()> listener) {
     return s.nextId++;
 }
 
-void StorageStatus::removeListener(int id) { state().listeners.erase(id); }
+void StorageStatus::removeListener(int id) {
+    state().listeners.erase(id);
+}
 
 void StorageStatus::setReporter(std::function<void(const std::string&)> reporter) {
     state().reporter = std::move(reporter);

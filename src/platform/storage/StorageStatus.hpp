@@ -11,12 +11,12 @@ namespace talvane {
 class StorageStatus {
   public:
     enum class Saving {
-        OK,            // every write so far reached the file
-        BUSY,          // another program holds the file; saving is paused and retried at each flush
-        READ_ONLY,     // the file or its folder may be read but not written: records show, nothing is saved
-        NOT_PERMITTED, // the file may not even be read: the stores run from the defaults, nothing is saved
-        WRITE_FAILED,  // a write failed (full disk, I/O error); retried at each flush
-        UNUSABLE,      // the location is not a usable file (a folder, a relative path)
+        OK,             // every write so far reached the file
+        BUSY,           // another program holds the file; saving is paused and retried at each flush
+        READ_ONLY,      // the file or its folder may be read but not written: records show, nothing is saved
+        NOT_PERMITTED,  // the file may not even be read: the stores run from the defaults, nothing is saved
+        WRITE_FAILED,   // a write failed (full disk, I/O error); retried at each flush
+        UNUSABLE,       // the location is not a usable file (a folder, a relative path)
     };
 
     static Saving saving();

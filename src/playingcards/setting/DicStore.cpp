@@ -11,7 +11,8 @@ namespace talvane {
 namespace {
 
 std::string wholeNumberText(double v) {
-    if (std::isfinite(v) && std::fabs(v) < 9.2e18) return std::to_string(static_cast<long long>(std::llround(v)));
+    if (std::isfinite(v) && std::fabs(v) < 9.2e18)
+        return std::to_string(static_cast<long long>(std::llround(v)));
     return "0";
 }
 
@@ -43,7 +44,8 @@ std::optional<double> wholeNumber(const nlohmann::json& v) {
 
 DicStore::DicStore(std::string storeName, std::vector<Key> keys, bool onOffText)
     : mStoreName(std::move(storeName)), mKeys(std::move(keys)), mOnOffText(onOffText) {
-    for (const Key& k : mKeys) mDefaultDic.emplace(k.name, k.defaultValue);
+    for (const Key& k : mKeys)
+        mDefaultDic.emplace(k.name, k.defaultValue);
 }
 
 DicStore::~DicStore() = default;
@@ -127,7 +129,9 @@ bool DicStore::save() {
     return update([] { return true; });
 }
 
-bool DicStore::isKnownKey(std::string_view key) const { return mDefaultDic.find(key) != mDefaultDic.end(); }
+bool DicStore::isKnownKey(std::string_view key) const {
+    return mDefaultDic.find(key) != mDefaultDic.end();
+}
 
 bool DicStore::isInRange(std::string_view key, double value) const {
     for (const Key& k : mKeys) {
@@ -182,7 +186,8 @@ void DicStore::setMany(const std::vector<std::pair<std::string, double>>& values
         refreshCache();
         return true;
     });
-    for (const auto& kv : values) onChanged(kv.first);
+    for (const auto& kv : values)
+        onChanged(kv.first);
 }
 
 void DicStore::resetToDefaults() {
@@ -209,7 +214,8 @@ std::string DicStore::print(std::string_view key) const {
 
 std::string DicStore::printList() const {
     std::string out;
-    for (const auto& kv : mDic) out += print(kv.first) + "\n";
+    for (const auto& kv : mDic)
+        out += print(kv.first) + "\n";
     return out;
 }
 

@@ -45,8 +45,8 @@ class DicStore {
     double getValue(std::string_view key) const;
     // False for an unknown key or an unchanged value; otherwise stores and writes.
     bool set(std::string_view key, double value);
-    // A command parameter: a JSON whole number, or a text of decimal digits with an optional sign; stored only
-    // when in the key's range.
+    // A command parameter: a JSON whole number, or a text of decimal digits with an optional sign; stored
+    // only when in the key's range.
     SetResult setParam(std::string_view key, const nlohmann::json& value);
     // Stores several values and writes once: either all reach the file or none does.
     void setMany(const std::vector<std::pair<std::string, double>>& values);
