@@ -9,6 +9,7 @@
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/ui/Popup.hpp"
+#include "common/ui/StorageNotice.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
@@ -206,6 +207,7 @@ bool GameScene::onSceneBuilt() {
     mDiscardButtonManager = std::make_unique<DiscardButtonManager>(this);
     mDiscardJokerRecieveAskButtonManager = std::make_unique<DiscardJokerRecieveAskButtonManager>(this);
     mGameSkipButtonManager = std::make_unique<GameSkipButtonManager>(this);
+    StorageNotice::addTo(*this, mGameArea.height * 0.14f);  // between the top seats and the grid
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "Config.hpp"
 #include "common/gettext/GetText.hpp"
+#include "common/ui/StorageNotice.hpp"
 
 namespace talvane {
 
@@ -39,6 +40,7 @@ bool MenuScene::onSceneBuilt() {
         mIconSlotBounds.push_back(slot->getBounds(sceneMC().get()));
         slot->removeFromParent();
     }
+    StorageNotice::addTo(*this, 6.0f);
     return true;
 }
 
