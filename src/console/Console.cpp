@@ -113,8 +113,7 @@ Console::Console(Options options) : mOptions(std::move(options)) {
     std::string dir = mOptions.catalogueDir;
     if (dir.empty()) {
         std::string nextToExe = executableDir() + "/assets";
-        dir = std::filesystem::exists(nextToExe + "/en.mo") ? nextToExe
-                                                            : std::string(TALVANE_ASSET_DIR_DEFAULT);
+        dir = std::filesystem::exists(nextToExe + "/en.mo") ? nextToExe : std::string(TALVANE_ASSET_DIR_DEFAULT);
     }
     GetText::init(lang, dir);
     // An unresolved (empty) path opens nothing and says so: the stores are never put somewhere unasked.
@@ -144,17 +143,14 @@ bool Console::runLine(const std::string& rawLine, std::ostream& out) {
         size_t start = 0;
         while (true) {
             size_t next = params.find(' ', start);
-            cmd.params.push_back(
-                params.substr(start, next == std::string::npos ? std::string::npos : next - start));
+            cmd.params.push_back(params.substr(start, next == std::string::npos ? std::string::npos : next - start));
             if (next == std::string::npos) break;
             start = next + 1;
         }
     }
     mEngine->recvCmd(cmd);
-    for (const std::string& m : cmd.messages)
-        out << "[e] " << m << "\n";
-    for (const std::string& p : cmd.prompts)
-        out << "[eP] " << p << "\n";
+    for (const std::string& m : cmd.messages) out << "[e] " << m << "\n";
+    for (const std::string& p : cmd.prompts) out << "[eP] " << p << "\n";
     if (mOptions.json)
         out << "[r] " << cmd.toJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     out.flush();

@@ -1,6 +1,5 @@
-// talvane-console: the text front end of the engine. Reads command lines ("name p1 p2 ..."), runs each
-// through the engine and prints its message lines as "[e] ...", its prompts as "[eP] ..." and, with --json,
-// the reply.
+// talvane-console: the text front end of the engine. Reads command lines ("name p1 p2 ..."), runs each through
+// the engine and prints its message lines as "[e] ...", its prompts as "[eP] ..." and, with --json, the reply.
 #pragma once
 
 #include <cstdint>
