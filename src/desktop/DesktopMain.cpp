@@ -30,12 +30,12 @@
 #include "platform/sdl/BasePath.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "platform/sdl/SdlImageDecoder.hpp"
-#include "platform/sdl/UserDataPath.hpp"
 #include "platform/sdl/Window.hpp"
 #include "platform/sdl/audio/SdlAudioOutput.hpp"
 #include "platform/sdl/services/SdlDeviceLanguage.hpp"
 #include "platform/sdl/services/SdlServices.hpp"
 #include "platform/services/DeviceLanguage.hpp"
+#include "platform/storage/InstanceLock.hpp"
 #include "platform/storage/SharedObject.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Juggler.hpp"
@@ -116,24 +116,17 @@ int main(int argc, char** argv) {
         script = std::move(loaded.script);
     }
 
-    // The stores.
+    // The stores: one running game per data folder.
     std::string error;
-    std::string dataDir;
-    if (options.dataDir) {
-        if (!UserDataFolder::ensure(*options.dataDir, error)) {
-            std::fprintf(stderr, "%s: %s\n", program, error.c_str());
-            return 1;
-        }
-        dataDir = *options.dataDir;
-    } else if (auto pref = UserDataPath::prefPath("veskaro", "talvane")) {
-        dataDir = *pref;
-    } else if (auto found = UserDataFolder::locate(error)) {
-        dataDir = *found;
-    } else {
+    const auto dataDir = UserDataFolder::choose(options.dataDir, error);
+    const std::string storePath =
+        dataDir ? (std::filesystem::path(*dataDir) / UserDataFolder::DATABASE_FILE).string() : "";
+    InstanceLock instanceLock;
+    if (!dataDir || !instanceLock.acquire(storePath, error)) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;
     }
-    SharedObject::setLocation((std::filesystem::path(dataDir) / UserDataFolder::DATABASE_FILE).string());
+    SharedObject::setLocation(storePath);
 
     // The language and its catalogue come before any translated text is made.
     const std::string programFolder = BasePath::executableFolder();

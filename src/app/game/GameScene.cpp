@@ -13,6 +13,7 @@
 #include "common/admediation/NativeAdManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/ui/Popup.hpp"
+#include "common/ui/StorageNotice.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/GameRestore.hpp"
 #include "game/view/CardView.hpp"
@@ -171,6 +172,7 @@ bool GameScene::onSceneBuilt() {
     mDiscardButtonManager = std::make_unique<DiscardButtonManager>(this);
     mDiscardJokerRecieveAskButtonManager = std::make_unique<DiscardJokerRecieveAskButtonManager>(this);
     mGameSkipButtonManager = std::make_unique<GameSkipButtonManager>(this);
+    StorageNotice::addTo(*this, mGameArea.height * 0.14f);  // between the top seats and the grid
     return true;
 }
 

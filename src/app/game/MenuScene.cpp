@@ -3,6 +3,7 @@
 
 #include "Config.hpp"
 #include "common/gettext/GetText.hpp"
+#include "common/ui/StorageNotice.hpp"
 
 namespace talvane {
 
@@ -41,6 +42,7 @@ bool MenuScene::onSceneBuilt() {
         slot->removeFromParent();
         mMyAdIcons.back()->show();
     }
+    StorageNotice::addTo(*this, 6.0f);
     return true;
 }
 

@@ -279,7 +279,7 @@ std::optional<CardList> CardManager::matchCardsFromSelectableCardsLists(const Ca
 }
 
 std::string CardManager::printCards(const CardList& cards) {
-    if (cards.empty()) return "なし";
+    if (cards.empty()) return _("なし");
     std::string out;
     for (size_t i = 0; i < cards.size(); ++i) {
         if (i) out += ' ';
@@ -312,9 +312,10 @@ std::string CardManager::print() const {
     for (const auto& p : pm->getPlayers()) {
         std::string id = std::to_string(p->getId());
         if (id.size() < 2) id = "0" + id;
-        out += TextFormat::format("i:{0} {1} {2} パス:{3}/{4} あがり:{5}",
-                                  {id, p->getName(), p->getRank(), std::to_string(p->getPassCounter()),
-                                   std::to_string(nPass), p->isComplete() ? "true" : "false"});
+        out += TextFormat::format(
+            _("i:{0} {1} {2} パス:{3}/{4} あがり:{5}"),
+            {id, p->getName(), p->getRank().empty() ? "" : _(p->getRank()),
+             std::to_string(p->getPassCounter()), std::to_string(nPass), p->isComplete() ? "true" : "false"});
         if (p.get() == current) out += " #";
         // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on "\n" + std::string.
         out += '\n';

@@ -675,7 +675,7 @@ bool TalvaneGameEngine::cmdGetCardSuitOrders(JsonCmd& cmd) {
 
 bool TalvaneGameEngine::cmdPrint(JsonCmd&) {
     sendCmd(_("場札の情報\n") + mCardManager->print());
-    return false;
+    return true;
 }
 
 std::string TalvaneGameEngine::teText() const {
@@ -688,7 +688,7 @@ std::string TalvaneGameEngine::teText() const {
 bool TalvaneGameEngine::cmdPrintTe(JsonCmd&) {
     if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
     sendCmd(teText());
-    return false;
+    return true;
 }
 
 bool TalvaneGameEngine::cmdPrintRecreateTe(JsonCmd&) {
@@ -711,14 +711,23 @@ bool TalvaneGameEngine::setDicValue(JsonCmd& cmd, DicStore& store, const std::st
         return false;
     }
     const std::string key = ParamReader::asText(cmd.params[0]);
-    const int32_t value = ParamReader::asInteger(cmd.params[1]);
-    if (store.isKnownKey(key) && !store.isInRange(key, value)) {
-        sendCmd(_("設定失敗。値が範囲外です:") + key);
-        return false;
-    }
-    if (!store.set(key, value)) {
-        sendCmd(refusedLine + key);
-        return false;
+    switch (store.setParam(key, cmd.params[1])) {
+        case DicStore::SetResult::NOT_WHOLE_NUMBER:
+            sendCmd(_("設定失敗。値が整数ではありません:") + key);
+            return false;
+        case DicStore::SetResult::OUT_OF_RANGE:
+            sendCmd(_("設定失敗。値が範囲外です:") + key);
+            return false;
+        case DicStore::SetResult::UNKNOWN_KEY:
+        case DicStore::SetResult::UNCHANGED:
+            sendCmd(refusedLine + key);
+            return false;
+        case DicStore::SetResult::STORED_NOT_SAVED:
+            sendCmd(doneLine + store.print(key));
+            sendCmd(_("ただし保存できませんでした:") + key);
+            return true;
+        case DicStore::SetResult::STORED:
+            break;
     }
     sendCmd(doneLine + store.print(key));
     return true;
