@@ -20,13 +20,5 @@ if(TALVANE_APP_SOURCES AND TARGET talvane_platform)
         add_executable(talvane ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
         target_link_libraries(talvane PRIVATE talvane_app)
         set_target_properties(talvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-        install(TARGETS talvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-        # The program finds its assets in share/talvane beside its bin folder.
-        install(DIRECTORY ${TALVANE_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/talvane
-                PATTERN CMakeFiles EXCLUDE PATTERN Makefile EXCLUDE PATTERN cmake_install.cmake EXCLUDE)
-        install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/talvane.desktop
-                DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-        install(FILES ${TALVANE_ASSET_DIR}/icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
-                RENAME talvane.png)
     endif()
 endif()

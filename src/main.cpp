@@ -1,6 +1,7 @@
-// talvane: the desktop game. Reads the flags (and the script, when given) before any window opens, points
-// the stores at the user's data folder, installs the catalogue of the desktop's language, opens the
-// portrait window and runs the frame loop until the window closes or the script quits.
+// talvane: the desktop game. Reads the flags (and the script, when given) before any window opens, stops
+// when there is no display, points the stores at the user's data folder, installs the catalogue of the
+// desktop's language, opens the portrait window where it was last time and runs the frame loop until the
+// window closes, Ctrl+Q or the script quits; then keeps the game in progress and the window's place.
 #include <time.h>
 
 #include <chrono>
@@ -20,17 +21,20 @@
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "desktop/CommandLine.hpp"
+#include "desktop/DesktopShortcuts.hpp"
+#include "desktop/FontFolder.hpp"
 #include "desktop/Script.hpp"
 #include "desktop/ScriptRunner.hpp"
 #include "desktop/UserDataFolder.hpp"
+#include "desktop/WindowMemory.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/GameScene.hpp"
 #include "platform/display/AssetStore.hpp"
-#include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "platform/sdl/SdlImageDecoder.hpp"
 #include "platform/sdl/UserDataPath.hpp"
 #include "platform/sdl/Window.hpp"
+#include "platform/sdl/audio/AlsaMessages.hpp"
 #include "platform/sdl/audio/SdlAudioOutput.hpp"
 #include "platform/sdl/services/SdlDeviceLanguage.hpp"
 #include "platform/sdl/services/SdlServices.hpp"
@@ -70,10 +74,12 @@ class WindowTarget : public ScriptRunner::Target {
     void touch(TouchPhase phase, float x, float y) override {
         mWindow.stage().handleTouch(ScriptRunner::TOUCH_ID, phase, x, y);
     }
-    void backKey() override {
-        // Nobody handles an unclaimed back key on the desktop: the window stays.
-        mWindow.stage().dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACK);
-        mWindow.stage().dispatchKey(KeyboardEvent::KEY_UP, KeyboardEvent::BACK);
+    // Typed into the window's event queue, so the key takes the path a real one does.
+    void key(const std::string& chord) override {
+        std::string name = chord;
+        if (const auto at = name.rfind("enter"); at != std::string::npos && at + 5 == name.size())
+            name.replace(at, 5, "return");
+        mWindow.pressKey(name);
     }
     bool screenshot(const std::string& path, std::string& error) override {
         mWindow.renderNow();
@@ -105,6 +111,10 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage(program).c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::fputs(CommandLine::versionText(program).c_str(), stdout);
+        return 0;
+    }
     std::optional<Script> script;
     if (options.scriptPath) {
         Script::Result loaded = Script::load(*options.scriptPath);
@@ -115,8 +125,14 @@ int main(int argc, char** argv) {
         script = std::move(loaded.script);
     }
 
-    // The stores.
+    // Without a display nothing could be shown: stop before anything else starts.
     std::string error;
+    if (!Window::displayReachable(error)) {
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        return 1;
+    }
+
+    // The stores.
     std::string dataDir;
     if (options.dataDir) {
         if (!UserDataFolder::ensure(*options.dataDir, error)) {
@@ -140,17 +156,32 @@ int main(int argc, char** argv) {
     GetText::init(Common::lang, assetDir);
 
     SdlServices::install();
-    // Without a sound device the game plays silently.
-    std::shared_ptr<AudioOutput> audio = SdlAudioOutput::open(assetDir);
+    // Without a sound device the game plays silently; only a machine that has a sound card hears why.
+    std::string audioError;
+    std::shared_ptr<AudioOutput> audio = SdlAudioOutput::open(assetDir, &audioError);
+    if (!audio && AlsaMessages::soundCardPresent())
+        std::fprintf(stderr, "%s: no sound: %s\n", program, audioError.c_str());
     SoundManager::setOutput(audio);
 
     Window::Options windowOptions;
     windowOptions.title = Config::APP_DISP_NAME();
-    if (options.width) windowOptions.width = *options.width;
-    if (options.height) windowOptions.height = *options.height;
-    windowOptions.fontDir = assetDir + "/fonts";
+    // An explicit --size is taken as it is (the tests and screenshots rely on it); otherwise the window
+    // reopens where it was, shrunk to fit when the display has become smaller.
+    const std::optional<WindowMemory::Record> remembered = WindowMemory::load();
+    if (options.width && options.height) {
+        windowOptions.width = *options.width;
+        windowOptions.height = *options.height;
+    } else if (remembered) {
+        windowOptions.width = remembered->width;
+        windowOptions.height = remembered->height;
+    }
+    if (remembered) {
+        windowOptions.x = remembered->x;
+        windowOptions.y = remembered->y;
+        windowOptions.fullscreen = remembered->fullscreen;
+    }
+    windowOptions.fontDir = FontFolder::locate(assetDir);
     windowOptions.iconPath = assetDir + "/icon.png";
-    // An explicit --size is taken as it is (the tests and screenshots rely on it).
     windowOptions.fitToDisplay = !options.width;
     std::unique_ptr<Window> window = Window::open(windowOptions, error);
     if (!window) {
@@ -167,6 +198,7 @@ int main(int argc, char** argv) {
     app->addedToStage(window->stagePointer());
     window->setLayout([&app](int pw, int ph) { return app->applyScreenSize(pw, ph); });
     window->setActivationHandler([&app](bool active) { app->onActivation(active); });
+    window->setShortcutHandler([](Window::Shortcut shortcut) { DesktopShortcuts::run(shortcut); });
     Common::setScreenShotRenderer(
         [&window](DisplayObject& object, std::string& why) { return window->screenshot(object, why); });
 
@@ -207,6 +239,10 @@ int main(int argc, char** argv) {
     for (const auto& scene : SceneManager::instance().scenes()) {
         if (auto table = std::dynamic_pointer_cast<GameScene>(scene)) table->save();
     }
+    const Window::Placement placement = window->windowedPlacement();
+    WindowMemory::Record place{placement.x, placement.y, placement.width, placement.height,
+                               window->isFullscreen()};
+    if (!WindowMemory::save(place)) std::fprintf(stderr, "%s: cannot keep the window's place\n", program);
 
     int status = 0;
     if (runner) {
