@@ -30,6 +30,7 @@
 #include "framework/SceneManager.hpp"
 #include "game/GameScene.hpp"
 #include "platform/display/AssetStore.hpp"
+#include "platform/display/PrefetchImageDecoder.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "platform/sdl/SdlImageDecoder.hpp"
 #include "platform/sdl/UserDataPath.hpp"
@@ -132,6 +133,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The atlases decode on worker threads from here on, while the stores, the catalogue and the window
+    // come up; the loading screen then only waits for what is not decoded yet.
+    const std::string assetDir = EmbeddedAssets::locateAssetDir();
+    auto decoder = std::make_shared<PrefetchImageDecoder>(std::make_shared<SdlImageDecoder>(true));
+    {
+        std::vector<std::string> pictures;
+        for (const EmbeddedAssets::Entry& e : EmbeddedAssets::entries()) {
+            if (e.file.ends_with(".png")) pictures.push_back(assetDir + "/" + e.file);
+        }
+        decoder->prefetch(pictures);
+    }
+
     // The stores.
     std::string dataDir;
     if (options.dataDir) {
@@ -151,17 +164,12 @@ int main(int argc, char** argv) {
     SharedObject::setLocation((std::filesystem::path(dataDir) / UserDataFolder::DATABASE_FILE).string());
 
     // The language and its catalogue come before any translated text is made.
-    const std::string assetDir = EmbeddedAssets::locateAssetDir();
     Common::lang = DeviceLanguage::resolve(SdlDeviceLanguage::preferredLocales(), options.lang);
     GetText::init(Common::lang, assetDir);
 
     SdlServices::install();
-    // Without a sound device the game plays silently; only a machine that has a sound card hears why.
-    std::string audioError;
-    std::shared_ptr<AudioOutput> audio = SdlAudioOutput::open(assetDir, &audioError);
-    if (!audio && AlsaMessages::soundCardPresent())
-        std::fprintf(stderr, "%s: no sound: %s\n", program, audioError.c_str());
-    SoundManager::setOutput(audio);
+    // The sound device opens once the menu shows: looking for one can take longer than the whole start.
+    std::shared_ptr<AudioOutput> audio;
 
     Window::Options windowOptions;
     windowOptions.title = Config::APP_DISP_NAME();
@@ -183,7 +191,9 @@ int main(int argc, char** argv) {
     windowOptions.fontDir = FontFolder::locate(assetDir);
     windowOptions.iconPath = assetDir + "/icon.png";
     windowOptions.fitToDisplay = !options.width;
+    const auto windowAsked = std::chrono::steady_clock::now();
     std::unique_ptr<Window> window = Window::open(windowOptions, error);
+    const auto windowOpened = std::chrono::steady_clock::now();
     if (!window) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;
@@ -192,8 +202,7 @@ int main(int argc, char** argv) {
     Clock clock;
     GameScene::setClock(&clock);
     GameScene::setDemoMode(options.demo);
-    auto app =
-        std::make_unique<Main>(clock, DisplayMain::Sources{assetDir, std::make_shared<SdlImageDecoder>()});
+    auto app = std::make_unique<Main>(clock, DisplayMain::Sources{assetDir, decoder, true});
     window->setFrameRate(Config::FRAME_RATE);
     app->addedToStage(window->stagePointer());
     window->setLayout([&app](int pw, int ph) { return app->applyScreenSize(pw, ph); });
@@ -208,11 +217,18 @@ int main(int argc, char** argv) {
 
     const bool trace = std::getenv("TALVANE_TRACE_STARTUP") != nullptr;
     bool menuReported = false;
+    const auto sinceMain = [&mainEntered](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(t - mainEntered).count();
+    };
+    std::optional<double> firstFrameMs;
+    int framesToMenu = 0;
     window->run([&](double dt) {
         clock.advance(dt);
         Juggler::shared().advance(dt);
         SoundManager::update();
         app->update();
+        if (!firstFrameMs) firstFrameMs = sinceMain(std::chrono::steady_clock::now());
+        if (!menuReported) ++framesToMenu;
         if (!menuReported && app->isMenuShown()) {
             // Present the menu's first frame now, so the report measures what the player sees.
             window->renderNow();
@@ -222,13 +238,19 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
                 }
             }
+            // Without a sound device the game plays silently; only a machine with a sound card hears why.
+            std::string audioError;
+            audio = SdlAudioOutput::open(assetDir, &audioError);
+            if (!audio && AlsaMessages::soundCardPresent())
+                std::fprintf(stderr, "%s: no sound: %s\n", program, audioError.c_str());
+            SoundManager::setOutput(audio);
             if (trace) {
-                const double sinceMain =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntered)
-                        .count();
-                std::fprintf(stderr,
-                             "talvane: first menu frame %.0f ms after process start (%.0f ms after main)\n",
-                             msSinceProcessStart(), sinceMain);
+                std::fprintf(
+                    stderr,
+                    "talvane: first menu frame %.0f ms after process start (%.0f ms after main; window "
+                    "asked at %.0f, open at %.0f, first frame at %.0f; %d frames)\n",
+                    msSinceProcessStart(), sinceMain(std::chrono::steady_clock::now()),
+                    sinceMain(windowAsked), sinceMain(windowOpened), *firstFrameMs, framesToMenu);
             }
         }
         if (runner) runner->tick(dt);
@@ -243,6 +265,22 @@ int main(int argc, char** argv) {
     WindowMemory::Record place{placement.x, placement.y, placement.width, placement.height,
                                window->isFullscreen()};
     if (!WindowMemory::save(place)) std::fprintf(stderr, "%s: cannot keep the window's place\n", program);
+
+    if (trace) {
+        // Peak and current resident memory, from the kernel's accounting of this process.
+        std::ifstream statusFile("/proc/self/status");
+        std::string line, peak, now, anon;
+        const auto value = [&line](std::size_t from) {
+            return line.substr(std::min(line.size(), line.find_first_not_of(" \t", from)));
+        };
+        while (std::getline(statusFile, line)) {
+            if (line.starts_with("VmHWM:")) peak = value(6);
+            if (line.starts_with("VmRSS:")) now = value(6);
+            if (line.starts_with("RssAnon:")) anon = value(8);
+        }
+        std::fprintf(stderr, "talvane: resident memory peak %s, at exit %s (%s private)\n", peak.c_str(),
+                     now.c_str(), anon.c_str());
+    }
 
     int status = 0;
     if (runner) {

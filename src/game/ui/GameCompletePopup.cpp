@@ -257,8 +257,11 @@ std::string GameCompletePopup::shareMessage() const {
         text = TextFormat::format(_("只今、{0}連勝中！！"), {std::to_string(mStreak)});
     else if (mIsNewBest)
         text = _("自己ベスト更新！ ");
-    text += plainScore(mScore) + _("点 ");
-    text += "#" + Config::APP_DISP_NAME() + (DeviceInfo::i().isIOS() ? _("！") : std::string()) + " ";
+    // Appends rather than "text" + string chains: GCC 12 at -O3 reports a false -Wrestrict for those.
+    text.append(plainScore(mScore)).append(_("点 "));
+    text.append("#").append(Config::APP_DISP_NAME());
+    if (DeviceInfo::i().isIOS()) text.append(_("！"));
+    text.append(" ");
     return text;
 }
 

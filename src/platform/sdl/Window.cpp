@@ -162,6 +162,11 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
         }
     }
     if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
+    // The software renderer draws into the window's own framebuffer (MIT-SHM on X11). Left to itself SDL
+    // first opens a hidden OpenGL window to see whether a GL-backed framebuffer would be faster: a few
+    // hundred milliseconds and the GL driver's libraries in memory, for a window this game never uses.
+    // The environment variable SDL_FRAMEBUFFER_ACCELERATION still decides where it is set.
+    if (options.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl->sdl = SDL_CreateRenderer(impl->window, -1, 0);
     if (!impl->sdl) {
         error = std::string("cannot make the renderer: ") + SDL_GetError();

@@ -23,8 +23,14 @@ void DiscardJokerRecieveAskButtonManager::setPlayerIdAndJokerCardStr(int playerI
     mPlayerId = playerId;
     mJokerCardStr = jokerCardStr;
     std::string title = _("Joker{0}を受け取りますか？");
-    std::string number = jokerCardStr.size() >= 3 ? jokerCardStr.substr(2, 1) : "";
-    if (auto at = title.find("{0}"); at != std::string::npos) title.replace(at, 3, number);
+    // Built from pieces: GCC 12 at -O3 reports a false -Wrestrict inside std::string for a replace or a
+    // one-character assign here.
+    if (auto at = title.find("{0}"); at != std::string::npos) {
+        std::string shown(title, 0, at);
+        if (jokerCardStr.size() >= 3) shown.push_back(jokerCardStr[2]);
+        shown.append(title, at + 3, std::string::npos);
+        title = std::move(shown);
+    }
     mPopup->setTitleText(title);
 }
 
