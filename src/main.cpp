@@ -4,6 +4,7 @@
 // window closes, Ctrl+Q or the script quits; then keeps the game in progress and the window's place.
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,10 @@
 using namespace talvane;
 
 namespace {
+
+// The widest shape of the app area, width to height: a tablet's 3:4.
+constexpr int MAX_WIDTH_PER_HEIGHT_NUM = 3;
+constexpr int MAX_WIDTH_PER_HEIGHT_DEN = 4;
 
 // Milliseconds since the process was started, from the kernel's record of its start (10 ms steps); -1 when
 // it cannot be read. Used only for the start-up report of TALVANE_TRACE_STARTUP.
@@ -205,7 +210,15 @@ int main(int argc, char** argv) {
     auto app = std::make_unique<Main>(clock, DisplayMain::Sources{assetDir, decoder, true});
     window->setFrameRate(Config::FRAME_RATE);
     app->addedToStage(window->stagePointer());
-    window->setLayout([&app](int pw, int ph) { return app->applyScreenSize(pw, ph); });
+    // A portrait game on a wider output (fullscreen on a landscape display, a window dragged wide) keeps
+    // at most a tablet's shape, centred between bars, rather than stretching its layout across.
+    window->setLayout([&app](int pw, int ph) {
+        const int width =
+            std::clamp(ph * MAX_WIDTH_PER_HEIGHT_NUM / MAX_WIDTH_PER_HEIGHT_DEN, 1, std::max(1, pw));
+        Window::Layout layout = app->applyScreenSize(width, ph);
+        layout.viewport.x += (pw - width) / 2;
+        return layout;
+    });
     window->setActivationHandler([&app](bool active) { app->onActivation(active); });
     window->setShortcutHandler([](Window::Shortcut shortcut) { DesktopShortcuts::run(shortcut); });
     Common::setScreenShotRenderer(

@@ -28,8 +28,17 @@ struct Window::Impl {
     std::function<void()> backFallback;
     std::function<void(Shortcut)> onShortcut;
     bool fullscreen = false;
-    // Position and size out of fullscreen, kept up to date while windowed.
+    // Out of fullscreen, kept up to date while windowed: the frame's position (where a window manager
+    // puts a new window asked for at that point) and the drawing area's size.
     SDL_Rect windowed{0, 0, 0, 0};
+
+    void noteWindowedPosition() {
+        int x = 0, y = 0, top = 0, left = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+        windowed.x = x - left;
+        windowed.y = y - top;
+    }
     SDL_Cursor* hand = nullptr;
     SDL_Cursor* arrow = nullptr;
     bool handShown = false;
@@ -153,7 +162,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_GetWindowPosition(impl->window, &impl->windowed.x, &impl->windowed.y);
+    impl->noteWindowedPosition();
     SDL_GetWindowSize(impl->window, &impl->windowed.w, &impl->windowed.h);
     if (!options.iconPath.empty()) {
         if (SDL_Surface* icon = IMG_Load(options.iconPath.c_str())) {
@@ -240,11 +249,15 @@ void Window::setShortcutHandler(std::function<void(Shortcut)> f) {
 void Window::setFullscreen(bool on) {
     if (on == mImpl->fullscreen) return;
     if (on) {
-        SDL_GetWindowPosition(mImpl->window, &mImpl->windowed.x, &mImpl->windowed.y);
+        mImpl->noteWindowedPosition();
         SDL_GetWindowSize(mImpl->window, &mImpl->windowed.w, &mImpl->windowed.h);
     }
     if (SDL_SetWindowFullscreen(mImpl->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
     mImpl->fullscreen = on;
+    if (!on) {
+        // Some window managers leave the window at the display's size.
+        SDL_SetWindowSize(mImpl->window, mImpl->windowed.w, mImpl->windowed.h);
+    }
     // The size may change at once or with a later event; lay out for what it is now, and again then.
     applyLayout();
 }
@@ -393,7 +406,7 @@ int Window::run(const std::function<void(double)>& onFrame) {
                         applyLayout();
                         break;
                     case SDL_WINDOWEVENT_MOVED:
-                        if (!m.fullscreen) SDL_GetWindowPosition(m.window, &m.windowed.x, &m.windowed.y);
+                        if (!m.fullscreen) m.noteWindowedPosition();
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                         m.stage->setNeedsRedraw();

@@ -98,8 +98,8 @@ class Window {
 
     void setFullscreen(bool on);
     bool isFullscreen() const;
-    // The window's last position and size out of fullscreen (what a new start should reopen), in
-    // desktop coordinates.
+    // The window's last place out of fullscreen (what a new start should reopen): its frame's top-left
+    // corner in desktop coordinates and its drawing area's size.
     Placement windowedPlacement() const;
 
     // Queues a key press and release as if typed: "back" (Escape), or SDL key names with "ctrl+", "alt+"
