@@ -258,6 +258,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: no sound: %s\n", program, audioError.c_str());
             SoundManager::setOutput(audio);
             if (trace) {
+                std::fprintf(stderr, "talvane: assets from %s, fonts from %s\n", assetDir.c_str(),
+                             windowOptions.fontDir.c_str());
                 std::fprintf(
                     stderr,
                     "talvane: first menu frame %.0f ms after process start (%.0f ms after main; window "
