@@ -4,7 +4,8 @@
 # same tree in a temporary prefix, unpacks the .deb into a temporary root and starts the unpacked game under
 # Xvfb with a script that reaches the menu and quits. Prints the figures: package and installed size, the
 # start-to-menu time of the unpacked game, and the time of each stage.
-# Usage: scripts/ci-package.sh [WORK_DIR]   (default: a fresh temporary folder, removed afterwards)
+# Usage: [JOBS=N] scripts/ci-package.sh [WORK_DIR]   (default: a fresh temporary folder, removed afterwards;
+# N parallel jobs, default: every core)
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +16,7 @@ else
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
 fi
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 started=$(date +%s)
 stage() { echo "== $1 ($(($(date +%s) - started)) s)"; }
 
