@@ -38,7 +38,7 @@ fi
 deb=$(ls "$work"/talvane_*.deb)
 
 stage "lintian"
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 
 stage "install check of the same tree"
 "$repo/tests/install/check-install.sh" "$src/$builddir"

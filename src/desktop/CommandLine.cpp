@@ -121,7 +121,7 @@ const std::vector<CommandLine::Entry>& CommandLine::flags() {
          "steps run alongside the game, one a line: wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 | key KEY | "
          "shot FILE.png | quit"},
         {"--demo", "", "your seat plays by itself; a new game starts two seconds after each one ends"},
-        {"--help", "", "this text"},
+        {"--help", "", "the options and the keys, in short"},
         {"--version", "", "the program's name and version"},
     };
     return list;
