@@ -203,6 +203,27 @@ void SceneBase::onChildClick(Event& event) {
     }
 }
 
+bool SceneBase::activateItem(const std::string& itemName) {
+    auto item = sceneItem(itemName);
+    if (!item) return false;
+    Stage* stage = item->stage();
+    if (!stage) return false;
+    const Rectangle b = item->getBounds(stage);
+    const DisplayObject* hit = stage->hitTestStage(b.x + b.width / 2, b.y + b.height / 2);
+    while (hit && hit != item.get())
+        hit = hit->parent();
+    if (!hit) return false;
+    item->dispatchEventWith(Event::TRIGGERED, true);
+    return true;
+}
+
+bool SceneBase::openHelp() {
+    for (const auto& [name, record] : mParamDic) {
+        if (record.action == SceneItemRecord::ACTION_HELP && activateItem(name)) return true;
+    }
+    return false;
+}
+
 bool SceneBase::replaceScene(const std::string& nextSceneName, const std::string& nextSceneParam) {
     SceneManager& manager = SceneManager::instance();
     if (!manager.rootSprite()) return false;

@@ -48,7 +48,9 @@ void DisplayMain::start(std::function<void()> completeCallback) {
     addChild(mProgressBar);
 
     mMainAssets = std::make_shared<AssetStore>(MAIN_SCALE, mSources.decoder);
-    mMainAssets->setFilesPerStep(FILES_PER_FRAME);
+    const int perFrame = mSources.decodeAhead ? DECODED_FILES_PER_FRAME : FILES_PER_FRAME;
+    mMainAssets->setFilesPerStep(perFrame);
+    mMainAssets->setDecodeAhead(mSources.decodeAhead);
     for (const EmbeddedAssets::Entry& e : EmbeddedAssets::entries()) {
         mMainAssets->enqueueWithName(mSources.assetDir + "/" + e.file, e.name);
     }
@@ -64,7 +66,8 @@ void DisplayMain::start(std::function<void()> completeCallback) {
     SoundManager::play("silent.mp3", 0.0);
 
     mThemeAssets = std::make_shared<AssetStore>(THEME_SCALE, mSources.decoder);
-    mThemeAssets->setFilesPerStep(FILES_PER_FRAME);
+    mThemeAssets->setFilesPerStep(perFrame);
+    mThemeAssets->setDecodeAhead(mSources.decodeAhead);
     mThemeAssets->enqueue(mSources.assetDir + "/" + EmbeddedAssets::THEME_FOLDER);
     Common::themeAssets = mThemeAssets;
     mThemeAssets->loadQueue([this](float ratio) {

@@ -131,6 +131,8 @@ class GameScene : public SceneBase, public GameViewHost {
     void reportTotalScore();
     // Asks first (the "新規" button); OK ends the game in progress and starts the next.
     void confirmNewGame();
+    // The 新規 button's tap from the keyboard: asks as the button does, when a tap on it would reach it.
+    bool askNewGame() { return activateItem("newButtonMC"); }
     void enableInput();
     void disableInput();
     void updateSetting();

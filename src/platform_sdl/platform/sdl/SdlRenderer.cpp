@@ -403,12 +403,19 @@ const SdlRenderer::Baked* SdlRenderer::bakeHalo(const Texture& texture, int rx, 
     if (mHalos.size() >= MAX_BAKED) mHalos.clear();
 
     AlphaMask mask(hw, hh);
-    for (int y = 0; y < hh; ++y)
-        for (int x = 0; x < hw; ++x)
-            mask.set(x, y,
-                     static_cast<uint8_t>(src->pixel(x0 + static_cast<int>((x + 0.5f) / f),
-                                                     y0 + static_cast<int>((y + 0.5f) / f)) >>
-                                          24));
+    const int sw = src->pixelWidth(), sh = src->pixelHeight();
+    src->readPixels([&](const uint8_t* pixels, int pitch) {
+        for (int y = 0; y < hh; ++y) {
+            const int py = y0 + static_cast<int>((y + 0.5f) / f);
+            if (py < 0 || py >= sh) continue;
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(py) * pitch);
+            for (int x = 0; x < hw; ++x) {
+                const int px = x0 + static_cast<int>((x + 0.5f) / f);
+                if (px >= 0 && px < sw) mask.set(x, y, static_cast<uint8_t>(row[px] >> 24));
+            }
+        }
+    });
     const int pad = std::max(rx, ry);
     AlphaMask halo = mask.padded(pad);
     halo.spread(rx, ry);
