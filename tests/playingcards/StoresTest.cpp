@@ -1,10 +1,12 @@
 // Rules, settings and score records: commands, defaults, ranges, the suit order and the score update; on a
 // real file, records of the wrong type kept aside, a busy file, and two programs finishing games on one file.
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 
 #include "PositionFixture.hpp"
 #include "platform/storage/StorageDatabase.hpp"
@@ -385,6 +387,38 @@ TEST_F(ScoreFileTest, TwoEnginesFinishingGamesAlternatelyKeepTheSum) {
     resetStores(mPath);
     EXPECT_EQ(sc("compNum"), 37 + 7);
     EXPECT_EQ(sc("fstNum"), 7);
+}
+
+// A program killed at any moment while it finishes and saves games: the next start finds a sound file (no
+// copy kept aside, nothing reset) holding at least every game it had seen finished.
+TEST_F(ScoreFileTest, KilledMidGameTheFileStaysSoundAndNoGameIsUncounted) {
+    std::mt19937 gen(77);
+    double seen = 0;
+    for (int kill = 0; kill < 8; ++kill) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            resetStores(mPath);
+            for (;;) {
+                win();
+                send("save");
+            }
+        }
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(20, 150)(gen)) * 1000);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        resetStores(mPath);
+        mEngine = makeEngine();
+        EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::OK) << StorageStatus::savingDetail();
+        EXPECT_TRUE(StorageStatus::keptAside().empty()) << StorageStatus::keptAside().front();
+        EXPECT_GE(sc("compNum"), seen) << "kill " << kill;
+        EXPECT_EQ(sc("compNum"), sc("fstNum"));
+        seen = sc("compNum");
+        send("init");
+        const JsonCmd load = send("load");
+        EXPECT_TRUE(load.succeeded() || seen == 0) << (load.messages.empty() ? "" : load.messages.front());
+        resetStores();
+    }
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace talvane::test

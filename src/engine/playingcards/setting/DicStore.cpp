@@ -2,6 +2,7 @@
 #include "playingcards/setting/DicStore.hpp"
 
 #include <cmath>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/SharedObject.hpp"
@@ -74,7 +75,7 @@ std::string DicStore::readDic(const nlohmann::json& record) {
 void DicStore::load() {
     mStore = SharedObject::getLocal(mStoreName);
     mRevision = mStore->revision();
-    const std::string problems = readDic(mStore->data());
+    const std::string problems = readDic(std::as_const(*mStore).data());
     if (!problems.empty()) mStore->keepAside(problems);
     // Only a record known to be absent is filled: one that could not be read yet is read later.
     if (mStore->isEmpty() && mStore->isRead()) update([] { return true; });
@@ -83,7 +84,7 @@ void DicStore::load() {
 void DicStore::syncWithStore() {
     if (!mStore || mInUpdate || mStore->revision() == mRevision) return;
     mRevision = mStore->revision();
-    const std::string problems = readDic(mStore->data());
+    const std::string problems = readDic(std::as_const(*mStore).data());
     if (!problems.empty()) mStore->keepAside(problems);
     onChanged("");
 }

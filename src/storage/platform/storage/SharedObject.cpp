@@ -120,6 +120,7 @@ void SharedObject::adopt(const std::string& text) {
     auto [record, problem] = parseRecord(text);
     mLastText = text;
     mData = std::move(record);
+    mTouched = false;
     ++mRevision;
     if (!problem.empty()) keepAside("the record is " + problem);
 }
@@ -194,6 +195,7 @@ bool SharedObject::flush() {
     }
     keepsCommitted();
     mDirty = false;
+    mTouched = false;
     mLastText = text;
     return true;
 }
@@ -214,7 +216,9 @@ bool SharedObject::update(const std::function<bool(nlohmann::json& record)>& cha
     }
     mRead = true;
     if (read.found == StorageDatabase::Found::RECORD) {
-        adopt(read.text);
+        // The file still holds what this store last read or wrote, and nothing changed it here since.
+        const bool unchanged = !mTouched && !mDirty && mLastText == read.text;
+        if (!unchanged) adopt(read.text);
     } else {
         mData = nlohmann::json::object();
         ++mRevision;
@@ -232,7 +236,13 @@ bool SharedObject::update(const std::function<bool(nlohmann::json& record)>& cha
     }
     keepsCommitted();
     mDirty = false;
-    if (write) mLastText = text;
+    mTouched = false;
+    if (write)
+        mLastText = text;
+    else if (read.found == StorageDatabase::Found::RECORD)
+        mLastText = read.text;
+    else
+        mLastText.reset();
     return true;
 }
 

@@ -35,7 +35,10 @@ class SharedObject {
     // No field in the record.
     bool isEmpty() const { return mData.empty(); }
     // The record; always a JSON object.
-    nlohmann::json& data() { return mData; }
+    nlohmann::json& data() {
+        mTouched = true;
+        return mData;
+    }
     const nlohmann::json& data() const { return mData; }
     // Writes the record in one transaction. False when it could not be written (StorageStatus says why).
     bool flush();
@@ -79,7 +82,10 @@ class SharedObject {
     // data() was changed here but not written (a failed flush).
     bool mDirty = false;
     unsigned mRevision = 0;
+    // The text mData was last read from or written as, and whether mData may have changed since (data() was
+    // handed out): when neither the file nor mData changed, an update need not parse the record again.
     std::optional<std::string> mLastText;
+    bool mTouched = false;
     // Copies waiting to be written: (reason, text); and the texts already kept.
     std::vector<std::pair<std::string, std::string>> mPendingKeeps;
     std::vector<std::string> mKeptTexts;
