@@ -30,6 +30,7 @@ mkdir -p "$src"
 stage "building the package"
 builddir=obj-ci
 if ! (cd "$src" && BUILDDIR=$builddir DEB_BUILD_OPTIONS="parallel=$jobs nocheck" \
+        TALVANE_CMAKE_EXTRA="${TALVANE_CMAKE_EXTRA:-}" \
         dpkg-buildpackage -b -us -uc >"$work/build.log" 2>&1); then
     tail -n 60 "$work/build.log"
     echo "dpkg-buildpackage failed (log: $work/build.log)"
