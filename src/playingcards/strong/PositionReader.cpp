@@ -100,14 +100,6 @@ int32_t PositionReader::jokerIndex(const Card& c) {
     return c.getNumber() - 1;
 }
 
-int32_t PositionReader::slotPoints(int32_t slot, int32_t n) {
-    if (slot == 0) return 30;
-    if (n > 3 && slot == 1) return 20;
-    if (slot == n - 1) return 0;
-    if (n > 3 && slot == n - 2) return 5;
-    return 10;
-}
-
 SimPosition PositionReader::full(const TalvaneGameEngine& engine) {
     SimPosition p;
     readPublic(engine, p);
@@ -118,32 +110,21 @@ SimPosition PositionReader::full(const TalvaneGameEngine& engine) {
 
 SeatView PositionReader::seatView(const TalvaneGameEngine& engine, const Player& seat,
                                   const SeatKnowledge& knowledge, uint8_t specifiedIds, int32_t firstBonus) {
-    SeatView v;
-    readPublic(engine, v.pos);
-    const PlayerManager& pm = *engine.getPlayerManager();
-    const auto& players = pm.getPlayers();
-    const int32_t n = v.pos.n;
-    v.self = static_cast<int8_t>(indexOfId(pm, seat.getId()));
-    readHand(seat, v.pos.hand[v.self], v.pos.jokers[v.self]);
-    uint8_t placed = v.pos.used | v.pos.jokers[v.self];
-    for (int32_t i = 0; i < v.pos.pendingCount; ++i) placed = static_cast<uint8_t>(placed | (1u << v.pos.pending[i].joker));
-    for (int32_t i = 0; i < n; ++i) {
-        const Player& p = *players[static_cast<size_t>(i)];
-        v.counts[i] = static_cast<int8_t>(p.getCards().size());
-        v.notHeld[i] = knowledge.notHeld(p.getId());
-        if (p.getId() >= 0 && p.getId() < 8 && ((specifiedIds >> p.getId()) & 1u))
-            v.specifiedMask = static_cast<uint8_t>(v.specifiedMask | (1u << i));
-        v.points[i] = static_cast<int16_t>(slotPoints(i, n) + (i == 0 ? firstBonus : 0));
+    const SimPosition whole = full(engine);
+    const auto& players = engine.getPlayerManager()->getPlayers();
+    uint64_t notHeld[SimPosition::MAX_SEATS] = {};
+    uint8_t specified = 0;
+    int32_t self = 0;
+    for (size_t i = 0; i < players.size() && i < SimPosition::MAX_SEATS; ++i) {
+        const int32_t id = players[i]->getId();
+        if (id == seat.getId()) self = static_cast<int32_t>(i);
+        notHeld[i] = knowledge.notHeld(id);
+        if (id >= 0 && id < 8 && ((specifiedIds >> id) & 1u)) specified = static_cast<uint8_t>(specified | (1u << i));
     }
-    for (int32_t j = 0; j < v.pos.rules.jokerNum && j < 2; ++j) {
-        if ((placed >> j) & 1u) continue;
-        const int32_t at = indexOfId(pm, knowledge.jokerTakenBy(j));
-        if (at >= 0 && at != v.self && !v.pos.isDone(at))
-            v.jokerAt[j] = static_cast<int8_t>(at);
-        else
-            v.hiddenJokers = static_cast<uint8_t>(v.hiddenJokers | (1u << j));
-    }
-    return v;
+    int8_t takenBy[2];
+    for (int32_t j = 0; j < 2; ++j)
+        takenBy[j] = static_cast<int8_t>(indexOfId(*engine.getPlayerManager(), knowledge.jokerTakenBy(j)));
+    return SeatView::of(whole, self, notHeld, takenBy, specified, firstBonus);
 }
 
 }  // namespace talvane

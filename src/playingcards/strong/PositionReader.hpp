@@ -16,12 +16,10 @@ class PositionReader {
   public:
     // The whole position, every hand included. Seats are in seat order (indices of the seat list).
     static SimPosition full(const TalvaneGameEngine& engine);
-    // What `seat` may know. `specifiedIds` marks by seat id the seats that play by the specified chooser;
+    // What `seat` may know (the other hands are read only for their sizes). `specifiedIds` marks by seat id the seats that play by the specified chooser;
     // `firstBonus` is added to the points of first place (a run of first places).
     static SeatView seatView(const TalvaneGameEngine& engine, const Player& seat, const SeatKnowledge& knowledge,
                              uint8_t specifiedIds, int32_t firstBonus);
-    // Points of a finishing slot with n seats, by its rank name: 30, 20, 10, 5 or 0.
-    static int32_t slotPoints(int32_t slot, int32_t n);
     // Hand bit of a suit card, or 0 for anything else.
     static uint64_t cardBit(const Card& c);
     // Index 0 or 1 of a Joker, or -1.

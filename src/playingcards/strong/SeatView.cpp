@@ -34,4 +34,41 @@ uint64_t SeatView::hash() const {
     return h;
 }
 
+int32_t SeatView::slotPoints(int32_t slot, int32_t n) {
+    if (slot == 0) return 30;
+    if (n > 3 && slot == 1) return 20;
+    if (slot == n - 1) return 0;
+    if (n > 3 && slot == n - 2) return 5;
+    return 10;
+}
+
+SeatView SeatView::of(const SimPosition& full, int32_t self, const uint64_t* notHeldBySeat,
+                      const int8_t jokerTakenBy[2], uint8_t specified, int32_t firstBonus) {
+    SeatView v;
+    v.pos = full;
+    v.self = static_cast<int8_t>(self);
+    v.specifiedMask = specified;
+    const int32_t n = full.n;
+    for (int32_t i = 0; i < n; ++i) {
+        v.counts[i] = static_cast<int8_t>(full.cardCount(i));
+        v.notHeld[i] = notHeldBySeat ? notHeldBySeat[i] : 0;
+        v.points[i] = static_cast<int16_t>(slotPoints(i, n) + (i == 0 ? firstBonus : 0));
+        if (i != self) {
+            v.pos.hand[i] = 0;
+            v.pos.jokers[i] = 0;
+        }
+    }
+    uint8_t placed = static_cast<uint8_t>(full.used | full.jokers[self]);
+    for (int32_t i = 0; i < full.pendingCount; ++i) placed = static_cast<uint8_t>(placed | (1u << full.pending[i].joker));
+    for (int32_t j = 0; j < full.rules.jokerNum && j < 2; ++j) {
+        if ((placed >> j) & 1u) continue;
+        const int32_t at = jokerTakenBy ? jokerTakenBy[j] : -1;
+        if (at >= 0 && at < n && at != self && !full.isDone(at))
+            v.jokerAt[j] = static_cast<int8_t>(at);
+        else
+            v.hiddenJokers = static_cast<uint8_t>(v.hiddenJokers | (1u << j));
+    }
+    return v;
+}
+
 }  // namespace talvane

@@ -27,6 +27,15 @@ struct SeatView {
 
     // A digest of every field, so equal views seed equal searches.
     uint64_t hash() const;
+
+    // The view of seat `self` of a whole position: its own hand and everything public; the other hands only
+    // by their sizes. `notHeldBySeat` and `jokerTakenBy` are what earlier plays showed (by seat index; -1 for
+    // a Joker nobody was seen taking); `specified` marks the seats of the specified chooser; `firstBonus` is
+    // added to first place's points.
+    static SeatView of(const SimPosition& full, int32_t self, const uint64_t* notHeldBySeat,
+                       const int8_t jokerTakenBy[2], uint8_t specified, int32_t firstBonus);
+    // Points of a finishing slot with n seats, by its rank name: 30, 20, 10, 5 or 0.
+    static int32_t slotPoints(int32_t slot, int32_t n);
 };
 
 }  // namespace talvane
