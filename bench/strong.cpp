@@ -1,11 +1,11 @@
 // Strong level ("cpuLV" 2) measurements: one strong seat against seats of the specified chooser, over seeded
 // deals of 2, 4 and 6 seats under the default rules and under two Jokers with tunnels; share of first places,
-// average score (points of the human's score record, with the bonus for first places in a row, in seed order),
-// forbidden finishes and pass-outs, with the specified chooser in the same seat as the baseline. Deals come from
-// the engine; the games are played in the search's own rule simulation (checked against the engine by the
-// tests) on several threads. A second part times real decisions through the engine's "hint" command on one
-// thread: median and worst time, samples per decision.
-// TALVANE_BENCH_STRONG_GAMES (default 4000) and TALVANE_BENCH_THREADS (default: half the cores, at most 8).
+// average score (points of the human's score record, with the bonus for first places in a row, in seed
+// order), forbidden finishes and pass-outs, with the specified chooser in the same seat as the baseline.
+// Deals come from the engine; the games are played in the search's own rule simulation (checked against the
+// engine by the tests) on several threads. A second part times real decisions through the engine's "hint"
+// command on one thread: median and worst time, samples per decision. TALVANE_BENCH_STRONG_GAMES (default
+// 4000) and TALVANE_BENCH_THREADS (default: half the cores, at most 8).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -145,8 +145,9 @@ void report(const char* who, const Rules& r, const std::vector<Outcome>& outcome
         passOuts += o.passOut ? 1 : 0;
     }
     const double n = static_cast<double>(outcomes.size());
-    std::printf("%-30s %-9s games %zu  first %5.1f%%  score/game %5.2f  forbidden finish %4.1f%%  pass-out %4.1f%%\n",
-                r.name, who, outcomes.size(), 100.0 * firsts / n, points / n, 100.0 * outs / n, 100.0 * passOuts / n);
+    std::printf(
+        "%-30s %-9s games %zu  first %5.1f%%  score/game %5.2f  forbidden finish %4.1f%%  pass-out %4.1f%%\n",
+        r.name, who, outcomes.size(), 100.0 * firsts / n, points / n, 100.0 * outs / n, 100.0 * passOuts / n);
 }
 
 void tournament(const Rules& r, int32_t games, int32_t threads) {
@@ -162,7 +163,8 @@ void tournament(const Rules& r, int32_t games, int32_t threads) {
                     outcomes[i] = playGame(start[i], strong, 0x5EED0000u + i, *chooser);
             });
         }
-        for (auto& th : pool) th.join();
+        for (auto& th : pool)
+            th.join();
         report(strong ? "strong" : "specified", r, outcomes);
     }
 }
@@ -179,10 +181,12 @@ void timeDecisions(const Rules& r, int32_t games) {
         send(*e, "new", nlohmann::json::array({std::to_string(100000 + seed)}));
         send(*e, "discard7");
         send(*e, "start");
-        for (int32_t step = 0; step < 5000 && e->getState() != TalvaneGameEngine::STATE_GAME_COMPLETE; ++step) {
+        for (int32_t step = 0; step < 5000 && e->getState() != TalvaneGameEngine::STATE_GAME_COMPLETE;
+             ++step) {
             const std::string state = e->getState();
             if (state != TalvaneGameEngine::STATE_WAIT_DISCARD) {
-                send(*e, state == TalvaneGameEngine::STATE_WAIT_DISCARD_JOKER_BEHAVE ? "discard_jb" : "discard_jra");
+                send(*e, state == TalvaneGameEngine::STATE_WAIT_DISCARD_JOKER_BEHAVE ? "discard_jb"
+                                                                                     : "discard_jra");
                 continue;
             }
             const Player* cur = e->getPlayerManager()->getCurrentPlayer();
@@ -202,7 +206,8 @@ void timeDecisions(const Rules& r, int32_t games) {
                 ++searched;
             }
             std::string cards;
-            for (const auto& c : hint->handCards) cards += (cards.empty() ? "" : " ") + c;
+            for (const auto& c : hint->handCards)
+                cards += (cards.empty() ? "" : " ") + c;
             send(*e, "discard", nlohmann::json::array({cur->getId(), cards}));
         }
         if (e->getPlayerManager()->getNextPlayerRank(e->getPlayerManager()->getHumanPlayer(), false) ==
@@ -214,10 +219,11 @@ void timeDecisions(const Rules& r, int32_t games) {
     std::sort(sorted.begin(), sorted.end());
     std::vector<int32_t> ss = samples;
     std::sort(ss.begin(), ss.end());
-    std::printf("%-30s hint through the engine: games %d first %5.1f%%; %d searched decisions: median %.1f ms, "
-                "90%% %.1f ms, worst %.1f ms; samples median %d (min %d, max %d)\n",
-                r.name, games, 100.0 * firsts / games, searched, sorted[sorted.size() / 2],
-                sorted[sorted.size() * 9 / 10], sorted.back(), ss[ss.size() / 2], ss.front(), ss.back());
+    std::printf(
+        "%-30s hint through the engine: games %d first %5.1f%%; %d searched decisions: median %.1f ms, "
+        "90%% %.1f ms, worst %.1f ms; samples median %d (min %d, max %d)\n",
+        r.name, games, 100.0 * firsts / games, searched, sorted[sorted.size() / 2],
+        sorted[sorted.size() * 9 / 10], sorted.back(), ss[ss.size() / 2], ss.front(), ss.back());
 }
 
 // One search from the position after the 7s of seed 5, four seats, default rules.
@@ -229,11 +235,12 @@ void BM_StrongDecisionOpening(benchmark::State& state) {
     const int8_t takenBy[2] = {-1, -1};
     const SeatView v = SeatView::of(p, p.current, notHeld, takenBy, 0x0E, 0);
     StrongChooser::Stats st;
-    for (auto _ : state) benchmark::DoNotOptimize(chooser.choosePlay(v, 7, StrongChooser::Budget{}, &st));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chooser.choosePlay(v, 7, StrongChooser::Budget{}, &st));
     state.counters["samples"] = st.samples;
     state.counters["candidates"] = st.candidates;
-    state.counters["turns/s"] = benchmark::Counter(static_cast<double>(st.turns) * static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["turns/s"] = benchmark::Counter(
+        static_cast<double>(st.turns) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StrongDecisionOpening)->Unit(benchmark::kMillisecond);
 

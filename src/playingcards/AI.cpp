@@ -16,7 +16,8 @@ namespace talvane {
 CardList AI::getDiscardCards() {
     TalvaneGameEngine* engine = mCardManager->getGameEngine();
     if (mPlayer && StrongAI::isStrongSeat(*mPlayer)) {
-        if (auto strong = engine->getStrongAI().choosePlay(*mPlayer, engine->isNestedCommand())) return *strong;
+        if (auto strong = engine->getStrongAI().choosePlay(*mPlayer, engine->isNestedCommand()))
+            return *strong;
     }
     CardList choice = getSpecifiedCards();
     if (mPlayer && isPassList(choice)) engine->getStrongAI().notePlainPass(*mPlayer);
@@ -31,7 +32,8 @@ CardList AI::getSpecifiedCards() {
         const auto& slot = lists.slot(k);
         if (k > 0 && engine->nextRandom() < 0.5) continue;
         const double r = engine->nextRandom();
-        size_t idx = static_cast<size_t>(std::floor(std::clamp(r, 0.0, 1.0) * static_cast<double>(slot.size())));
+        size_t idx =
+            static_cast<size_t>(std::floor(std::clamp(r, 0.0, 1.0) * static_cast<double>(slot.size())));
         idx = std::min(idx, slot.size() - 1);
         return slot[idx].toList();
     }

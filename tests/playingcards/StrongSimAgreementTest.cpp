@@ -33,15 +33,18 @@ std::string groupText(const SimMove& m) {
 
 std::vector<std::string> engineSlot(const CardManager& cm, size_t k) {
     std::vector<std::string> out;
-    for (const auto& g : cm.getDiscardableCardsLists().slot(k)) out.push_back(CardManager::printCards(g.toList()));
+    for (const auto& g : cm.getDiscardableCardsLists().slot(k))
+        out.push_back(CardManager::printCards(g.toList()));
     return out;
 }
 
 std::string describe(const SimPosition& p) {
     std::ostringstream o;
-    o << "cur " << int(p.current) << " done " << int(p.done) << " out " << int(p.out) << " used " << int(p.used)
-      << " doneCount " << int(p.doneCount) << "\n";
-    for (int32_t s = 0; s < 4; ++s) o << "suit " << s << " table " << p.table[s] << " L" << int(p.tunL[s]) << " R" << int(p.tunR[s]) << "\n";
+    o << "cur " << int(p.current) << " done " << int(p.done) << " out " << int(p.out) << " used "
+      << int(p.used) << " doneCount " << int(p.doneCount) << "\n";
+    for (int32_t s = 0; s < 4; ++s)
+        o << "suit " << s << " table " << p.table[s] << " L" << int(p.tunL[s]) << " R" << int(p.tunR[s])
+          << "\n";
     for (int32_t i = 0; i < p.n; ++i)
         o << "seat " << i << " hand " << std::hex << p.hand[i] << std::dec << " jokers " << int(p.jokers[i])
           << " passes " << int(p.passes[i]) << " slot " << int(p.slot[i]) << "\n";
@@ -82,8 +85,8 @@ class StrongSimAgreementTest : public EngineTest {
             send("new", {std::to_string(seed)});
             send("discard7");
             send("start");
-            for (int32_t turn = 0; turn < 2000 && mEngine->getState() == TalvaneGameEngine::STATE_WAIT_DISCARD;
-                 ++turn) {
+            for (int32_t turn = 0;
+                 turn < 2000 && mEngine->getState() == TalvaneGameEngine::STATE_WAIT_DISCARD; ++turn) {
                 SimPosition sim = PositionReader::full(*mEngine);
                 SimMove groups[SimPosition::MAX_GROUPS];
                 int32_t slotEnd[SimPosition::SLOT_NUM];
@@ -91,8 +94,10 @@ class StrongSimAgreementTest : public EngineTest {
                 const CardManager& cm = *mEngine->getCardManager();
                 for (size_t k = 0; k < 3; ++k) {
                     std::vector<std::string> mine;
-                    for (int32_t i = k == 0 ? 0 : slotEnd[k - 1]; i < slotEnd[k]; ++i) mine.push_back(groupText(groups[i]));
-                    EXPECT_EQ(mine, engineSlot(cm, k)) << "seed " << seed << " slot " << k << "\n" << describe(sim);
+                    for (int32_t i = k == 0 ? 0 : slotEnd[k - 1]; i < slotEnd[k]; ++i)
+                        mine.push_back(groupText(groups[i]));
+                    EXPECT_EQ(mine, engineSlot(cm, k)) << "seed " << seed << " slot " << k << "\n"
+                                                       << describe(sim);
                     if (mine != engineSlot(cm, k)) return positions;
                 }
                 // The engine plays; the simulation repeats the same play.
@@ -100,7 +105,8 @@ class StrongSimAgreementTest : public EngineTest {
                 EXPECT_TRUE(d.succeeded());
                 auto reply = RecvDataDiscard::get(d.recvData);
                 std::string played;
-                for (const auto& c : reply->discardCards) played += (played.empty() ? "" : " ") + c;
+                for (const auto& c : reply->discardCards)
+                    played += (played.empty() ? "" : " ") + c;
                 SimMove move;
                 if (played != "pass") {
                     bool found = false;
@@ -120,9 +126,11 @@ class StrongSimAgreementTest : public EngineTest {
                 const SimPosition before = sim;
                 sim.playCurrent(move);
                 const SimPosition engine = PositionReader::full(*mEngine);
-                EXPECT_TRUE(samePosition(sim, engine)) << "seed " << seed << " played " << played << "\nbefore\n"
-                                                       << describe(before) << "simulated\n" << describe(sim)
-                                                       << "engine\n" << describe(engine);
+                EXPECT_TRUE(samePosition(sim, engine))
+                    << "seed " << seed << " played " << played << "\nbefore\n"
+                    << describe(before) << "simulated\n"
+                    << describe(sim) << "engine\n"
+                    << describe(engine);
                 if (!samePosition(sim, engine)) return positions;
                 EXPECT_EQ(sim.isComplete(), mEngine->getState() == TalvaneGameEngine::STATE_GAME_COMPLETE);
                 ++positions;
@@ -136,7 +144,7 @@ class StrongSimAgreementTest : public EngineTest {
 TEST_F(StrongSimAgreementTest, PlaysListsAndOutcomesMatchTheEngineUnderManyRuleSets) {
     // Rule sets that reach gaps from outs, tunnels of both kinds, Jokers taken back, two to eight seats.
     const RuleSet sets[] = {
-        {4, 1, 0, 3, 0}, {4, 2, 2, 3, 0}, {4, 2, 1, 3, 1}, {2, 2, 2, 0, 1}, {3, 1, 1, 1, 0},
+        {4, 1, 0, 3, 0},  {4, 2, 2, 3, 0}, {4, 2, 1, 3, 1}, {2, 2, 2, 0, 1}, {3, 1, 1, 1, 0},
         {5, 2, 2, -1, 1}, {6, 2, 2, 0, 0}, {8, 2, 1, 1, 1}, {4, 0, 2, 0, 0}, {7, 1, 2, 2, 2},
     };
     int32_t positions = 0;

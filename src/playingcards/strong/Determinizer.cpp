@@ -1,5 +1,5 @@
-// Random deals of the hidden cards: the most constrained cards first, each to a seat drawn in proportion to the
-// room it has left, so every consistent deal can come out.
+// Random deals of the hidden cards: the most constrained cards first, each to a seat drawn in proportion to
+// the room it has left, so every consistent deal can come out.
 #include "playingcards/strong/Determinizer.hpp"
 
 #include <bit>
@@ -30,7 +30,8 @@ bool Determinizer::attempt(const SeatView& v, FastRandom& rng, SimPosition& out,
     // Hidden cards: suit cards neither on the table, in the own hand nor behind a pending Joker's forced play
     // (that card is still in a hand), and the Jokers whose holder is unknown.
     uint64_t tableBits = 0;
-    for (int32_t s = 0; s < 4; ++s) tableBits |= static_cast<uint64_t>(v.pos.table[s]) << (16 * s);
+    for (int32_t s = 0; s < 4; ++s)
+        tableBits |= static_cast<uint64_t>(v.pos.table[s]) << (16 * s);
     const uint64_t hidden = SimPosition::ALL_SUIT_CARDS & ~tableBits & ~v.pos.hand[v.self];
     // Cards with their allowed seats; constrained ones (fewer allowed seats) are dealt first.
     int8_t cards[56];
@@ -74,7 +75,8 @@ bool Determinizer::attempt(const SeatView& v, FastRandom& rng, SimPosition& out,
     for (int32_t i = 0; i < m; ++i) {
         uint8_t a = orderedAllowed[i];
         int32_t total = 0;
-        for (uint8_t x = a; x; x = static_cast<uint8_t>(x & (x - 1))) total += room[std::countr_zero(x)];
+        for (uint8_t x = a; x; x = static_cast<uint8_t>(x & (x - 1)))
+            total += room[std::countr_zero(x)];
         if (total <= 0) {
             ok = false;
             continue;

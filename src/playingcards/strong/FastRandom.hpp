@@ -11,7 +11,8 @@ class FastRandom {
     explicit FastRandom(uint64_t seed = 1) { reseed(seed); }
 
     void reseed(uint64_t seed) {
-        for (uint64_t& s : mState) s = splitMix(seed);
+        for (uint64_t& s : mState)
+            s = splitMix(seed);
     }
     uint64_t next() {
         const uint64_t result = rotl(mState[1] * 5, 7) * 9;

@@ -1,5 +1,5 @@
-// How seats play inside the search's playouts: the specified chooser exactly (random group, most Jokers first,
-// each Joker slot in one case out of two), or a quick greedy player for seats whose play is not known.
+// How seats play inside the search's playouts: the specified chooser exactly (random group, most Jokers
+// first, each Joker slot in one case out of two), or a quick greedy player for seats whose play is not known.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,8 @@ class PlayoutPolicy {
     static SimMove greedy(const SimPosition& p, FastRandom& rng);
     // Plays p on until `self` has its final slot (or the game ends), the seats in `specifiedMask` by the
     // specified chooser and all others greedily. Returns the slot of self; adds the turns played to `turns`.
-    static int32_t playout(SimPosition& p, int32_t self, uint8_t specifiedMask, FastRandom& rng, int64_t& turns);
+    static int32_t playout(SimPosition& p, int32_t self, uint8_t specifiedMask, FastRandom& rng,
+                           int64_t& turns);
 };
 
 }  // namespace talvane

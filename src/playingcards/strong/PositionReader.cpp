@@ -46,7 +46,8 @@ void readPublic(const TalvaneGameEngine& engine, SimPosition& p) {
     for (size_t i = 0; i < order.size() && i < SimPosition::MAX_SEATS; ++i)
         p.slot[i] = static_cast<int8_t>(order[i] ? indexOfId(pm, order[i]->getId()) : -1);
     for (int32_t s = 0; s < 4; ++s) {
-        p.table[s] = static_cast<uint16_t>(cm.getDiscardedCardsBitTbls()[static_cast<size_t>(s)] & SimPosition::SUIT_BITS);
+        p.table[s] = static_cast<uint16_t>(cm.getDiscardedCardsBitTbls()[static_cast<size_t>(s)] &
+                                           SimPosition::SUIT_BITS);
         p.tunL[s] = static_cast<int8_t>(cm.getTunnelLefts()[static_cast<size_t>(s)]);
         p.tunR[s] = static_cast<int8_t>(cm.getTunnelRights()[static_cast<size_t>(s)]);
     }
@@ -91,7 +92,8 @@ void readHand(const Player& seat, uint64_t& hand, uint8_t& jokers) {
 }  // namespace
 
 uint64_t PositionReader::cardBit(const Card& c) {
-    if (c.isJoker() || c.getSuit() < 0 || c.getSuit() > 3 || c.getNumber() < 1 || c.getNumber() > 13) return 0;
+    if (c.isJoker() || c.getSuit() < 0 || c.getSuit() > 3 || c.getNumber() < 1 || c.getNumber() > 13)
+        return 0;
     return SimPosition::bit(c.getSuit(), c.getNumber());
 }
 
@@ -104,7 +106,8 @@ SimPosition PositionReader::full(const TalvaneGameEngine& engine) {
     SimPosition p;
     readPublic(engine, p);
     const auto& players = engine.getPlayerManager()->getPlayers();
-    for (size_t i = 0; i < players.size(); ++i) readHand(*players[i], p.hand[i], p.jokers[i]);
+    for (size_t i = 0; i < players.size(); ++i)
+        readHand(*players[i], p.hand[i], p.jokers[i]);
     return p;
 }
 
@@ -119,7 +122,8 @@ SeatView PositionReader::seatView(const TalvaneGameEngine& engine, const Player&
         const int32_t id = players[i]->getId();
         if (id == seat.getId()) self = static_cast<int32_t>(i);
         notHeld[i] = knowledge.notHeld(id);
-        if (id >= 0 && id < 8 && ((specifiedIds >> id) & 1u)) specified = static_cast<uint8_t>(specified | (1u << i));
+        if (id >= 0 && id < 8 && ((specifiedIds >> id) & 1u))
+            specified = static_cast<uint8_t>(specified | (1u << i));
     }
     int8_t takenBy[2];
     for (int32_t j = 0; j < 2; ++j)

@@ -9,9 +9,10 @@ uint64_t SeatView::hash() const {
     uint64_t h = 0x51ED27A3C0FFEEull;
     auto add = [&h](uint64_t v) { h = FastRandom::mix(h, v); };
     const SimPosition& p = pos;
-    add(static_cast<uint64_t>(p.n) | static_cast<uint64_t>(p.current) << 8 | static_cast<uint64_t>(p.dir & 0xFF) << 16 |
-        static_cast<uint64_t>(self) << 24 | static_cast<uint64_t>(p.used) << 32 |
-        static_cast<uint64_t>(hiddenJokers) << 40 | static_cast<uint64_t>(specifiedMask) << 48);
+    add(static_cast<uint64_t>(p.n) | static_cast<uint64_t>(p.current) << 8 |
+        static_cast<uint64_t>(p.dir & 0xFF) << 16 | static_cast<uint64_t>(self) << 24 |
+        static_cast<uint64_t>(p.used) << 32 | static_cast<uint64_t>(hiddenJokers) << 40 |
+        static_cast<uint64_t>(specifiedMask) << 48);
     add(static_cast<uint64_t>(p.rules.nPass & 0xFF) | static_cast<uint64_t>(p.rules.tType) << 8 |
         static_cast<uint64_t>(p.rules.jkReType) << 16 | static_cast<uint64_t>(p.rules.jokerNum) << 24 |
         static_cast<uint64_t>(p.rules.rankModeUpdate) << 32);
@@ -30,7 +31,8 @@ uint64_t SeatView::hash() const {
         static_cast<uint64_t>(p.pendingCount) << 32);
     for (int32_t i = 0; i < p.pendingCount; ++i)
         add(static_cast<uint64_t>(p.pending[i].joker) | static_cast<uint64_t>(p.pending[i].s) << 8 |
-            static_cast<uint64_t>(p.pending[i].n) << 16 | static_cast<uint64_t>(p.pending[i].holder & 0xFF) << 24);
+            static_cast<uint64_t>(p.pending[i].n) << 16 |
+            static_cast<uint64_t>(p.pending[i].holder & 0xFF) << 24);
     return h;
 }
 
@@ -59,7 +61,8 @@ SeatView SeatView::of(const SimPosition& full, int32_t self, const uint64_t* not
         }
     }
     uint8_t placed = static_cast<uint8_t>(full.used | full.jokers[self]);
-    for (int32_t i = 0; i < full.pendingCount; ++i) placed = static_cast<uint8_t>(placed | (1u << full.pending[i].joker));
+    for (int32_t i = 0; i < full.pendingCount; ++i)
+        placed = static_cast<uint8_t>(placed | (1u << full.pending[i].joker));
     for (int32_t j = 0; j < full.rules.jokerNum && j < 2; ++j) {
         if ((placed >> j) & 1u) continue;
         const int32_t at = jokerTakenBy ? jokerTakenBy[j] : -1;

@@ -1,5 +1,5 @@
-// The rules of play on the compact position: list building as the playable-card search does it, plays, passes,
-// forced plays and hand-overs of Jokers, finishing, putting seats out and the finishing order.
+// The rules of play on the compact position: list building as the playable-card search does it, plays,
+// passes, forced plays and hand-overs of Jokers, finishing, putting seats out and the finishing order.
 #include "playingcards/strong/SimPosition.hpp"
 
 #include <bit>
@@ -10,14 +10,16 @@ namespace talvane {
 void SimPosition::clear(int32_t seats, const Rules& r) {
     std::memset(static_cast<void*>(this), 0, sizeof(*this));
     n = static_cast<int8_t>(seats);
-    for (int8_t& s : slot) s = -1;
+    for (int8_t& s : slot)
+        s = -1;
     dir = 1;
     rules = r;
 }
 
 int32_t SimPosition::candidate(uint16_t table, uint16_t held, int32_t base, int32_t d, int32_t k) {
     int32_t f = base;
-    while (f >= 1 && f <= 13 && (table & (1u << f))) f += d;
+    while (f >= 1 && f <= 13 && (table & (1u << f)))
+        f += d;
     if (f < 1 || f > 13) return 0;
     for (int32_t i = 0; i < k; ++i) {
         const int32_t p = f + i * d;
@@ -68,7 +70,8 @@ int32_t SimPosition::legalGroups(int32_t seat, SimMove* outMoves, int32_t slotEn
             m.s = static_cast<int8_t>(b % 4);
             m.k = static_cast<int8_t>(k);
             m.tunnel = (tunnelCards >> b) & 1u;
-            // A tunnel group's card may lie on either side of a run; its suit says which way the tunnel grows.
+            // A tunnel group's card may lie on either side of a run; its suit says which way the tunnel
+            // grows.
             m.dir = m.tunnel ? tunnelDir[m.s] : (m.n < 7 ? -1 : 1);
             const int32_t start = count;
             if (k == 0) {
@@ -85,7 +88,8 @@ int32_t SimPosition::legalGroups(int32_t seat, SimMove* outMoves, int32_t slotEn
             }
             if (m.tunnel) {
                 const int32_t end = count;
-                for (int32_t i = start; i < end; ++i) outMoves[count++] = outMoves[i];
+                for (int32_t i = start; i < end; ++i)
+                    outMoves[count++] = outMoves[i];
             }
         }
         slotEnd[k] = count;
@@ -93,7 +97,9 @@ int32_t SimPosition::legalGroups(int32_t seat, SimMove* outMoves, int32_t slotEn
     return count;
 }
 
-bool SimPosition::hasPlainGroup(int32_t seat) const { return (hand[seat] & plainFrontier()) != 0; }
+bool SimPosition::hasPlainGroup(int32_t seat) const {
+    return (hand[seat] & plainFrontier()) != 0;
+}
 
 uint64_t SimPosition::plainFrontier() const {
     uint64_t f = 0;
@@ -101,7 +107,8 @@ uint64_t SimPosition::plainFrontier() const {
         const uint16_t t = table[s];
         auto edge = [&](int32_t base, int32_t d) {
             int32_t p = base;
-            while (p >= 1 && p <= 13 && (t & (1u << p))) p += d;
+            while (p >= 1 && p <= 13 && (t & (1u << p)))
+                p += d;
             if (p >= 1 && p <= 13) f |= bit(s, p);
         };
         if (tunR[s])
@@ -126,7 +133,9 @@ int32_t SimPosition::placeOf(int32_t seat) const {
     return -1;
 }
 
-void SimPosition::toTable(int32_t s, int32_t num) { table[s] = static_cast<uint16_t>(table[s] | (1u << num)); }
+void SimPosition::toTable(int32_t s, int32_t num) {
+    table[s] = static_cast<uint16_t>(table[s] | (1u << num));
+}
 
 void SimPosition::updateTunnels() {
     if (rules.tType == 0) return;
@@ -152,7 +161,8 @@ void SimPosition::gameOver(int32_t seat) {
     jokers[seat] = 0;
     const uint64_t h = hand[seat];
     if (!h) return;
-    for (int32_t s = 0; s < 4; ++s) table[s] = static_cast<uint16_t>(table[s] | ((h >> (16 * s)) & SUIT_BITS));
+    for (int32_t s = 0; s < 4; ++s)
+        table[s] = static_cast<uint16_t>(table[s] | ((h >> (16 * s)) & SUIT_BITS));
     hand[seat] = 0;
     updateTunnels();
 }

@@ -1,5 +1,5 @@
-// Compact position of one table for the strong chooser's search: hands as bit sets, the table, tunnels, passes,
-// the finishing order and pending Joker steps, with the rules of play applied step by step without
+// Compact position of one table for the strong chooser's search: hands as bit sets, the table, tunnels,
+// passes, the finishing order and pending Joker steps, with the rules of play applied step by step without
 // allocating. A copy is a plain memcpy-sized value (about 150 bytes).
 #pragma once
 
@@ -58,7 +58,8 @@ class SimPosition {
     void applyPlay(const SimMove& m);
     // What follows a play or an answer: remaining Joker steps with default answers, then the next turn.
     void finishTurn();
-    // The first pending Joker's forced play (its holder puts the behave card down). False when nobody holds it.
+    // The first pending Joker's forced play (its holder puts the behave card down). False when nobody holds
+    // it.
     bool forcedPlay();
     // Answer to the first pending hand-over question (after its forced play).
     void answer(bool take);

@@ -5,9 +5,9 @@
 #include "playingcards/Player.hpp"
 #include "playingcards/PlayerManager.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
+#include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
-#include "playingcards/setting/Rule.hpp"
 #include "playingcards/strong/FastRandom.hpp"
 #include "playingcards/strong/PositionReader.hpp"
 
@@ -24,7 +24,9 @@ bool StrongAI::isStrongSeat(const Player& seat) {
     return seat.getType() == Player::TYPE_CPU && level() == LEVEL_STRONG;
 }
 
-void StrongAI::forgetGame() { mKnowledge.reset(); }
+void StrongAI::forgetGame() {
+    mKnowledge.reset();
+}
 
 void StrongAI::notePlainPass(const Player& seat) {
     const CardManager& cm = *mEngine->getCardManager();

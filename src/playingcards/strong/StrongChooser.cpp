@@ -32,7 +32,8 @@ int32_t StrongChooser::playCandidates(const SeatView& view, SimMove* out) {
 
 int32_t StrongChooser::search(const SeatView& view, uint64_t seed, const Budget& budget, int32_t count,
                               bool takeDecision, Stats* stats) {
-    for (int32_t i = 0; i < count; ++i) mTotals[i] = 0;
+    for (int32_t i = 0; i < count; ++i)
+        mTotals[i] = 0;
     FastRandom dealRng(seed);
     int64_t turns = 0;
     int32_t samples = 0;

@@ -38,8 +38,8 @@ class StrongChooser {
   private:
     static constexpr int32_t MAX_CANDIDATES = SimPosition::MAX_GROUPS + 1;
     // Averages of each candidate over the same deals; returns the best index.
-    int32_t search(const SeatView& view, uint64_t seed, const Budget& budget, int32_t count, bool takeDecision,
-                   Stats* stats);
+    int32_t search(const SeatView& view, uint64_t seed, const Budget& budget, int32_t count,
+                   bool takeDecision, Stats* stats);
 
     SimMove mCandidates[MAX_CANDIDATES];
     double mTotals[MAX_CANDIDATES];
