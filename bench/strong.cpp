@@ -112,7 +112,7 @@ Outcome playGame(SimPosition p, bool strong, uint64_t seed, StrongChooser& choos
     const StrongChooser::Budget budget;
     for (int32_t turn = 0; turn < 4000 && !p.isComplete(); ++turn) {
         const int32_t seat = p.current;
-        SimMove m;
+        SimMove m{};
         if (seat == 0 && strong) {
             const SeatView v = SeatView::of(p, 0, notHeld, takenBy, specified, 0);
             m = chooser.choosePlay(v, FastRandom::mix(seed, v.hash()), budget);

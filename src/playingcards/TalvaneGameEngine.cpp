@@ -139,7 +139,7 @@ TalvaneGameEngine::TalvaneGameEngine() : TalvaneGameEngine(defaultClock(), defau
 TalvaneGameEngine::TalvaneGameEngine(ClockMs clock, Uniform uniform)
     : mCardManager(std::make_unique<CardManager>(this)),
       mPlayerManager(std::make_unique<PlayerManager>(this)),
-      mStrongAI(std::make_unique<StrongAI>(this, (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}())),
+      mStrongAI(std::make_unique<StrongAI>(this, StrongAI::platformSeed())),
       mClock(std::move(clock)),
       mUniform(std::move(uniform)) {
     mState = STATE_WAIT_INIT;
@@ -685,7 +685,8 @@ bool TalvaneGameEngine::cmdHint(JsonCmd& cmd) {
     reply->isPass = isPassList(*group);
     reply->cards = Card::getCardStringArray(*group);
     for (const Card* c : *group)
-        reply->handCards.push_back(c->isPassCard() ? c->print() : Card::getCardString(c->getNumber(), c->getSuit()));
+        reply->handCards.push_back(c->isPassCard() ? c->print()
+                                                   : Card::getCardString(c->getNumber(), c->getSuit()));
     cmd.recvData = reply;
     return true;
 }

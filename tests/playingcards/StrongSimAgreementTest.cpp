@@ -107,7 +107,7 @@ class StrongSimAgreementTest : public EngineTest {
                 std::string played;
                 for (const auto& c : reply->discardCards)
                     played += (played.empty() ? "" : " ") + c;
-                SimMove move;
+                SimMove move{};
                 if (played != "pass") {
                     bool found = false;
                     for (int32_t i = 0; i < slotEnd[2] && !found; ++i) {

@@ -1,4 +1,5 @@
-// One play of the internal rule simulation: a suit card with 0, 1 or 2 Jokers, or a pass.
+// One play of the internal rule simulation: a suit card with 0, 1 or 2 Jokers, or a pass. Trivial, so arrays
+// of it cost nothing to declare; SimMove{} is the pass.
 #pragma once
 
 #include <cstdint>
@@ -7,15 +8,15 @@ namespace talvane {
 
 struct SimMove {
     // Number 1..13 of the suit card; 0 for a pass.
-    int8_t n = 0;
-    int8_t s = 0;
+    int8_t n;
+    int8_t s;
     // Jokers used, and which: bit 0 "J01", bit 1 "J02".
-    int8_t k = 0;
-    uint8_t jokers = 0;
+    int8_t k;
+    uint8_t jokers;
     // Outward direction of the play: +1 toward the king (the Jokers stand below n), -1 toward the ace.
-    int8_t dir = 0;
+    int8_t dir;
     // Listed as a tunnel group (the playable lists hold such a group twice).
-    bool tunnel = false;
+    bool tunnel;
 
     bool isPass() const { return n == 0; }
     // Behave number of the i-th Joker of the group in table order (the one nearest the base first).

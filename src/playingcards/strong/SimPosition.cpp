@@ -65,7 +65,7 @@ int32_t SimPosition::legalGroups(int32_t seat, SimMove* outMoves, int32_t slotEn
         }
         for (uint64_t all = tunnelCards | sevenCards; all; all &= all - 1) {
             const int32_t b = std::countr_zero(all);
-            SimMove m;
+            SimMove m{};
             m.n = static_cast<int8_t>(b / 4 + 1);
             m.s = static_cast<int8_t>(b % 4);
             m.k = static_cast<int8_t>(k);

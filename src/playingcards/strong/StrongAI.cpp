@@ -1,6 +1,8 @@
 // Strong level: views, decisions and their translation to the engine's groups.
 #include "playingcards/strong/StrongAI.hpp"
 
+#include <random>
+
 #include "playingcards/CardManager.hpp"
 #include "playingcards/Player.hpp"
 #include "playingcards/PlayerManager.hpp"
@@ -14,6 +16,11 @@
 namespace talvane {
 
 StrongAI::StrongAI(TalvaneGameEngine* engine, uint64_t seed) : mEngine(engine), mSeed(seed) {}
+
+uint64_t StrongAI::platformSeed() {
+    std::random_device rd;
+    return (uint64_t{rd()} << 32) ^ rd();
+}
 
 int32_t StrongAI::level() {
     const int32_t v = Setting::i().get(Setting::CPU_LEVEL);

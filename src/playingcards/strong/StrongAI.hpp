@@ -23,6 +23,8 @@ class StrongAI {
     static constexpr int32_t QUICK_DIVISOR = 8;
 
     StrongAI(TalvaneGameEngine* engine, uint64_t seed);
+    // A seed from the platform's unseeded random source.
+    static uint64_t platformSeed();
 
     void setSeed(uint64_t seed) { mSeed = seed; }
     uint64_t getSeed() const { return mSeed; }

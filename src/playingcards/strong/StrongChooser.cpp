@@ -32,17 +32,23 @@ int32_t StrongChooser::playCandidates(const SeatView& view, SimMove* out) {
 
 int32_t StrongChooser::search(const SeatView& view, uint64_t seed, const Budget& budget, int32_t count,
                               bool takeDecision, Stats* stats) {
-    for (int32_t i = 0; i < count; ++i)
+    int32_t active[MAX_CANDIDATES];
+    int32_t activeCount = count;
+    for (int32_t i = 0; i < count; ++i) {
         mTotals[i] = 0;
+        active[i] = i;
+    }
     FastRandom dealRng(seed);
     int64_t turns = 0;
     int32_t samples = 0;
+    bool narrowed = false;
     SimPosition base;
     SimPosition p;
     while (samples < budget.maxSamples && (samples < budget.minSamples || turns < budget.turns)) {
         Determinizer::deal(view, dealRng, base);
         const uint64_t playSeed = dealRng.next();
-        for (int32_t i = 0; i < count; ++i) {
+        for (int32_t a = 0; a < activeCount; ++a) {
+            const int32_t i = active[a];
             p = base;
             // The same playout stream for every candidate, so their differences are not noise of the stream.
             FastRandom rng(playSeed);
@@ -54,15 +60,33 @@ int32_t StrongChooser::search(const SeatView& view, uint64_t seed, const Budget&
             }
             const int32_t slot = PlayoutPolicy::playout(p, view.self, view.specifiedMask, rng, turns);
             mTotals[i] += view.points[slot];
+            // Finishing out costs more than its place: the player sees a forbidden finish.
+            if (p.isOut(view.self)) mTotals[i] -= OUT_PENALTY;
             // A pass spends one of a limited number; under no limit it is still a small cost, so passing is
             // chosen only when it gains something.
             if (!takeDecision && mCandidates[i].isPass()) mTotals[i] -= 0.25;
         }
         ++samples;
+        // Halfway through the work, the rest goes to the few best candidates (all have had the same deals).
+        if (!narrowed && activeCount > KEEP_AFTER_HALF && samples >= budget.minSamples &&
+            turns >= budget.turns / 2) {
+            for (int32_t a = 1; a < activeCount; ++a) {
+                const int32_t x = active[a];
+                int32_t b = a;
+                while (b > 0 && mTotals[active[b - 1]] < mTotals[x]) {
+                    active[b] = active[b - 1];
+                    --b;
+                }
+                active[b] = x;
+            }
+            activeCount = KEEP_AFTER_HALF;
+            narrowed = true;
+        }
     }
-    int32_t best = 0;
-    for (int32_t i = 1; i < count; ++i) {
-        if (mTotals[i] > mTotals[best]) best = i;
+    int32_t best = active[0];
+    for (int32_t a = 1; a < activeCount; ++a) {
+        const int32_t i = active[a];
+        if (mTotals[i] > mTotals[best] || (mTotals[i] == mTotals[best] && i < best)) best = i;
     }
     if (stats) {
         stats->candidates = count;

@@ -1,7 +1,8 @@
 // The strong level's search: for each candidate (each distinct legal group and the pass, or taking a Joker or
 // not), the same random deals of the hidden cards are played out to the end and the candidate with the best
-// average points for the seat wins. Work is bounded by a number of simulated turns, not by time, so a seeded
-// decision is the same on every machine. Keeps its scratch space between decisions; no allocation per turn.
+// average points for the seat wins; after half of the work only the three best go on being sampled. Work is
+// bounded by a number of simulated turns, not by time, so a seeded decision is the same on every machine.
+// Keeps its scratch space between decisions; no allocation per turn.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,8 @@ namespace talvane {
 class StrongChooser {
   public:
     struct Budget {
-        // Simulated turns per decision (about 15 ns each on a desktop core).
-        int64_t turns = 1500000;
+        // Simulated turns per decision (about 150 ns each on one core of the build machine).
+        int64_t turns = 600000;
         int32_t minSamples = 16;
         int32_t maxSamples = 3000;
     };
@@ -26,6 +27,10 @@ class StrongChooser {
     };
     // Under unlimited passes the seat passes by choice at most this many times in a game, so the game ends.
     static constexpr int32_t FREE_PASS_CAP = 6;
+    // Points a forbidden finish counts below the place it gets.
+    static constexpr double OUT_PENALTY = 3.0;
+    // Candidates that keep being sampled once half of the work is done.
+    static constexpr int32_t KEEP_AFTER_HALF = 3;
 
     // The play for view.self, which must be the current seat: one of its legal groups, or a pass.
     SimMove choosePlay(const SeatView& view, uint64_t seed, const Budget& budget, Stats* stats = nullptr);
