@@ -148,6 +148,7 @@ void report(const char* who, const Rules& r, const std::vector<Outcome>& outcome
     std::printf(
         "%-30s %-9s games %zu  first %5.1f%%  score/game %5.2f  forbidden finish %4.1f%%  pass-out %4.1f%%\n",
         r.name, who, outcomes.size(), 100.0 * firsts / n, points / n, 100.0 * outs / n, 100.0 * passOuts / n);
+    std::fflush(stdout);
 }
 
 void tournament(const Rules& r, int32_t games, int32_t threads) {
@@ -224,6 +225,7 @@ void timeDecisions(const Rules& r, int32_t games) {
         "90%% %.1f ms, worst %.1f ms; samples median %d (min %d, max %d)\n",
         r.name, games, 100.0 * firsts / games, searched, sorted[sorted.size() / 2],
         sorted[sorted.size() * 9 / 10], sorted.back(), ss[ss.size() / 2], ss.front(), ss.back());
+    std::fflush(stdout);
 }
 
 // One search from the position after the 7s of seed 5, four seats, default rules.
