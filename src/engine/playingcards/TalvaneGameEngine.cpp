@@ -29,6 +29,7 @@
 #include "playingcards/json/recvData/RecvDataGetScore.hpp"
 #include "playingcards/json/recvData/RecvDataGetSelectableCards.hpp"
 #include "playingcards/json/recvData/RecvDataGetSetting.hpp"
+#include "playingcards/json/recvData/RecvDataHint.hpp"
 #include "playingcards/json/recvData/RecvDataLoad.hpp"
 #include "playingcards/json/recvData/RecvDataNewGame.hpp"
 #include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.hpp"
@@ -37,6 +38,7 @@
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
+#include "playingcards/strong/StrongAI.hpp"
 
 namespace talvane {
 
@@ -99,6 +101,7 @@ const TalvaneGameEngine::Command* TalvaneGameEngine::findCommand(const std::stri
         {TalvaneCMD::GET_PLAYERS_INFO, {&E::cmdGetPlayersInfo, false}},
         {TalvaneCMD::SORT_SELECTED_CARDS_BY_DISCARD_SUIT, {&E::cmdSortSelectedCards, false}},
         {TalvaneCMD::GET_CARD_SUITS_ORDERS, {&E::cmdGetCardSuitOrders, false}},
+        {TalvaneCMD::GET_HINT, {&E::cmdHint, false}},
         {TalvaneCMD::PRINT, {&E::cmdPrint, true}},
         {TalvaneCMD::PRINT_TE, {&E::cmdPrintTe, true}},
         {TalvaneCMD::PRINT_RECREATE_TE, {&E::cmdPrintRecreateTe, true}},
@@ -139,6 +142,7 @@ TalvaneGameEngine::TalvaneGameEngine() : TalvaneGameEngine(defaultClock(), defau
 TalvaneGameEngine::TalvaneGameEngine(ClockMs clock, Uniform uniform)
     : mCardManager(std::make_unique<CardManager>(this)),
       mPlayerManager(std::make_unique<PlayerManager>(this)),
+      mStrongAI(std::make_unique<StrongAI>(this, StrongAI::platformSeed())),
       mClock(std::move(clock)),
       mUniform(std::move(uniform)) {
     mState = STATE_WAIT_INIT;
@@ -338,6 +342,7 @@ bool TalvaneGameEngine::cmdNew(JsonCmd& cmd) {
         return false;
     }
     mTurnPrompts.clear();
+    mStrongAI->forgetGame();
     mPlayerManager->createPlayers(Setting::i().get(Setting::PLAYER_NUM));
     sendCmd(_("プレイヤー作成完了!"));
     mCardManager->reset();
@@ -415,9 +420,27 @@ bool TalvaneGameEngine::cmdDiscardJokerBehave(JsonCmd& cmd) {
 
 bool TalvaneGameEngine::cmdDiscardJokerReciveAsk(JsonCmd& cmd) {
     if (!checkValidCmd(STATE_WAIT_DISCARD_JOKER_RECIVE_ASK)) return false;
+    answerHandOverForStrongSeat(cmd);
     if (!mPlayerManager->doDiscardJokerReciveAsk(cmd)) return false;
+    if (auto r = RecvDataDiscardJokerReciveAsk::get(cmd.recvData)) {
+        if (const Card* j = CardManager::findCardFromString(r->jokerCardStr, mCardManager->getAllCards()))
+            mStrongAI->noteHandOver(r->playerId, *j, r->isRecieved);
+    }
     endLoop(cmd);
     return true;
+}
+
+void TalvaneGameEngine::answerHandOverForStrongSeat(JsonCmd& cmd) {
+    if (Rule::i().get(Rule::JOKER_RECEIVE_TYPE) != Rule::JOKER_RECIEVE_TYPE_ASK) return;
+    const bool unanswered = !cmd.params.is_array() || cmd.params.size() != 3 ||
+                            ParamReader::asText(cmd.params[2]) == "auto";
+    const auto& ids = mPlayerManager->getAskJokerPlayerIds();
+    const auto& jokers = mPlayerManager->getAskJokerCards();
+    if (!unanswered || ids.empty() || jokers.empty()) return;
+    Player* seat = mPlayerManager->getPlayerById(ids.front());
+    if (!seat || !StrongAI::isStrongSeat(*seat)) return;
+    const bool take = mStrongAI->chooseTake(*seat, isNestedCommand());
+    cmd.params = nlohmann::json::array({ids.front(), jokers.front()->print(), take ? "true" : "false"});
 }
 
 bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
@@ -519,6 +542,7 @@ bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
     }
     const nlohmann::json& rec = *it;
     mTurnPrompts.clear();
+    mStrongAI->forgetGame();
     const std::string state = rec["mState"].get<std::string>();
     for (const char* known : {STATE_WAIT_INIT, STATE_WAIT_NEW, STATE_WAIT_DISCARD7, STATE_WAIT_START,
                               STATE_WAIT_DISCARD, STATE_WAIT_DISCARD_JOKER_BEHAVE,
@@ -669,6 +693,29 @@ bool TalvaneGameEngine::cmdGetCardSuitOrders(JsonCmd& cmd) {
         letters += Card::SUIT_CHARS[static_cast<size_t>(s)];
     }
     sendCmd("Get Card Suit Order: " + letters);
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdHint(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD, false)) return false;
+    Player* cur = mPlayerManager->getCurrentPlayer();
+    if (!cur || !cur->isHuman() || cur->isComplete()) {
+        sendCmd("hint:NG,not the human's turn");
+        return false;
+    }
+    auto group = mStrongAI->choosePlay(*cur, false);
+    if (!group) {
+        sendCmd("hint:NG,no play found");
+        return false;
+    }
+    auto reply = std::make_shared<RecvDataHint>();
+    reply->playerId = cur->getId();
+    reply->isPass = isPassList(*group);
+    reply->cards = Card::getCardStringArray(*group);
+    for (const Card* c : *group)
+        reply->handCards.push_back(c->isPassCard() ? c->print()
+                                                   : Card::getCardString(c->getNumber(), c->getSuit()));
     cmd.recvData = reply;
     return true;
 }

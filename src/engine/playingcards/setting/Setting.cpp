@@ -33,7 +33,7 @@ Setting::Setting()
                {
                    {PLAYER_NUM, 4, std::make_pair(2.0, 8.0)},
                    {GAME_SPEED, 100, std::make_pair(90.0, 300.0)},
-                   {CPU_LEVEL, 1, std::make_pair(double(INT32_MIN), double(INT32_MAX))},
+                   {CPU_LEVEL, 1, std::make_pair(1.0, 2.0)},
                    {SOUND_EFFECTS_VOLUME, 100, std::make_pair(0.0, 100.0)},
                    {AUTO_PASS, 0, std::make_pair(0.0, 1.0)},
                    {GAME_SKIP, 0, std::make_pair(0.0, 1.0)},
