@@ -18,6 +18,7 @@
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
 #include "game/view/animation/AnimationManager.hpp"
+#include "game/view/animation/TunnelAnimation.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/button/GameSkipButtonManager.hpp"
@@ -83,7 +84,7 @@ std::vector<SceneItemRecord> GameScene::newSceneMCParams() const {
         r.fontColor = 0xFFFF00;
         r.action = action;
         r.x = x;
-        r.y = 18.0f;
+        r.y = TOP_BUTTON_Y;
         r.pivotX = 0.5f;
         r.pivotY = 0.5f;
         r.isStopPropagation = true;
@@ -137,9 +138,13 @@ bool GameScene::onSceneBuilt() {
 
     sceneMC()->addChildAt(mGameLayer, std::min(1, sceneMC()->numChildren()));
     auto menu = sceneItem("menuButtonMC");
-    float stripHeight = (menu ? menu->height() : 16.0f) * 1.2f;
+    // Tall enough for the buttons at their row, 1.2 times as tall as they are at least.
+    const float buttonHeight = menu ? menu->height() : 16.0f;
+    const float stripHeight = std::max(1.2f * buttonHeight, TOP_BUTTON_Y + 0.5f * buttonHeight + 2.0f);
     mTopStrip = std::make_shared<Quad>(mGameArea.width, stripHeight, 0x000000);
-    mTopStrip->setAlpha(0.03f);
+    // Dark enough that the buttons read over the top seats' fans, which pass under it.
+    mTopStrip->setAlpha(TOP_BAR_ALPHA);
+    placeTopButtons();
     sceneMC()->addChildAt(mTopStrip, sceneMC()->getChildIndex(mGameLayer.get()) + 1);
 
     mPausePopup =
@@ -184,6 +189,32 @@ void GameScene::onCardViewsCreated() {
         listen(bg.get());
     }
     load();
+}
+
+void GameScene::placeTopButtons() {
+    // Each button keeps its place unless it would touch the window's edge or its neighbour; then the
+    // pair on that side is moved in from the edge.
+    auto width = [this](const char* name) {
+        auto item = sceneItem(name);
+        return item ? item->getBounds(sceneMC().get()).width : 0.0f;
+    };
+    auto place = [this](const char* name, float x) {
+        if (auto item = sceneItem(name)) item->setX(x);
+    };
+    const float menuW = width("menuButtonMC"), newW = width("newButtonMC");
+    const float ruleW = width("settingButton2MC"), helpW = width("helpButton2MC");
+    const float right = mGameArea.width > 0 ? mGameArea.width : Common::LOGICAL_WIDTH;
+    const float menuX = std::max(25.0f, TOP_BUTTON_MARGIN + menuW / 2);
+    const float newX = std::max(75.0f, menuX + menuW / 2 + TOP_BUTTON_GAP + newW / 2);
+    const float helpX = std::min(right - 25.0f, right - TOP_BUTTON_MARGIN - helpW / 2);
+    const float ruleX = std::min(right - 75.0f, helpX - helpW / 2 - TOP_BUTTON_GAP - ruleW / 2);
+    // The row stays in the bar whatever the screen's height (the base layout moves items down).
+    for (const char* name : {"menuButtonMC", "newButtonMC", "settingButton2MC", "helpButton2MC"})
+        if (auto item = sceneItem(name)) item->setY(TOP_BUTTON_Y);
+    place("menuButtonMC", menuX);
+    place("newButtonMC", newX);
+    place("settingButton2MC", ruleX);
+    place("helpButton2MC", helpX);
 }
 
 void GameScene::computeGameArea() {
@@ -406,9 +437,11 @@ void GameScene::recalcLayout() {
     SceneBase::recalcLayout();
     if (!mGameLayer) return;  // still building
     computeGameArea();
-    if (mTopStrip) mTopStrip->setWidth(mGameArea.width);
+    if (mTopStrip) mTopStrip->setRectSize(mGameArea.width, mTopStrip->rectHeight());
+    placeTopButtons();
     if (mPlayerViewManager) mPlayerViewManager->recalcLayout();
     if (mCardViewManager && mCardViewManager->isCreated()) mCardViewManager->recalcLayout();
+    if (mAnimationManager) mAnimationManager->mTunnelAnimation->recalcLayout();
     for (ButtonManager* buttons : {static_cast<ButtonManager*>(mDiscardButtonManager.get()),
                                    static_cast<ButtonManager*>(mDiscardJokerRecieveAskButtonManager.get()),
                                    static_cast<ButtonManager*>(mGameSkipButtonManager.get())}) {

@@ -55,6 +55,13 @@ class GameScene : public SceneBase, public GameViewHost {
     // Seconds before a game skip is sent, and, in demo mode, before the next game starts.
     static constexpr double GAME_SKIP_DELAY = 0.05;
     static constexpr double DEMO_NEXT_GAME_DELAY = 2.0;
+    // The bar behind the top text buttons: its opacity, the buttons' margin from the window's edges and
+    // gap between neighbours (units).
+    static constexpr float TOP_BAR_ALPHA = 0.5f;
+    static constexpr float TOP_BUTTON_MARGIN = 6.0f;
+    static constexpr float TOP_BUTTON_GAP = 10.0f;
+    // The row of the top buttons' centres (units).
+    static constexpr float TOP_BUTTON_Y = 18.0f;
     static inline const std::string HELP_PATH = "/{0}/";
     static inline const std::string HELP_PAGE = "talvane";
 
@@ -94,6 +101,7 @@ class GameScene : public SceneBase, public GameViewHost {
     Clock& getClock() override { return mClock; }
     std::shared_ptr<Texture> getTexture(const std::string& name) override;
     CardViewManager* getCardViewManager() override { return mCardViewManager.get(); }
+    float getTopBarHeight() const override { return mTopStrip ? mTopStrip->rectHeight() : 0.0f; }
 
     PlayerViewManager* getPlayerViewManager() const { return mPlayerViewManager.get(); }
     AnimationManager* getAnimationManager() const { return mAnimationManager.get(); }
@@ -188,6 +196,7 @@ class GameScene : public SceneBase, public GameViewHost {
     // True when the scene's topmost child is a modal popup on display.
     bool isTopModalPopup() const;
     void computeGameArea();
+    void placeTopButtons();
     std::shared_ptr<PlayerView> currentPlayer() const;
     void onTableTouch(TouchEvent& event, DisplayObject* object);
     void showCurrentButtons();

@@ -36,6 +36,9 @@ class GameViewHost {
     virtual std::shared_ptr<Texture> getTexture(const std::string& name) = 0;
     // The card views; null until the host has made them.
     virtual CardViewManager* getCardViewManager() = 0;
+    // The height of the host's bar across the top of the table (units): the top seats move down by half of
+    // it, and no label is placed under it.
+    virtual float getTopBarHeight() const { return 0.0f; }
 };
 
 }  // namespace talvane
