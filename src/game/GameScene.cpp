@@ -22,6 +22,7 @@
 #include "game/view/button/DiscardButtonManager.hpp"
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/button/GameSkipButtonManager.hpp"
+#include "game/view/infoView/HintLine.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
@@ -32,6 +33,7 @@
 #include "playingcards/json/recvData/RecvDataGetRule.hpp"
 #include "playingcards/json/recvData/RecvDataGetScore.hpp"
 #include "playingcards/json/recvData/RecvDataGetSetting.hpp"
+#include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
 
 namespace talvane {
 
@@ -64,9 +66,10 @@ GameScene::~GameScene() {
     mTurnLoop.cancelTimers();
     for (auto& [object, id] : mTouchListeners)
         object->removeEventListener(TouchEvent::TOUCH, id);
-    for (auto* popup : {&mNewGamePopup, &mPausePopup}) {
+    for (auto* popup : {&mNewGamePopup, &mPausePopup, &mPassWarningPopup}) {
         if (*popup && (*popup)->isShown()) (*popup)->hide();
     }
+    mHintLine.reset();
     // The button sets and the animations hold display objects of the layer; drop them first.
     mAnimationManager.reset();
     mDiscardButtonManager.reset();
@@ -163,6 +166,17 @@ bool GameScene::onSceneBuilt() {
             p.hide();
             resumeScene();
         });
+
+    mPassWarningPopup = std::make_shared<Popup>(
+        _("パスすると失格です"),
+        _("パスの回数が上限を超えるので、\nこのゲームはここで終わりになります。\nそれでもパスしますか？"),
+        Popup::MODE_OKCANCEL, _("パスする"), _("やめる"),
+        [this](Popup& p) {
+            p.hide();
+            inputDiscard("pass");
+        },
+        [](Popup& p) { p.hide(); });
+    mHintLine = std::make_unique<HintLine>(*this);
 
     mCardViewManager = std::make_unique<CardViewManager>(*this, [this]() { onCardViewsCreated(); });
 
@@ -322,6 +336,8 @@ void GameScene::reset() {
             mGameSkipButtonManager->reset();
             if (mGameSkipButtonManager->popup()->isShown()) mGameSkipButtonManager->popup()->hide();
         }
+        if (mPassWarningPopup && mPassWarningPopup->isShown()) mPassWarningPopup->hide();
+        if (mHintLine) mHintLine->hide();
         if (mAnimationManager) mAnimationManager->reset();
         mPlayerViewManager->reset();
         if (mCardViewManager) mCardViewManager->reset();
@@ -352,6 +368,39 @@ void GameScene::updateSetting() {
 void GameScene::confirmNewGame() {
     pauseScene();
     mNewGamePopup->show(0.4f, std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
+}
+
+std::optional<int> GameScene::getPassLimit() {
+    auto r = send(TalvaneCMD::GET_RULE, nlohmann::json::array({"nPass"}));
+    auto d = RecvDataGetRule::get(r.recvData);
+    if (!r.succeeded() || !d) return std::nullopt;
+    return d->value < 0 ? PASS_UNLIMITED : d->value;
+}
+
+int GameScene::passesLeft() {
+    const auto limit = getPassLimit();
+    auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr;
+    if (!limit || *limit < 0 || !human) return -1;
+    return std::max(0, *limit - human->mPassCounter);
+}
+
+void GameScene::requestPass() {
+    if (mHumanInputType_ != HUMAN_INPUT_TYPE_DISCARD) return;
+    if (passesLeft() == 0) {
+        mPassWarningPopup->show(0.4f, std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
+        return;
+    }
+    inputDiscard("pass");
+}
+
+void GameScene::showUnplayableReason(const CardView& card) {
+    auto r = send(TalvaneCMD::GET_UNPLAYABLE_REASON, nlohmann::json::array({card.mCardStr}));
+    auto d = RecvDataUnplayableReason::get(r.recvData);
+    auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr;
+    if (!r.succeeded() || !d || d->reason.empty() || !human || !mHintLine) return;
+    // Just above where the middle of the hand rises to.
+    const float reach = (PlayerView::RAISE * PlayerView::CARD_H + PlayerView::CARD_H / 2) * human->scaleY();
+    mHintLine->show(d->reason, Point{mGameArea.width / 2, human->y() - reach - HINT_GAP});
 }
 
 bool GameScene::onChildClickCustom(Event& event) {
@@ -427,7 +476,7 @@ void GameScene::dispose() {
     for (auto& [object, id] : mTouchListeners)
         object->removeEventListener(TouchEvent::TOUCH, id);
     mTouchListeners.clear();
-    for (auto* popup : {&mNewGamePopup, &mPausePopup}) {
+    for (auto* popup : {&mNewGamePopup, &mPausePopup, &mPassWarningPopup}) {
         if (*popup && (*popup)->isShown()) (*popup)->hide();
     }
     SceneBase::dispose();

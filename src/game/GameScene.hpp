@@ -34,6 +34,7 @@ class DiscardButtonManager;
 class DiscardJokerRecieveAskButtonManager;
 class GameLayer;
 class GameSkipButtonManager;
+class HintLine;
 class KeyboardEvent;
 class PlayerView;
 class PlayerViewManager;
@@ -62,6 +63,8 @@ class GameScene : public SceneBase, public GameViewHost {
     static constexpr float TOP_BUTTON_GAP = 10.0f;
     // The row of the top buttons' centres (units).
     static constexpr float TOP_BUTTON_Y = 18.0f;
+    // Units between the reason line for an unplayable card and the top a raised card reaches.
+    static constexpr float HINT_GAP = 8.0f;
     static inline const std::string HELP_PATH = "/{0}/";
     static inline const std::string HELP_PAGE = "talvane";
 
@@ -102,6 +105,8 @@ class GameScene : public SceneBase, public GameViewHost {
     std::shared_ptr<Texture> getTexture(const std::string& name) override;
     CardViewManager* getCardViewManager() override { return mCardViewManager.get(); }
     float getTopBarHeight() const override { return mTopStrip ? mTopStrip->rectHeight() : 0.0f; }
+    // The rule "nPass" (engine query).
+    std::optional<int> getPassLimit() override;
 
     PlayerViewManager* getPlayerViewManager() const { return mPlayerViewManager.get(); }
     AnimationManager* getAnimationManager() const { return mAnimationManager.get(); }
@@ -138,6 +143,13 @@ class GameScene : public SceneBase, public GameViewHost {
     void reportTotalScore();
     // Asks first (the "新規" button); OK ends the game in progress and starts the next.
     void confirmNewGame();
+    // The pass button's action: a pass that would put the human out (the pass limit reached) asks first
+    // and passes only on OK; any other pass is sent at once.
+    void requestPass();
+    // Passes the human may still make before the next one puts them out; -1 without a limit.
+    int passesLeft();
+    // Says in one line near the hand why `card` cannot be played (engine query "gUr"); nothing when it can.
+    void showUnplayableReason(const CardView& card);
     void enableInput();
     void disableInput();
     void updateSetting();
@@ -174,6 +186,8 @@ class GameScene : public SceneBase, public GameViewHost {
     ButtonManager* getCurrentButtonManager() const { return mCurrentButtonManager; }
     const std::shared_ptr<Popup>& getNewGamePopup() const { return mNewGamePopup; }
     const std::shared_ptr<Popup>& getPausePopup() const { return mPausePopup; }
+    const std::shared_ptr<Popup>& getPassWarningPopup() const { return mPassWarningPopup; }
+    HintLine* getHintLine() const { return mHintLine.get(); }
     const std::shared_ptr<Quad>& getTopStrip() const { return mTopStrip; }
     // The template of the action buttons (taken out of the scene by the first button set).
     const std::shared_ptr<DisplayObject>& getDiscardButtonTemplate() const { return mDiscardButtonTemplate; }
@@ -228,6 +242,8 @@ class GameScene : public SceneBase, public GameViewHost {
     std::shared_ptr<TimeLineCustom> mUITimeline;
     std::shared_ptr<Popup> mPausePopup;
     std::shared_ptr<Popup> mNewGamePopup;
+    std::shared_ptr<Popup> mPassWarningPopup;
+    std::unique_ptr<HintLine> mHintLine;
     std::shared_ptr<Quad> mTopStrip;
     bool mPaused = false;
     std::vector<std::pair<DisplayObject*, EventDispatcher::ListenerId>> mTouchListeners;

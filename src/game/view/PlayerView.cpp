@@ -32,6 +32,7 @@ void PlayerView::setPlayerInfo(const PlayerPublicView& info) {
     mRank = info.rank;
     mPassCounter = info.passCounter;
     mType = info.type;
+    mPlayerInfoView->setPassLimit(mHost.getPassLimit());
     mPlayerInfoView->updateInfo(mName, mPassCounter);
 }
 
