@@ -34,6 +34,7 @@
 #include "playingcards/json/recvData/RecvDataGetScore.hpp"
 #include "playingcards/json/recvData/RecvDataGetSetting.hpp"
 #include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
+#include "playingcards/setting/Rule.hpp"
 
 namespace talvane {
 
@@ -371,10 +372,9 @@ void GameScene::confirmNewGame() {
 }
 
 std::optional<int> GameScene::getPassLimit() {
-    auto r = send(TalvaneCMD::GET_RULE, nlohmann::json::array({"nPass"}));
-    auto d = RecvDataGetRule::get(r.recvData);
-    if (!r.succeeded() || !d) return std::nullopt;
-    return d->value < 0 ? PASS_UNLIMITED : d->value;
+    // Read from the rules' store, which the engine reads too, so showing it costs the game no command.
+    const int limit = Rule::i().get(Rule::PASS_NUM);
+    return limit < 0 ? PASS_UNLIMITED : limit;
 }
 
 int GameScene::passesLeft() {

@@ -105,7 +105,7 @@ class GameScene : public SceneBase, public GameViewHost {
     std::shared_ptr<Texture> getTexture(const std::string& name) override;
     CardViewManager* getCardViewManager() override { return mCardViewManager.get(); }
     float getTopBarHeight() const override { return mTopStrip ? mTopStrip->rectHeight() : 0.0f; }
-    // The rule "nPass" (engine query).
+    // The rule "nPass", from the rules' store.
     std::optional<int> getPassLimit() override;
 
     PlayerViewManager* getPlayerViewManager() const { return mPlayerViewManager.get(); }
