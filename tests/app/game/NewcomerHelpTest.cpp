@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.hpp"
+#include "game/view/DiscardView.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
 #include "game/view/infoView/HintLine.hpp"
 #include "game/view/infoView/PlayerInfoView.hpp"
+#include "platform/sdl/PictureFile.hpp"
+#include "playingcards/json/recvData/RecvDataDiscard.hpp"
 #include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
 
 namespace talvane::testing {
@@ -104,6 +107,43 @@ TEST_F(GameSceneTest, ATapOnAnUnplayableCardSaysWhyNearTheHand) {
     EXPECT_GT(line.y, hand.y - 80.0f);
     run(HintLine::SHOW_TIME + 0.1);
     EXPECT_FALSE(hint->isShown());
+}
+
+// The cards a seat just played stay softly marked on the grid until another seat's cards land; a pass in
+// between leaves the mark where it is. Checked as each next play comes back: the one before has landed.
+TEST_F(GameSceneTest, TheLastPlayedCardsStayMarkedUntilTheNextPlay) {
+    setSetting("gSpeed", 300);
+    std::vector<std::string> last, before;
+    int checked = 0, failures = 0;
+    context.commandObserver = [&](const JsonCmd& c) {
+        sent.push_back(c);
+        if (c.cmd != "discard" || !c.succeeded() || !scene) return;
+        auto grid = scene->getCardViewManager()->getDiscardView();
+        for (const auto& s : last)
+            failures += !grid->isMarked(s);
+        for (const auto& s : before)
+            failures += std::find(last.begin(), last.end(), s) == last.end() && grid->isMarked(s);
+        checked += !last.empty();
+        const auto cards = RecvDataDiscard::get(c.recvData)->discardCards;
+        if (!cards.empty() && cards.front() != "pass") {
+            before = last;
+            last = cards;
+        }
+    };
+    makeScene();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (humanTurn()) scene->inputDiscard("auto");
+            return checked >= 12 || scene->getEngineState() == "game_complete";
+        },
+        300.0));
+    EXPECT_GE(checked, 6);
+    EXPECT_EQ(failures, 0);
+    run(0.5);
+    ASSERT_TRUE(canvas->render(*stage, true));
+    std::string error;
+    EXPECT_TRUE(PictureFile::savePng(canvas->picture(), std::string(TALVANE_BINARY_DIR) + "/table_marked.png",
+                                     error));
 }
 
 }  // namespace
