@@ -8,6 +8,7 @@
 #include "framework/SceneBase.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/GameScene.hpp"
+#include "game/HelpScene.hpp"
 #include "game/MenuScene.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/time/Clock.hpp"
@@ -21,6 +22,7 @@ DisplayMain::~DisplayMain() = default;
 void DisplayMain::registerScenes(const GameSceneContext& tableContext) {
     SceneBase::registerScene<MenuScene>("MenuScene");
     SceneBase::registerScene<GameScene>("GameScene", tableContext);
+    SceneBase::registerScene<HelpScene>(GameScene::HELP_SCENE);
     // The option screens register their classes under these names when they are part of the build; until
     // then a change to them cancels silently.
     for (const char* name : {"SettingScene", "ScoreScene"}) {
@@ -89,7 +91,7 @@ void DisplayMain::tryComplete() {
     mComplete = true;
     SceneManager& manager = SceneManager::instance();
     manager.setRootSprite(std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
-    manager.replaceScene(SceneBase::createByName("MenuScene"));
+    manager.replaceScene(SceneBase::createByName(mFirstScene));
     mRemoveTimer = std::make_unique<Timer>(mClock, LOADING_SCREEN_LINGER, [this] { removeLoadingScreen(); });
     mRemoveTimer->start();
     if (auto callback = std::move(mCompleteCallback)) callback();

@@ -403,10 +403,20 @@ void GameScene::showUnplayableReason(const CardView& card) {
     mHintLine->show(d->reason, Point{mGameArea.width / 2, human->y() - reach - HINT_GAP});
 }
 
+void GameScene::openHelp() {
+    pushScene(HELP_SCENE);
+}
+
 bool GameScene::onChildClickCustom(Event& event) {
     auto newButton = sceneItem("newButtonMC");
     if (newButton && event.target() == newButton.get()) {
         confirmNewGame();
+        return true;
+    }
+    // How to play is a page of the game; the maker's page is a link on it.
+    auto help = sceneItem("helpButton2MC");
+    if (help && event.target() == help.get()) {
+        openHelp();
         return true;
     }
     return false;

@@ -67,6 +67,7 @@ class GameScene : public SceneBase, public GameViewHost {
     static constexpr float HINT_GAP = 8.0f;
     static inline const std::string HELP_PATH = "/{0}/";
     static inline const std::string HELP_PAGE = "talvane";
+    static inline const std::string HELP_SCENE = "HelpScene";
 
     using CommandObserver = GameSceneContext::CommandObserver;
 
@@ -143,6 +144,8 @@ class GameScene : public SceneBase, public GameViewHost {
     void reportTotalScore();
     // Asks first (the "新規" button); OK ends the game in progress and starts the next.
     void confirmNewGame();
+    // Pushes the in-game help ("ヘルプ"): how to play, over the table, which pauses meanwhile.
+    void openHelp();
     // The pass button's action: a pass that would put the human out (the pass limit reached) asks first
     // and passes only on OK; any other pass is sent at once.
     void requestPass();
