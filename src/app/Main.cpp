@@ -112,6 +112,8 @@ void Main::update() {
 void Main::createRoot() {
     DisplayMain::registerScenes(mTableContext);
     mDisplayMain = std::make_shared<DisplayMain>(mClock, mSources);
+    // Someone watching the demo need not know where to tap: it opens the table by itself.
+    if (mTableContext.demo) mDisplayMain->setFirstScene("GameScene");
     mStage->addChild(mDisplayMain);
     mDisplayMain->start([this] { onCompleteDisplayStart(); });
     mDisplayReady = true;

@@ -238,5 +238,41 @@ TEST_F(EndToEndTest, TheMenuShowsUnderXvfbAndTheScriptQuitsCleanly) {
     }
 }
 
+// A window destroyed from outside (a window tool, a crashed window manager) ends the program as a close
+// would: no X error, exit status 0, and the game in progress saved for the next start.
+TEST_F(EndToEndTest, AWindowDestroyedFromOutsideSavesAndEndsCleanly) {
+    for (const char* tool : {"xvfb-run", "xdotool"}) {
+        if (std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) != 0)
+            GTEST_SKIP() << tool << " is not installed";
+    }
+    const float startY = 226.0f * LAYOUT_RATIO;
+    const std::string steps = "wait 1.5\ntap 160 " + std::to_string(startY) + "\nwait 120\nquit\n";
+    const fs::path err = work / "stderr.txt", status = work / "status.txt";
+    const std::string inner = PROGRAM.string() + " " + flags("ja", script(steps)) + " 2>" + err.string() +
+                              " & p=$!; sleep 8; xdotool search --sync --pid $p | head -n 1 | "
+                              "xargs xdotool windowclose; wait $p; echo $? >" + status.string();
+    const std::string command =
+        "env -u SDL_VIDEODRIVER -u DISPLAY SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " +
+        std::to_string(200 + ::getpid() % 500) + " -s '-screen 0 1280x1024x24' sh -c '" + inner + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::stringstream code, errors;
+    code << std::ifstream(status).rdbuf();
+    errors << std::ifstream(err).rdbuf();
+    EXPECT_EQ(code.str(), "0\n") << errors.str();
+    EXPECT_EQ(errors.str().find("X Error"), std::string::npos) << errors.str();
+
+    // The table was up: the next start finds a game to put back.
+    const std::string console = (fs::path(TALVANE_BINARY_DIR) / "talvane-console").string();
+    const fs::path in = work / "console.txt";
+    std::ofstream(in) << "load\n";
+    const std::string ask = console + " --store " + (work / "data" / "talvane.db").string() + " < " +
+                            in.string() + " > " + (work / "console-out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(ask.c_str()), 0);
+    std::stringstream out;
+    out << std::ifstream(work / "console-out.txt").rdbuf();
+    EXPECT_EQ(out.str().find("no saved game"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("turn"), std::string::npos) << out.str();
+}
+
 }  // namespace
 }  // namespace talvane

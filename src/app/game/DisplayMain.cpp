@@ -8,6 +8,7 @@
 #include "framework/SceneBase.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/GameScene.hpp"
+#include "game/HelpScene.hpp"
 #include "game/MenuScene.hpp"
 #include "game/ScoreScene.hpp"
 #include "game/SettingScene.hpp"
@@ -25,6 +26,7 @@ void DisplayMain::registerScenes(const GameSceneContext& tableContext) {
     SceneBase::registerScene<GameScene>("GameScene", tableContext);
     SceneBase::registerScene<SettingScene>("SettingScene");
     SceneBase::registerScene<ScoreScene>("ScoreScene");
+    SceneBase::registerScene<HelpScene>(GameScene::HELP_SCENE);
 }
 
 void DisplayMain::start(std::function<void()> completeCallback) {
@@ -89,7 +91,7 @@ void DisplayMain::tryComplete() {
     mComplete = true;
     SceneManager& manager = SceneManager::instance();
     manager.setRootSprite(std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
-    manager.replaceScene(SceneBase::createByName("MenuScene"));
+    manager.replaceScene(SceneBase::createByName(mFirstScene));
     mRemoveTimer = std::make_unique<Timer>(mClock, LOADING_SCREEN_LINGER, [this] { removeLoadingScreen(); });
     mRemoveTimer->start();
     if (auto callback = std::move(mCompleteCallback)) callback();

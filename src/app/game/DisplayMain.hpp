@@ -54,6 +54,8 @@ class DisplayMain : public Sprite {
     // `tableContext`.
     static void registerScenes(const GameSceneContext& tableContext);
 
+    // The scene shown once loading is done ("MenuScene" unless set before start; the demo opens the table).
+    void setFirstScene(std::string name) { mFirstScene = std::move(name); }
     // Shows the loading screen, starts both loads and, once both are in, shows the menu and calls
     // `completeCallback` once. A second call does nothing.
     void start(std::function<void()> completeCallback);
@@ -83,6 +85,7 @@ class DisplayMain : public Sprite {
     bool mMainLoaded = false;
     bool mThemeLoaded = false;
     bool mComplete = false;
+    std::string mFirstScene = "MenuScene";
 };
 
 }  // namespace talvane

@@ -34,7 +34,9 @@
 #include "playingcards/json/recvData/RecvDataNewGame.hpp"
 #include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.hpp"
 #include "playingcards/json/recvData/RecvDataStart.hpp"
+#include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
 #include "playingcards/proc/SavedGameCheck.hpp"
+#include "playingcards/proc/UnplayableReason.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
@@ -96,6 +98,7 @@ const TalvaneGameEngine::Command* TalvaneGameEngine::findCommand(const std::stri
         {TalvaneCMD::CAN_EXECUTE, {&E::cmdCanExecute, false}},
         {TalvaneCMD::CAN_SELECT, {&E::cmdCanSelect, false}},
         {TalvaneCMD::CAN_PASS, {&E::cmdCanPass, false}},
+        {TalvaneCMD::GET_UNPLAYABLE_REASON, {&E::cmdGetUnplayableReason, false}},
         {TalvaneCMD::GET_SELECTABLE_CARDS, {&E::cmdGetSelectableCards, false}},
         {TalvaneCMD::GET_NEXT_PLAYER_RANK, {&E::cmdGetNextPlayerRank, false}},
         {TalvaneCMD::GET_PLAYERS_INFO, {&E::cmdGetPlayersInfo, false}},
@@ -126,7 +129,8 @@ TalvaneGameEngine::ClockMs TalvaneGameEngine::defaultClock() {
     return [] {
         static const auto start = std::chrono::steady_clock::now();
         return static_cast<int64_t>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count());
     };
 }
 
@@ -200,19 +204,23 @@ void TalvaneGameEngine::recvCmdStr(const std::string& command, const std::string
         size_t start = 0;
         while (true) {
             size_t sp = params.find(' ', start);
-            cmd.params.push_back(params.substr(start, sp == std::string::npos ? std::string::npos : sp - start));
+            cmd.params.push_back(
+                params.substr(start, sp == std::string::npos ? std::string::npos : sp - start));
             if (sp == std::string::npos) break;
             start = sp + 1;
         }
     }
     recvCmd(cmd);
-    for (const std::string& m : cmd.messages) mConsole("[e] " + m);
-    for (const std::string& p : cmd.prompts) mConsole("[eP] " + p);
+    for (const std::string& m : cmd.messages)
+        mConsole("[e] " + m);
+    for (const std::string& p : cmd.prompts)
+        mConsole("[eP] " + p);
 }
 
 bool TalvaneGameEngine::checkValidCmd(const char* validState, bool sendError) {
     if (mState == validState) return true;
-    if (sendError) sendCmd(TextFormat::format("command error. state:{0} enable state:{1}", {mState, validState}));
+    if (sendError)
+        sendCmd(TextFormat::format("command error. state:{0} enable state:{1}", {mState, validState}));
     return false;
 }
 
@@ -237,7 +245,8 @@ void TalvaneGameEngine::addPrompt(JsonCmd& cmd) {
             mTurnPrompts.push_back({cur, cur->isHuman(), p});
         }
     } else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE) {
-        p = TextFormat::format(_("jokerを交換:{0}枚"), {std::to_string(mCardManager->getTempJokerCards().size())});
+        p = TextFormat::format(_("jokerを交換:{0}枚"),
+                               {std::to_string(mCardManager->getTempJokerCards().size())});
     } else if (mState == STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) {
         p = _("Jokerをうけとりますか？");
     }
@@ -255,7 +264,8 @@ RecvDataSubGameInfo TalvaneGameEngine::createGameInfo(const Player* player, cons
     return g;
 }
 
-void TalvaneGameEngine::fillGameInfo(RecvDataSubGameInfo& g, const Player* player, const Player* nextPlayer) const {
+void TalvaneGameEngine::fillGameInfo(RecvDataSubGameInfo& g, const Player* player,
+                                     const Player* nextPlayer) const {
     g.playerId = player ? player->getId() : -1;
     g.playerIsComplete = player && player->isComplete();
     g.playerKinshiAgaris.clear();
@@ -552,7 +562,8 @@ bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
     mSeed = rec["mSeed"].get<int32_t>();
     mGameCompleteNum = rec["mGameCompleteNum"].get<int32_t>();
     // Joker behave cards come only from the record.
-    for (size_t i = 0; i < mCardManager->getAllCards().size(); ++i) mCardManager->cardAt(i)->reset();
+    for (size_t i = 0; i < mCardManager->getAllCards().size(); ++i)
+        mCardManager->cardAt(i)->reset();
     mPlayerManager->load(rec["mPlayerManager"]);
     mCardManager->load(rec["mCardManager"]);
     if (mState == STATE_WAIT_DISCARD) beginLoop();
@@ -571,9 +582,12 @@ bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
     const auto& tr = mCardManager->getTunnelRights();
     reply->tunnelLefts.assign(tl.begin(), tl.end());
     reply->tunnelRights.assign(tr.begin(), tr.end());
-    for (const Card* c : mCardManager->getUsedJokerCards()) reply->discardedJokerCards.push_back(c->print());
-    for (const Card* c : mCardManager->getTempJokerCards()) reply->discardedJokerCards.push_back(c->print());
-    for (const Card* c : mPlayerManager->getAskJokerCards()) reply->discardedJokerCards.push_back(c->print());
+    for (const Card* c : mCardManager->getUsedJokerCards())
+        reply->discardedJokerCards.push_back(c->print());
+    for (const Card* c : mCardManager->getTempJokerCards())
+        reply->discardedJokerCards.push_back(c->print());
+    for (const Card* c : mPlayerManager->getAskJokerCards())
+        reply->discardedJokerCards.push_back(c->print());
     reply->askJokerPlayerIds = mPlayerManager->getAskJokerPlayerIds();
     reply->askJokerCards = Card::getCardStringArray(mPlayerManager->getAskJokerCards());
     reply->nextPlayerRankIds = mPlayerManager->getNextPlayersRankIds();
@@ -625,6 +639,19 @@ bool TalvaneGameEngine::cmdCanSelect(JsonCmd& cmd) {
     if (!cards) return false;
     auto reply = std::make_shared<RecvDataCanSelect>();
     reply->canSelect = mCardManager->matchCardsFromDiscardableCardsLists(*cards, true).has_value();
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdGetUnplayableReason(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD, false) || cmd.params.size() != 1) return false;
+    Player* cur = mPlayerManager->getCurrentPlayer();
+    Card* card =
+        cur ? CardManager::findCardFromString(ParamReader::asText(cmd.params[0]), cur->getCards()) : nullptr;
+    if (!card) return false;
+    auto reply = std::make_shared<RecvDataUnplayableReason>();
+    reply->cardStr = card->print();
+    reply->reason = UnplayableReason::of(*mCardManager, *card, Rule::i().get(Rule::TUNNEL_TYPE));
     cmd.recvData = reply;
     return true;
 }
@@ -781,7 +808,8 @@ bool TalvaneGameEngine::setDicValue(JsonCmd& cmd, DicStore& store, const std::st
 }
 
 bool TalvaneGameEngine::cmdSetRule(JsonCmd& cmd) {
-    if (!setDicValue(cmd, Rule::i(), _("設定失敗。ルールがありません:"), _("ルール設定成功！\n"))) return false;
+    if (!setDicValue(cmd, Rule::i(), _("設定失敗。ルールがありません:"), _("ルール設定成功！\n")))
+        return false;
     if (mState == STATE_WAIT_DISCARD) mCardManager->makeDiscardableCardsLists();
     return true;
 }
@@ -806,7 +834,9 @@ bool TalvaneGameEngine::cmdSetSetting(JsonCmd& cmd) {
     return setDicValue(cmd, Setting::i(), _("設定失敗。Keyがありません:"), _("設定成功！\n"));
 }
 
-bool TalvaneGameEngine::cmdResetSetting(JsonCmd&) { return Setting::i().resetSetting(); }
+bool TalvaneGameEngine::cmdResetSetting(JsonCmd&) {
+    return Setting::i().resetSetting();
+}
 
 bool TalvaneGameEngine::cmdListSetting(JsonCmd&) {
     sendCmd(Setting::i().printList());
@@ -821,7 +851,9 @@ bool TalvaneGameEngine::cmdSetScore(JsonCmd& cmd) {
     return setDicValue(cmd, Score::i(), _("設定失敗。Keyがありません:"), _("設定成功！\n"));
 }
 
-bool TalvaneGameEngine::cmdResetScore(JsonCmd&) { return Score::i().resetScore(); }
+bool TalvaneGameEngine::cmdResetScore(JsonCmd&) {
+    return Score::i().resetScore();
+}
 
 bool TalvaneGameEngine::cmdListScore(JsonCmd&) {
     sendCmd(Score::i().printList());

@@ -106,6 +106,8 @@ class TalvaneGameEngine {
     bool cmdLoad(JsonCmd& cmd);
     bool cmdCanExecute(JsonCmd& cmd);
     bool cmdCanSelect(JsonCmd& cmd);
+    // [card string] of the current seat's hand: why it cannot be played now (UnplayableReason).
+    bool cmdGetUnplayableReason(JsonCmd& cmd);
     bool cmdCanPass(JsonCmd& cmd);
     bool cmdGetSelectableCards(JsonCmd& cmd);
     bool cmdGetNextPlayerRank(JsonCmd& cmd);

@@ -21,10 +21,9 @@ TEST_F(GameSceneTest, NewGameAndHelpKeysActAsTheirButtonsOnlyWhenATapWouldReachT
     makeScene();
     ASSERT_TRUE(runUntil([&] { return humanTurn(); }, 60.0));
 
+    // F1 taps ヘルプ, whose page is in the game (HelpSceneTest follows it there), not in the browser.
     ASSERT_TRUE(scene->openHelp());
-    const auto& help = scene->paramDic().at("helpButton2MC");
-    ASSERT_EQ(browser->opened.size(), 1u);
-    EXPECT_EQ(browser->opened[0], help.helpUrl.value());
+    EXPECT_TRUE(browser->opened.empty());
 
     const std::size_t before = sent.size();
     ASSERT_TRUE(scene->askNewGame());
@@ -34,7 +33,6 @@ TEST_F(GameSceneTest, NewGameAndHelpKeysActAsTheirButtonsOnlyWhenATapWouldReachT
     run(0.5);
     EXPECT_FALSE(scene->askNewGame());
     EXPECT_FALSE(scene->openHelp());
-    EXPECT_EQ(browser->opened.size(), 1u);
 
     scene->getNewGamePopup()->cancelButton()->dispatchEventWith(ButtonCustom::CLICK);
     run(0.5);

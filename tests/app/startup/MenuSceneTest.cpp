@@ -6,8 +6,11 @@
 #include "common/MultipleScreenSizeHelper.hpp"
 #include "game/GameScene.hpp"
 #include "game/OptionHostScene.hpp"
+#include "game/HelpScene.hpp"
+#include "game/MenuScene.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/PictureFile.hpp"
+#include "playingcards/TalvaneGameEngine.hpp"
 
 namespace talvane {
 namespace {
@@ -89,9 +92,9 @@ TEST_F(StartupFixture, EachButtonClicksAndOpensItsPageOrPushesItsScene) {
         const char* page;   // "" : no page
         const char* scene;  // "" : no scene; else the pushed scene's first screen
     };
+    // "ヘルプ" opens the in-game help scene (HelpSceneTest); the maker's page is a link there.
     const Case cases[] = {{"scoreButtonMC", "", "Score"},
                           {"settingButtonMC", "", "Setting"},
-                          {"helpButtonMC", "https://veskaro.com/talvane/", ""},
                           {"privacyButtonMC", "https://veskaro.com/privacy.html", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,6 +207,59 @@ TEST_F(StartupFixture, TheMenuDrawsItsFeltTitleAndButtons) {
         std::filesystem::path(TALVANE_BINARY_DIR) / "tests" / "app" / "menu-headless.png";
     std::filesystem::create_directories(out.parent_path());
     EXPECT_TRUE(PictureFile::savePng(canvas->picture(), out.string(), error)) << error;
+}
+
+}  // namespace
+}  // namespace talvane
+
+namespace talvane {
+namespace {
+
+// "ヘルプ" on the menu pushes the in-game help over it.
+TEST_F(StartupFixture, TheMenusHelpOpensHowToPlayInsideTheGame) {
+    boot();
+    ASSERT_TRUE(runToMenu());
+    for (int i = 0; i < 10; ++i)
+        frame();
+    const Point p = centreOf("helpButtonMC");
+    tap(p.x, p.y);
+    for (int i = 0; i < 20; ++i)
+        frame();
+    EXPECT_TRUE(std::dynamic_pointer_cast<HelpScene>(SceneManager::instance().currentScene()));
+    EXPECT_TRUE(browser->opened.empty());
+}
+
+// "つづきから" shows under "スタート" only while a game in progress is saved, and opens the table.
+TEST_F(StartupFixture, ContinueShowsUnderStartWhenAGameIsSaved) {
+    for (bool saved : {false, true}) {
+        SCOPED_TRACE(saved);
+        boot();
+        if (saved) {
+            TalvaneGameEngine engine;
+            for (const char* c : {"init", "new", "discard7", "start", "save"}) {
+                JsonCmd cmd = JsonCmd::create(c);
+                engine.recvCmd(cmd);
+                ASSERT_TRUE(cmd.succeeded()) << c;
+            }
+        }
+        ASSERT_EQ(MenuScene::hasSavedGame(), saved);
+        ASSERT_TRUE(runToMenu());
+        const auto button = menu()->continueButton();
+        ASSERT_EQ(button != nullptr, saved);
+        if (!saved) {
+            SceneManager::resetInstance();
+            Juggler::shared().clear();
+            continue;
+        }
+        const Rectangle b = button->getBounds(stage.get());
+        const Point start = centreOf("startButtonMC");
+        EXPECT_GT(b.y, start.y);
+        EXPECT_LT(b.y + b.height, centreOf("scoreButtonMC").y);
+        tap(b.x + b.width / 2, b.y + b.height / 2);
+        for (int i = 0; i < 40; ++i)
+            frame();
+        EXPECT_TRUE(dynamic_cast<GameScene*>(SceneManager::instance().currentScene().get()));
+    }
 }
 
 }  // namespace
