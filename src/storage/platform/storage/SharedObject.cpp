@@ -1,10 +1,8 @@
-// Named stores over the StorageDatabase; one instance per name and location.
+// Named stores over the storage backend; one instance per name and location.
 #include "platform/storage/SharedObject.hpp"
 
 #include <map>
 #include <string_view>
-
-#include "platform/storage/StorageDatabase.hpp"
 
 namespace talvane {
 
@@ -12,7 +10,7 @@ namespace {
 
 struct Registry {
     std::string location = ":memory:";
-    std::shared_ptr<StorageDatabase> db;
+    std::shared_ptr<StorageBackend> db;
     std::map<std::string, std::shared_ptr<SharedObject>> stores;
 };
 
@@ -64,7 +62,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     Registry& r = registry();
     auto it = r.stores.find(name);
     if (it != r.stores.end()) return it->second;
-    if (!r.db) r.db = std::make_shared<StorageDatabase>(r.location);
+    if (!r.db) r.db = std::make_shared<StorageBackend>(r.location);
     auto store = std::make_shared<SharedObject>(name, r.db);
     if (auto text = r.db->read(name); text && !nestsDeeperThan(*text, MAX_RECORD_DEPTH)) {
         nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
@@ -74,7 +72,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     return store;
 }
 
-SharedObject::SharedObject(std::string name, std::shared_ptr<StorageDatabase> db)
+SharedObject::SharedObject(std::string name, std::shared_ptr<StorageBackend> db)
     : mName(std::move(name)), mDb(std::move(db)) {}
 
 bool SharedObject::flush() {

@@ -5,13 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace talvane {
+#include "platform/storage/StorageBackend.hpp"
 
-class StorageDatabase;
+namespace talvane {
 
 class SharedObject {
   public:
-    // Where every store lives: an SQLite file path (":memory:" for a private in-memory database).
+    // Where every store lives: an SQLite file path (":memory:" for a private in-memory database), or the
+    // folder of the store files when the storage layer is built with that backend.
     // Drops all open stores; the next getLocal reads from the new location.
     static void setLocation(const std::string& path);
     static const std::string& location();
@@ -32,11 +33,11 @@ class SharedObject {
 
     const std::string& name() const { return mName; }
 
-    SharedObject(std::string name, std::shared_ptr<StorageDatabase> db);
+    SharedObject(std::string name, std::shared_ptr<StorageBackend> db);
 
   private:
     std::string mName;
-    std::shared_ptr<StorageDatabase> mDb;
+    std::shared_ptr<StorageBackend> mDb;
     nlohmann::json mData = nlohmann::json::object();
 };
 
