@@ -1,6 +1,6 @@
 // Text measuring and rasterising with SDL_ttf. Font names map to files in the font folder:
 // "MiguMix1PB", or any name with bold on, uses MiguMix1PB.ttf; everything else uses MiguMix1PR.ttf.
-// Glow and drop shadow are drawn into the text picture behind the glyphs.
+// Glow and drop shadow are drawn into the text picture behind the glyphs (TextComposer).
 #pragma once
 
 #include <memory>
@@ -27,9 +27,6 @@ class SdlTextEngine : public TextEngine {
 
     Size measure(const std::string& text, const std::string& fontName, bool bold, float fontSize) override;
     Raster rasterize(const Request& request, float pixelScale) override;
-
-    // Logical units of glow or shadow spread per unit of filter blur.
-    static constexpr float SPREAD_PER_BLUR = 0.5f;
 
   private:
     struct Fonts;  // the open SDL_ttf fonts
