@@ -1,0 +1,413 @@
+// The canvas, its WebGL context, the page's listeners and the frame loop.
+#include "platform/web/WebWindow.hpp"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/KeyboardEvent.hpp"
+#include "platform/web/StbTextEngine.hpp"
+
+namespace talvane {
+
+namespace {
+
+WebWindow* gWindow = nullptr;
+
+// The page's listeners: pointer events on the canvas (mouse and fingers alike, with capture so a drag that
+// leaves the canvas still ends), keys and the back button on the window, visibility, size, WebGL context.
+// Coordinates are CSS pixels from the canvas's top-left.
+EM_JS(void, talvane_web_listen, (), {
+    var canvas = document.getElementById('canvas');
+    var fingers = new Map();
+    var nextFinger = 1;
+    var mouseDown = false;
+    function at(e) {
+        var r = canvas.getBoundingClientRect();
+        return [ e.clientX - r.left, e.clientY - r.top ];
+    }
+    canvas.addEventListener(
+        'pointerdown', function(e) {
+            var id = 0;
+            if (e.pointerType == = 'mouse') {
+                if (e.button != = 0) return;
+                mouseDown = true;
+            } else {
+                id = nextFinger++;
+                fingers.set(e.pointerId, id);
+            }
+            try {
+                canvas.setPointerCapture(e.pointerId);
+            } catch (x) {
+            }
+            var p = at(e);
+            _talvane_web_pointer(0, id, p[0], p[1]);
+            e.preventDefault();
+        });
+    canvas.addEventListener(
+        'pointermove', function(e) {
+            var p = at(e);
+            if (e.pointerType == = 'mouse') {
+                if (mouseDown) _talvane_web_pointer(1, 0, p[0], p[1]);
+                canvas.style.cursor = _talvane_web_hover(p[0], p[1]) ? 'pointer' : 'default';
+            } else if (fingers.has(e.pointerId)) {
+                _talvane_web_pointer(1, fingers.get(e.pointerId), p[0], p[1]);
+            }
+            e.preventDefault();
+        });
+    function up(e) {
+        var p = at(e);
+        if (e.pointerType == = 'mouse') {
+            if (!mouseDown || e.button != = 0) return;
+            mouseDown = false;
+            _talvane_web_pointer(2, 0, p[0], p[1]);
+        } else if (fingers.has(e.pointerId)) {
+            var id = fingers.get(e.pointerId);
+            fingers.delete(e.pointerId);
+            if (fingers.size == = 0) nextFinger = 1;
+            _talvane_web_pointer(2, id, p[0], p[1]);
+        }
+        e.preventDefault();
+    }
+    canvas.addEventListener('pointerup', up);
+    canvas.addEventListener(
+        'pointercancel', function(e) {
+            // The browser took the gesture over: every touch in progress is dropped, none ends in a tap.
+            fingers.clear();
+            nextFinger = 1;
+            mouseDown = false;
+            _talvane_web_pointer_cancel();
+        });
+    canvas.addEventListener(
+        'contextmenu', function(e) { e.preventDefault(); });
+    canvas.addEventListener('wheel',
+                            function(e) {
+                                var p = at(e);
+                                var unit = e.deltaMode == = 1 ? 3 : (e.deltaMode == = 2 ? 0.1 : 100);
+                                _talvane_web_wheel(p[0], p[1], -e.deltaX / unit, -e.deltaY / unit);
+                                e.preventDefault();
+                            },
+                            {passive : false});
+    window.addEventListener(
+        'keydown', function(e) {
+            var code = e.key ==
+                = 'Escape' ? -1 : (e.key.length == = 1 ? e.key.toLowerCase().charCodeAt(0) : e.keyCode);
+            _talvane_web_key(1, code, e.repeat ? 1 : 0);
+            if (code == = -1) e.preventDefault();
+        });
+    window.addEventListener(
+        'keyup', function(e) {
+            var code = e.key ==
+                = 'Escape' ? -1 : (e.key.length == = 1 ? e.key.toLowerCase().charCodeAt(0) : e.keyCode);
+            _talvane_web_key(0, code, 0);
+        });
+    // The back button: one history entry of our own stands in front of the page; going back from it is
+    // the back key, and the entry is put back unless nobody wanted the key.
+    if (!(history.state && history.state.talvane)) history.pushState({talvane : 1}, "");
+    window.addEventListener(
+        'popstate', function(e) {
+            if (_talvane_web_back()) {
+                history.pushState({talvane : 1}, "");
+            } else {
+                history.back();
+            }
+        });
+    document.addEventListener(
+        'visibilitychange',
+        function() { _talvane_web_visibility(document.visibilityState == = 'visible' ? 1 : 0); });
+    window.addEventListener(
+        'pagehide', function() { _talvane_web_pagehide(); });
+    window.addEventListener(
+        'resize', function() { _talvane_web_resize(); });
+    canvas.addEventListener(
+        'webglcontextlost', function(e) {
+            e.preventDefault();
+            _talvane_web_context(0);
+        });
+    canvas.addEventListener(
+        'webglcontextrestored', function() { _talvane_web_context(1); });
+});
+
+EM_JS(double, talvane_web_css_width, (),
+      { return document.getElementById('canvas').getBoundingClientRect().width; });
+EM_JS(double, talvane_web_css_height, (),
+      { return document.getElementById('canvas').getBoundingClientRect().height; });
+
+// The page around the game takes the stage's colour; the loading text goes with the first frame.
+EM_JS(void, talvane_web_page_color, (int rgb), {
+    var css = '#' + ('000000' + rgb.toString(16)).slice(-6);
+    document.documentElement.style.background = css;
+    document.body.style.background = css;
+    var meta = document.querySelector('meta[name=theme-color]');
+    if (meta) meta.setAttribute('content', css);
+});
+EM_JS(void, talvane_web_first_frame, (), {
+    var loading = document.getElementById('loading');
+    if (loading) loading.remove();
+    if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+void frameTick(void* user) {
+    static_cast<WebWindow*>(user)->onFrameTick();
+}
+
+}  // namespace
+
+std::unique_ptr<WebWindow> WebWindow::open(const Options& options, std::string& error) {
+    if (gWindow) {
+        error = "the page has a window already";
+        return nullptr;
+    }
+    std::unique_ptr<WebWindow> w(new WebWindow());
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    attrs.alpha = EM_FALSE;
+    attrs.depth = EM_FALSE;
+    attrs.stencil = EM_FALSE;
+    attrs.antialias = EM_TRUE;
+    attrs.premultipliedAlpha = EM_TRUE;
+    attrs.preserveDrawingBuffer = EM_FALSE;
+    attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
+    attrs.majorVersion = 2;
+    bool webgl2 = true;
+    w->mContext = emscripten_webgl_create_context("#canvas", &attrs);
+    if (w->mContext <= 0) {
+        attrs.majorVersion = 1;
+        webgl2 = false;
+        w->mContext = emscripten_webgl_create_context("#canvas", &attrs);
+    }
+    if (w->mContext <= 0) {
+        error = "this browser cannot draw with WebGL";
+        return nullptr;
+    }
+    emscripten_webgl_make_context_current(w->mContext);
+    w->mRenderer = WebGlRenderer::create(webgl2, error);
+    if (!w->mRenderer) return nullptr;
+    w->mText = std::make_unique<StbTextEngine>(options.fontDir);
+    if (!w->mText->ok()) {
+        error = w->mText->lastError();
+        return nullptr;
+    }
+    w->mStage = std::make_shared<Stage>(320.0f, 480.0f);
+    gWindow = w.get();
+    talvane_web_listen();
+    w->applyLayout();
+    return w;
+}
+
+WebWindow::~WebWindow() {
+    if (gWindow == this) {
+        emscripten_cancel_main_loop();
+        gWindow = nullptr;
+    }
+    mText.reset();
+    mRenderer.reset();
+    if (mContext > 0) emscripten_webgl_destroy_context(mContext);
+}
+
+void WebWindow::setLayout(LayoutFunction layout) {
+    mLayout = std::move(layout);
+    applyLayout();
+}
+void WebWindow::setActivationHandler(std::function<void(bool)> f) {
+    mOnActivation = std::move(f);
+}
+void WebWindow::setBackKeyFallback(std::function<void()> f) {
+    mBackFallback = std::move(f);
+}
+void WebWindow::setPageHideHandler(std::function<void()> f) {
+    mOnPageHide = std::move(f);
+}
+void WebWindow::setFrameRate(int framesPerSecond) {
+    mFps = std::clamp(framesPerSecond, 1, 240);
+}
+
+void WebWindow::applyLayout() {
+    mDpr = std::max(0.5, emscripten_get_device_pixel_ratio());
+    mCssW = std::max(1.0, talvane_web_css_width());
+    mCssH = std::max(1.0, talvane_web_css_height());
+    mPixelW = std::max(1, static_cast<int>(std::lround(mCssW * mDpr)));
+    mPixelH = std::max(1, static_cast<int>(std::lround(mCssH * mDpr)));
+    emscripten_set_canvas_element_size("#canvas", mPixelW, mPixelH);
+    const Layout l = mLayout ? mLayout(mPixelW, mPixelH) : StageLayout::fitWidth(mPixelW, mPixelH);
+    mViewport = {l.viewport.x, l.viewport.y, std::max(1, l.viewport.width), std::max(1, l.viewport.height)};
+    mScale = l.stageWidth > 0 ? mViewport.width / l.stageWidth : 1.0f;
+    mRenderer->setOutputSize(mPixelW, mPixelH);
+    mRenderer->setViewport(mViewport, mScale);
+    mText->setPixelScale(mScale);
+    mStage->setStageSize(l.stageWidth, l.stageHeight);
+    mStage->setNeedsRedraw();
+}
+
+Point WebWindow::toStage(double cssX, double cssY) const {
+    const double px = cssX * mPixelW / mCssW, py = cssY * mPixelH / mCssH;
+    return {static_cast<float>((px - mViewport.x) / mScale), static_cast<float>((py - mViewport.y) / mScale)};
+}
+
+Point WebWindow::toPage(float stageX, float stageY) const {
+    const double px = mViewport.x + stageX * mScale, py = mViewport.y + stageY * mScale;
+    return {static_cast<float>(px * mCssW / mPixelW), static_cast<float>(py * mCssH / mPixelH)};
+}
+
+void WebWindow::run(std::function<void(double)> onFrame) {
+    mOnFrame = std::move(onFrame);
+    // Every display refresh (requestAnimationFrame); onFrameTick thins them to the frame rate.
+    emscripten_set_main_loop_arg(frameTick, this, 0, 0);
+}
+
+void WebWindow::onFrameTick() {
+    const double now = emscripten_get_now();
+    if (mLastStep < 0) mLastStep = now - 1000.0 / mFps;
+    // Steps at the frame rate: a display refresh that comes early (60 Hz or more) is skipped.
+    if (now - mLastStep < 1000.0 / mFps - 4.0) return;
+    const double dt = std::min(0.25, (now - mLastStep) / 1000.0);
+    mLastStep = now;
+    if (mOnFrame) mOnFrame(dt);
+    if (mActive && !mContextLost) renderNow();
+    const double work = emscripten_get_now() - now;
+    ++mStats.frames;
+    mStats.workMs += work;
+    mStats.worstMs = std::max(mStats.worstMs, work);
+}
+
+bool WebWindow::renderNow(bool force) {
+    if (mContextLost) return false;
+    if (!mRenderer->renderStage(*mStage, force)) return false;
+    ++mStats.drawn;
+    mStats.lastDrawCalls = mRenderer->drawCalls();
+    mStats.lastQuads = mRenderer->quads();
+    if (mStage->color() != mPageColor) {
+        mPageColor = mStage->color();
+        talvane_web_page_color(static_cast<int>(mPageColor & 0xFFFFFF));
+    }
+    if (!mFirstFrameShown) {
+        mFirstFrameShown = true;
+        talvane_web_first_frame();
+    }
+    return true;
+}
+
+std::optional<Picture> WebWindow::screenshot(DisplayObject& object, std::string& error) {
+    if (mContextLost) {
+        error = "the WebGL context is lost";
+        return std::nullopt;
+    }
+    return mRenderer->renderToPicture(object, error);
+}
+
+void WebWindow::setActive(bool active) {
+    if (active == mActive) return;
+    mActive = active;
+    if (!active) mStage->cancelTouches();
+    if (mOnActivation) mOnActivation(active);
+    if (active) {
+        mLastStep = -1.0;
+        mStage->setNeedsRedraw();
+    }
+}
+
+void WebWindow::onPointer(TouchPhase phase, int id, double cssX, double cssY) {
+    const Point p = toStage(cssX, cssY);
+    mStage->handleTouch(id, phase, p.x, p.y);
+}
+
+void WebWindow::onPointerCancel() {
+    mStage->cancelTouches();
+}
+
+bool WebWindow::onHover(double cssX, double cssY) {
+    const Point p = toStage(cssX, cssY);
+    return mStage->wantsHandCursor(p.x, p.y);
+}
+
+void WebWindow::onWheel(double cssX, double cssY, double dx, double dy) {
+    const Point p = toStage(cssX, cssY);
+    mStage->handleWheel(p.x, p.y, static_cast<float>(dx), static_cast<float>(dy));
+}
+
+void WebWindow::onKey(bool down, int keyCode, bool /*repeat*/) {
+    const int code = keyCode < 0 ? KeyboardEvent::BACK : keyCode;
+    mStage->dispatchKey(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, code);
+}
+
+bool WebWindow::onBrowserBack() {
+    const bool down = mStage->dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACK);
+    const bool up = mStage->dispatchKey(KeyboardEvent::KEY_UP, KeyboardEvent::BACK);
+    if (down || up) return true;
+    if (mBackFallback) mBackFallback();
+    return false;
+}
+
+void WebWindow::onVisibility(bool visible) {
+    if (!visible && mOnPageHide) mOnPageHide();
+    setActive(visible);
+}
+
+void WebWindow::onPageHide() {
+    if (mOnPageHide) mOnPageHide();
+}
+
+void WebWindow::onResize() {
+    applyLayout();
+}
+
+void WebWindow::onContextLost() {
+    mContextLost = true;
+}
+
+void WebWindow::onContextRestored() {
+    std::string error;
+    emscripten_webgl_make_context_current(mContext);
+    if (!mRenderer->contextRestored(error)) {
+        emscripten_log(EM_LOG_ERROR, "talvane: %s", error.c_str());
+        return;
+    }
+    mContextLost = false;
+    applyLayout();
+}
+
+}  // namespace talvane
+
+// The entry points of the page's listeners.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void talvane_web_pointer(int phase, int id, double x, double y) {
+    using talvane::TouchPhase;
+    if (!talvane::gWindow) return;
+    const TouchPhase p = phase == 0 ? TouchPhase::Began : phase == 1 ? TouchPhase::Moved : TouchPhase::Ended;
+    talvane::gWindow->onPointer(p, id, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void talvane_web_pointer_cancel() {
+    if (talvane::gWindow) talvane::gWindow->onPointerCancel();
+}
+EMSCRIPTEN_KEEPALIVE int talvane_web_hover(double x, double y) {
+    return talvane::gWindow && talvane::gWindow->onHover(x, y) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void talvane_web_wheel(double x, double y, double dx, double dy) {
+    if (talvane::gWindow) talvane::gWindow->onWheel(x, y, dx, dy);
+}
+EMSCRIPTEN_KEEPALIVE void talvane_web_key(int down, int code, int repeat) {
+    if (talvane::gWindow) talvane::gWindow->onKey(down != 0, code, repeat != 0);
+}
+EMSCRIPTEN_KEEPALIVE int talvane_web_back() {
+    return talvane::gWindow && talvane::gWindow->onBrowserBack() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void talvane_web_visibility(int visible) {
+    if (talvane::gWindow) talvane::gWindow->onVisibility(visible != 0);
+}
+EMSCRIPTEN_KEEPALIVE void talvane_web_pagehide() {
+    if (talvane::gWindow) talvane::gWindow->onPageHide();
+}
+EMSCRIPTEN_KEEPALIVE void talvane_web_resize() {
+    if (talvane::gWindow) talvane::gWindow->onResize();
+}
+EMSCRIPTEN_KEEPALIVE void talvane_web_context(int restored) {
+    if (!talvane::gWindow) return;
+    if (restored) {
+        talvane::gWindow->onContextRestored();
+    } else {
+        talvane::gWindow->onContextLost();
+    }
+}
+}
