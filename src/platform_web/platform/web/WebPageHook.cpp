@@ -6,6 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
+// The page side, in js/WebPageHook.js.
+extern "C" {
+void talvane_hook_define(void);
+void talvane_hook_log(const char* line);
+double talvane_hook_now(void);
+}
+
 namespace talvane {
 
 namespace {
@@ -14,21 +21,6 @@ WebPageHook::Answer& answerer() {
     static WebPageHook::Answer answer;
     return answer;
 }
-
-EM_JS(void, talvane_hook_define, (), {
-    window.talvane = window.talvane || {};
-    window.talvane.ask = function(question) {
-        var q = talvaneNewString(String(question));
-        var r = _talvane_web_ask(q);
-        _free(q);
-        var text = UTF8ToString(r);
-        _free(r);
-        return text;
-    };
-});
-
-EM_JS(void, talvane_hook_log, (const char* line), { console.log(UTF8ToString(line)); });
-EM_JS(double, talvane_hook_now, (), { return performance.now(); });
 
 }  // namespace
 

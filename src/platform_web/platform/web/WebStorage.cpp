@@ -3,6 +3,13 @@
 
 #include <emscripten.h>
 
+// The page side, in js/WebStorage.js.
+extern "C" {
+void talvane_storage_mount(const char* folder);
+void talvane_storage_sync(void);
+double talvane_storage_count(int which);
+}
+
 namespace talvane {
 
 namespace {
@@ -11,51 +18,6 @@ std::function<void(bool)>& readyHandler() {
     static std::function<void(bool)> handler;
     return handler;
 }
-
-EM_JS(void, talvane_storage_mount, (const char* folder), {
-    var dir = UTF8ToString(folder);
-    Module.talvaneSync = {running : false, again : false, done : 0, failed : 0};
-    try {
-        FS.mkdirTree(dir);
-        FS.mount(IDBFS, {}, dir);
-    } catch (e) {
-        _talvane_storage_ready(0);
-        return;
-    }
-    FS.syncfs(
-        true, function(err) { _talvane_storage_ready(err ? 0 : 1); });
-});
-
-EM_JS(void, talvane_storage_sync, (), {
-    var s = Module.talvaneSync;
-    if (!s) return;
-    if (s.running) {
-        s.again = true;
-        return;
-    }
-    var run = function() {
-        s.running = true;
-        s.again = false;
-        FS.syncfs(
-            false, function(err) {
-                s.running = false;
-                if (err)
-                    s.failed++;
-                else
-                    s.done++;
-                if (s.again) run();
-            });
-    };
-    run();
-});
-
-EM_JS(double, talvane_storage_count, (int which), {
-    var s = Module.talvaneSync;
-    if (!s) return 0;
-    if (which == = 0) return s.done;
-    if (which == = 1) return s.failed;
-    return (s.running ? 1 : 0) + (s.again ? 1 : 0);
-});
 
 }  // namespace
 

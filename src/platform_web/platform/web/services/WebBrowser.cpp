@@ -3,21 +3,12 @@
 
 #include <emscripten.h>
 
+// The page side, in js/WebServices.js.
+extern "C" {
+int talvane_web_open(const char* url);
+}
+
 namespace talvane {
-
-namespace {
-
-EM_JS(int, talvane_web_open, (const char* url), {
-    var w = window.open(UTF8ToString(url), '_blank');
-    if (!w) return 0;
-    try {
-        w.opener = null;
-    } catch (e) {
-    }
-    return 1;
-});
-
-}  // namespace
 
 bool WebBrowser::openUrl(const std::string& url) {
     return !url.empty() && talvane_web_open(url.c_str()) != 0;

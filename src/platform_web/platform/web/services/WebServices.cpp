@@ -12,6 +12,12 @@
 #include "platform/web/services/WebShareSheet.hpp"
 #include "platform/web/services/WebSystemInfo.hpp"
 
+// The page side, in js/WebServices.js.
+extern "C" {
+char* talvane_web_languages(void);
+char* talvane_web_query(const char* name);
+}
+
 namespace talvane {
 
 namespace {
@@ -22,17 +28,6 @@ std::string taken(char* text) {
     std::free(text);
     return out;
 }
-
-EM_JS(char*, talvane_web_languages, (), {
-    var list =
-        navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
-    return talvaneNewString(list.join('\n'));
-});
-
-EM_JS(char*, talvane_web_query, (const char* name), {
-    var value = new URLSearchParams(location.search).get(UTF8ToString(name));
-    return value == = null ? 0 : talvaneNewString(value);
-});
 
 }  // namespace
 

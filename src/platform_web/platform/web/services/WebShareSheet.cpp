@@ -5,25 +5,15 @@
 
 #include "platform/web/services/WebBrowser.hpp"
 
+// The page side, in js/WebServices.js.
+extern "C" {
+int talvane_web_can_share(void);
+int talvane_web_share(const char* text, const char* url, const unsigned char* png, int pngSize);
+}
+
 namespace talvane {
 
 namespace {
-
-EM_JS(int, talvane_web_can_share, (), { return typeof navigator.share == = 'function' ? 1 : 0; });
-
-EM_JS(int, talvane_web_share, (const char* text, const char* url, const unsigned char* png, int pngSize), {
-    if (typeof navigator.share != = 'function') return 0;
-    var data = {text : UTF8ToString(text)};
-    var link = UTF8ToString(url);
-    if (link) data.url = link;
-    if (pngSize > 0 && typeof File == = 'function') {
-        var file = new File([HEAPU8.slice(png, png + pngSize)], 'talvane.png', {type : 'image/png'});
-        if (navigator.canShare && navigator.canShare({files : [file]})) data.files = [file];
-    }
-    // Refusal or cancelling by the person is their answer, not an error.
-    navigator.share(data).catch(function(){});
-    return 1;
-});
 
 std::string encode(const std::string& s) {
     static const char* hex = "0123456789ABCDEF";

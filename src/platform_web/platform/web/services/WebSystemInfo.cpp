@@ -6,13 +6,12 @@
 
 #include <cstdlib>
 
+// The page side, in js/WebServices.js.
+extern "C" {
+char* talvane_web_user_agent(void);
+}
+
 namespace talvane {
-
-namespace {
-
-EM_JS(char*, talvane_web_user_agent, (), { return talvaneNewString(navigator.userAgent || ""); });
-
-}  // namespace
 
 std::string WebSystemInfo::manufacturer() const {
     char* agent = talvane_web_user_agent();

@@ -1,4 +1,4 @@
-// Helpers shared by the web backend's JavaScript (EM_JS) functions, placed before the program's code.
+// Helpers shared by the web backend's JavaScript libraries, placed before the program's code.
 
 // A copy of the text in the program's memory (UTF-8, zero-terminated) that the C++ side frees.
 function talvaneNewString(text) {
