@@ -32,6 +32,7 @@
 #include "platform/web/WebWindow.hpp"
 #include "platform/web/audio/WebAudioOutput.hpp"
 #include "platform/web/services/WebServices.hpp"
+#include "playingcards/setting/Setting.hpp"
 
 using namespace talvane;
 
@@ -40,6 +41,8 @@ namespace {
 const std::string ASSET_DIR = "/assets";
 const std::string DATA_DIR = "/data";
 const std::string STORE_DIR = DATA_DIR + "/stores";
+// The page around the game and the band below it: the dark green of the table's edge.
+constexpr uint32_t TABLE_EDGE_COLOR = 0x0B2E1B;
 
 // Everything the page runs on. Made once and kept for the page's life: the browser's frame loop calls in
 // after main has returned.
@@ -119,6 +122,7 @@ nlohmann::json hand(GameScene& scene) {
 //   store NAME          the stored record of that store
 //   item NAME           the page point of the current scene's item (the menu's "startButtonMC")
 //   button TEXT         the page point of a shown button with that label ("出  す")
+//   setting KEY VALUE   changes a setting (as the settings screen does) and answers its value
 //   hand                the human's cards on the table
 //   frames [reset]      the frame report (steps, drawn frames, milliseconds of work), and a fresh start
 std::string answer(const std::string& question) {
@@ -158,6 +162,17 @@ std::string answer(const std::string& question) {
     if (verb == "button") {
         ButtonCustom* b = findButton(gPage->window->stage(), rest);
         return b ? json(centreOf(*b)) : json(nlohmann::json::object());
+    }
+    if (verb == "setting") {
+        // "setting KEY VALUE": a setting changed as the settings screen would (gSpeed for quick tests).
+        std::istringstream args(rest);
+        std::string key;
+        double value = 0;
+        Setting& setting = Setting::i();
+        if (!(args >> key >> value) || !setting.isKnownKey(key) || !setting.isInRange(key, value) ||
+            (setting.getValue(key) != value && !setting.set(key, value)))
+            return json({{"error", "refused: " + rest}});
+        return json({{key, setting.getValue(key)}});
     }
     if (verb == "hand") {
         auto t = table();
@@ -230,6 +245,7 @@ void start(bool persistent) {
     p.app = std::make_unique<Main>(
         p.clock, DisplayMain::Sources{ASSET_DIR, std::make_shared<StbImageDecoder>()}, p.tableContext);
     p.window->setFrameRate(Config::FRAME_RATE);
+    p.window->setSurroundColor(TABLE_EDGE_COLOR);
     p.app->addedToStage(p.window->stagePointer());
     p.window->setLayout([](int pw, int ph) { return gPage->app->applyScreenSize(pw, ph); });
     p.window->setActivationHandler([](bool active) {

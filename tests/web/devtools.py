@@ -42,7 +42,8 @@ class Browser:
         deadline = time.time() + 30
         while time.time() < deadline:
             if os.path.exists(path):
-                text = open(path).read().split()
+                with open(path) as f:
+                    text = f.read().split()
                 if text:
                     return int(text[0])
             if self.process.poll() is not None:
@@ -125,6 +126,23 @@ class Browser:
         point = [{"x": x, "y": y, "id": 1}]
         self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
         time.sleep(hold)
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def tap_touch_holding(self, hold_x, hold_y):
+        """A tap function whose taps are a second finger, while a first one rests at (hold_x, hold_y): the
+        page must tell the fingers apart. The first finger lifts with release_holding()."""
+        rest = {"x": hold_x, "y": hold_y, "id": 1}
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[rest])
+
+        def tap(x, y, hold=0.08):
+            self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[rest, {"x": x, "y": y, "id": 2}])
+            time.sleep(hold)
+            # Chromium lifts the points a touch end lists (all of them when it lists none).
+            self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[{"x": x, "y": y, "id": 2}])
+
+        return tap
+
+    def release_holding(self):
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def tap_mouse(self, x, y, hold=0.08):

@@ -209,7 +209,10 @@ void WebGlRenderer::beginPass(int targetWidth, int targetHeight, const PixelRect
 bool WebGlRenderer::renderStage(Stage& stage, bool force) {
     if (!force && !stage.needsRedraw()) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    beginPass(mOutputW, mOutputH, mViewport, stage.color(), 1.0f);
+    beginPass(mOutputW, mOutputH, mViewport, mSurround, 1.0f);
+    const uint32_t c = stage.color();
+    glClearColor(((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);  // inside the viewport: the scissor is set to it
     stage.renderInParent(*this, Matrix::identity(), RenderState{});
     flush();
     mClips.clear();

@@ -5,7 +5,7 @@
 // matrix itself. Round rectangles and halos are baked into textures once per distinct shape and kept.
 // Textures are premultiplied; the brightness filter multiplies and then adds the texture's own colour,
 // as the SDL backend does. The stage is drawn into its viewport: a pixel rectangle of the canvas with
-// pixelScale pixels per logical unit; the rest of the canvas is the stage's colour.
+// pixelScale pixels per logical unit, on the stage's colour; the rest of the canvas is the surround colour.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +46,8 @@ class WebGlRenderer : public Renderer {
     void setViewport(const PixelRect& viewport, float pixelScale);
     const PixelRect& viewport() const { return mViewport; }
     float pixelScale() const override { return mScale; }
+    // 0xRRGGBB of the canvas outside the viewport (black until set).
+    void setSurroundColor(uint32_t rgb) { mSurround = rgb & 0xFFFFFF; }
 
     // Draws the stage and clears its redraw flag; does nothing and answers false when the stage has not
     // changed (unless `force`). The browser presents the canvas after the frame.
@@ -109,6 +111,7 @@ class WebGlRenderer : public Renderer {
     int mOutputW = 1, mOutputH = 1;
     PixelRect mViewport{0, 0, 1, 1};
     float mScale = 1.0f;
+    uint32_t mSurround = 0x000000;
     std::vector<Vertex> mVertices;
     unsigned mBatchTexture = 0;
     int mDrawCalls = 0, mQuads = 0;

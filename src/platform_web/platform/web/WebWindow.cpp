@@ -83,6 +83,12 @@ WebWindow::~WebWindow() {
     if (mContext > 0) emscripten_webgl_destroy_context(mContext);
 }
 
+void WebWindow::setSurroundColor(uint32_t rgb) {
+    mRenderer->setSurroundColor(rgb);
+    talvane_web_page_color(static_cast<int>(rgb & 0xFFFFFF));
+    mStage->setNeedsRedraw();
+}
+
 void WebWindow::setLayout(LayoutFunction layout) {
     mLayout = std::move(layout);
     applyLayout();
@@ -154,10 +160,6 @@ bool WebWindow::renderNow(bool force) {
     ++mStats.drawn;
     mStats.lastDrawCalls = mRenderer->drawCalls();
     mStats.lastQuads = mRenderer->quads();
-    if (mStage->color() != mPageColor) {
-        mPageColor = mStage->color();
-        talvane_web_page_color(static_cast<int>(mPageColor & 0xFFFFFF));
-    }
     if (!mFirstFrameShown) {
         mFirstFrameShown = true;
         talvane_web_first_frame();

@@ -59,6 +59,9 @@ class WebWindow {
     // Canvas pixels per CSS pixel (the device pixel ratio in force).
     double devicePixelRatio() const { return mDpr; }
 
+    // 0xRRGGBB of the page around the game and of the canvas outside the stage's viewport.
+    void setSurroundColor(uint32_t rgb);
+
     // Applied now and after every resize (fitWidth until set).
     void setLayout(LayoutFunction layout);
     // Called with false when the page is hidden (another tab, the phone locked), true when it shows again.
@@ -122,7 +125,6 @@ class WebWindow {
     double mCssW = 1, mCssH = 1, mDpr = 1;
     PixelRect mViewport{0, 0, 1, 1};
     float mScale = 1.0f;
-    uint32_t mPageColor = 0xFFFFFFFFu;
     bool mFirstFrameShown = false;
     FrameStats mStats;
 };
