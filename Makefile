@@ -46,6 +46,11 @@ serve-web: web
 	@echo "http://127.0.0.1:$(WEB_PORT)/talvane.html"
 	@/usr/bin/python3 tools/web/serve.py --root build-web --port $(WEB_PORT)
 
+# The page in headless Chromium: menu, table, touch and mouse, reload, demo. Screenshots in
+# build-web/test-output/.
+test-web: web
+	@/usr/bin/python3 tests/web/web_e2e_test.py --page build-web --out build-web/test-output
+
 format:
 	@find src tests bench tools -name '*.[ch]pp' | xargs clang-format -i
 

@@ -15,6 +15,7 @@ extern "C" {
 void talvane_web_listen(void);
 double talvane_web_css_width(void);
 double talvane_web_css_height(void);
+double talvane_web_css_origin(int which);
 void talvane_web_page_color(int rgb);
 void talvane_web_first_frame(void);
 }
@@ -130,7 +131,8 @@ Point WebWindow::toStage(double cssX, double cssY) const {
 
 Point WebWindow::toPage(float stageX, float stageY) const {
     const double px = mViewport.x + stageX * mScale, py = mViewport.y + stageY * mScale;
-    return {static_cast<float>(px * mCssW / mPixelW), static_cast<float>(py * mCssH / mPixelH)};
+    return {static_cast<float>(talvane_web_css_origin(0) + px * mCssW / mPixelW),
+            static_cast<float>(talvane_web_css_origin(1) + py * mCssH / mPixelH)};
 }
 
 void WebWindow::run(std::function<void(double)> onFrame) {

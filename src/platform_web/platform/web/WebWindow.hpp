@@ -85,8 +85,9 @@ class WebWindow {
     // Draws `object` into a picture as WebGlRenderer::renderToPicture describes.
     std::optional<Picture> screenshot(DisplayObject& object, std::string& error);
 
-    // A page point (CSS pixels from the canvas's top-left) in stage units, and back.
+    // A canvas point (CSS pixels from the canvas's top-left) in stage units.
     Point toStage(double cssX, double cssY) const;
+    // A stage point as a point of the page's viewport (CSS pixels from its top-left, where input lands).
     Point toPage(float stageX, float stageY) const;
 
     // The browser's events, delivered by the page's listeners.

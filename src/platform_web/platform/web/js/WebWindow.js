@@ -104,6 +104,12 @@ mergeInto(LibraryManager.library, {
         return document.getElementById('canvas').getBoundingClientRect().height;
     },
 
+    // 0: the canvas's left edge, 1: its top edge, CSS pixels from the viewport's top-left.
+    talvane_web_css_origin: function(which) {
+        var r = document.getElementById('canvas').getBoundingClientRect();
+        return which === 0 ? r.left : r.top;
+    },
+
     // The page around the game takes the colour of its surroundings.
     talvane_web_page_color: function(rgb) {
         var css = '#' + ('000000' + rgb.toString(16)).slice(-6);
