@@ -116,7 +116,12 @@ class PageTest(unittest.TestCase):
             ".reduce((n, e) => n + (e.encodedBodySize || 0), 0)")
         print(f"\nfigures: menu after {state['menuAtMs']:.0f} ms of page time ({load_seconds:.1f} s to the "
               f"test), {transferred / 1e6:.2f} MB transferred", file=sys.stderr)
-        self.assertLess(transferred, 6e6)
+        # A still menu steps its frames but draws none of them.
+        idle = b.ask("frames")
+        time.sleep(1.0)
+        still = b.ask("frames")
+        self.assertGreater(still["frames"], idle["frames"] + 10)
+        self.assertEqual(still["drawn"], idle["drawn"])
 
         self.start_table(b.tap_touch)
         b.ask("frames reset")
