@@ -31,7 +31,7 @@ class WebWindow {
     };
     using Layout = StageLayout;
     using LayoutFunction = std::function<Layout(int pixelWidth, int pixelHeight)>;
-    // Seconds of work per frame (the callback and the drawing), for the frame report.
+    // Work per frame (the callback and the drawing), for the frame report; times in milliseconds.
     struct FrameStats {
         long frames = 0;     // frames stepped
         long drawn = 0;      // frames that drew
