@@ -19,9 +19,7 @@ struct Statement {
 
 StorageDatabase::StorageDatabase(std::string path) : mPath(std::move(path)) {}
 
-StorageDatabase::~StorageDatabase() {
-    close();
-}
+StorageDatabase::~StorageDatabase() { close(); }
 
 void StorageDatabase::close() {
     for (sqlite3_stmt** st : {&mBegin, &mCommit, &mRollback, &mUpsert}) {
@@ -49,8 +47,7 @@ bool StorageDatabase::fail(const char* what) {
 }
 
 bool StorageDatabase::openFile() {
-    if (sqlite3_open_v2(mPath.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(mPath.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         fail("open");
         close();
         return false;
@@ -83,16 +80,14 @@ bool StorageDatabase::open() {
     std::filesystem::remove(aside, ec);
     std::filesystem::rename(mPath, aside, ec);
     if (ec) return false;
-    for (const char* suffix : {"-wal", "-shm"})
-        std::filesystem::remove(mPath + suffix, ec);
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(mPath + suffix, ec);
     return openFile();
 }
 
 std::optional<std::string> StorageDatabase::read(const std::string& name) {
     if (!open()) return std::nullopt;
     Statement s;
-    if (sqlite3_prepare_v2(mDb, "SELECT record FROM stores WHERE name = ?1", -1, &s.stmt, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(mDb, "SELECT record FROM stores WHERE name = ?1", -1, &s.stmt, nullptr) != SQLITE_OK) {
         fail("prepare read");
         return std::nullopt;
     }
