@@ -136,19 +136,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The atlases decode on worker threads from here on, while the stores, the catalogue and the window
-    // come up; the loading screen then only waits for what is not decoded yet.
+    // The asset folder; its atlases decode ahead on worker threads once the window is open, and the loading
+    // screen then only waits for what is not decoded yet.
     const std::string programFolder = BasePath::executableFolder();
     const std::string assetDir = EmbeddedAssets::locateAssetDir(
         programFolder.empty() ? std::string() : programFolder + "talvane", EmbeddedAssets::defaultAssetDir());
     auto decoder = std::make_shared<PrefetchImageDecoder>(std::make_shared<SdlImageDecoder>(true));
-    {
-        std::vector<std::string> pictures;
-        for (const EmbeddedAssets::Entry& e : EmbeddedAssets::entries()) {
-            if (e.file.ends_with(".png")) pictures.push_back(assetDir + "/" + e.file);
-        }
-        decoder->prefetch(pictures);
-    }
 
     // The stores: one running game per data folder.
     const auto dataDir = UserDataFolder::choose(options.dataDir, error);
@@ -191,6 +184,16 @@ int main(int argc, char** argv) {
     windowOptions.fitToDisplay = !options.width;
     const auto windowAsked = std::chrono::steady_clock::now();
     std::unique_ptr<Window> window = Window::open(windowOptions, error);
+    // The atlases decode on worker threads from here on. Not before the window: opening SDL's video may
+    // fork (D-Bus autolaunch without a session bus), and a fork while a worker holds the allocator's lock
+    // leaves the child hung before its exec, and the game with it.
+    {
+        std::vector<std::string> pictures;
+        for (const EmbeddedAssets::Entry& e : EmbeddedAssets::entries()) {
+            if (e.file.ends_with(".png")) pictures.push_back(assetDir + "/" + e.file);
+        }
+        decoder->prefetch(pictures);
+    }
     const auto windowOpened = std::chrono::steady_clock::now();
     if (!window) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());

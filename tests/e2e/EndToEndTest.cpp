@@ -249,7 +249,7 @@ TEST_F(EndToEndTest, AWindowDestroyedFromOutsideSavesAndEndsCleanly) {
     const std::string steps = "wait 1.5\ntap 160 " + std::to_string(startY) + "\nwait 120\nquit\n";
     const fs::path err = work / "stderr.txt", status = work / "status.txt";
     const std::string inner = PROGRAM.string() + " " + flags("ja", script(steps)) + " 2>" + err.string() +
-                              " & p=$!; sleep 8; xdotool search --sync --pid $p | head -n 1 | "
+                              " & p=$!; sleep 8; timeout 30 xdotool search --sync --pid $p | head -n 1 | "
                               "xargs xdotool windowclose; wait $p; echo $? >" + status.string();
     const std::string command =
         "env -u SDL_VIDEODRIVER -u DISPLAY SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " +

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the layer rule of the sources: every #include under src/ resolves to a header of the including
 file's own layer or of a layer below it, only the SDL backend (and the desktop program) includes SDL's
-headers, every source file belongs to a layer folder, and every .cpp is listed in its layer's build. Exit status 1 with one line per violation."""
+headers, only the web backend the browser's (emscripten, WebGL), every source file belongs to a layer
+folder, and every .cpp is listed in its layer's build. Exit status 1 with one line per violation."""
 import pathlib
 import re
 import sys
@@ -13,13 +14,17 @@ ALLOWED = {
     "engine": {"engine", "gettext", "storage"},
     "platform": {"platform", "storage", "gettext"},
     "platform_sdl": {"platform_sdl", "platform", "storage", "gettext"},
+    "platform_web": {"platform_web", "platform", "storage", "gettext"},
     "app": {"app", "engine", "platform", "storage", "gettext"},
     "console": {"console", "engine", "storage", "gettext", "platform_sdl"},
     "desktop": {"desktop", "app", "engine", "platform", "platform_sdl", "storage", "gettext", "console"},
+    "web": {"web", "app", "engine", "platform", "platform_web", "storage", "gettext"},
 }
 SDL_ALLOWED = {"platform_sdl"}
+# Only the web backend talks to the browser (emscripten's headers, WebGL).
+BROWSER_ALLOWED = {"platform_web"}
 # Front ends include their own headers with the folder spelled out from src/ ("desktop/Script.hpp").
-FRONT_ENDS = {"console", "desktop"}
+FRONT_ENDS = {"console", "desktop", "web"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -42,6 +47,8 @@ def main(src: pathlib.Path) -> int:
             if kind == "<":
                 if re.match(r"SDL2?/|SDL[_.]", name) and layer not in SDL_ALLOWED:
                     problems.append(f"{rel}:{n}: <{name}> is SDL's; only the SDL backend includes it")
+                if re.match(r"emscripten|GLES\d?/", name) and layer not in BROWSER_ALLOWED:
+                    problems.append(f"{rel}:{n}: <{name}> is the browser's; only the web backend includes it")
                 continue
             if (path.parent / name).is_file() and not name.startswith(".."):
                 owners = {layer}

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <unordered_set>
 
-#include "platform/sdl/AlphaMask.hpp"
+#include "platform/display/AlphaMask.hpp"
 
 namespace talvane {
 

@@ -1,4 +1,4 @@
-// SDL_ttf text: line metrics, glyph coverage, effects and the final ARGB picture.
+// SDL_ttf text: line metrics and glyph coverage; effects and the final picture through TextComposer.
 #include "platform/sdl/SdlTextEngine.hpp"
 
 #include <SDL_ttf.h>
@@ -9,7 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/sdl/AlphaMask.hpp"
+#include "platform/display/AlphaMask.hpp"
+#include "platform/display/TextComposer.hpp"
 #include "platform/sdl/SdlTextureSource.hpp"
 
 namespace talvane {
@@ -137,19 +138,7 @@ TextEngine::Raster SdlTextEngine::rasterize(const Request& request, float scale)
     const int lineSkip = TTF_FontLineSkip(f);
     const int blockH = TTF_FontHeight(f) + static_cast<int>(lines.size() - 1) * lineSkip;
 
-    // Room for the effects, whole pixels so the text stays on the pixel grid.
-    int margin = 0;
-    std::vector<std::pair<int, int>> radii;
-    for (const Filter& e : request.effects) {
-        const int rx = static_cast<int>(std::ceil(e.blurX * SPREAD_PER_BLUR * scale));
-        const int ry = static_cast<int>(std::ceil(e.blurY * SPREAD_PER_BLUR * scale));
-        radii.emplace_back(rx, ry);
-        int m = std::max(rx, ry);
-        if (e.kind == Filter::Kind::DropShadow)
-            m += static_cast<int>(std::ceil(std::fabs(e.distance) * scale));
-        margin = std::max(margin, m + 1);
-    }
-
+    const int margin = TextComposer::marginFor(request.effects, scale);
     AlphaMask coverage(blockW + 2 * margin, blockH + 2 * margin);
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         SDL_Surface* s = glyphs[i];
@@ -172,55 +161,13 @@ TextEngine::Raster SdlTextEngine::rasterize(const Request& request, float scale)
 
     auto out = SdlTextureSource::create(coverage.width(), coverage.height());
     if (!out) return {};
-    // Composite premultiplied: effects in order, then the glyphs on top.
-    const std::size_t n = static_cast<std::size_t>(coverage.width()) * coverage.height();
-    std::vector<float> pr(n, 0.0f), pg(n, 0.0f), pb(n, 0.0f), pa(n, 0.0f);
-    const auto over = [&](std::size_t i, uint32_t rgb, float a) {
-        if (a <= 0.0f) return;
-        const float k = 1.0f - a;
-        pr[i] = ((rgb >> 16) & 0xFF) / 255.0f * a + pr[i] * k;
-        pg[i] = ((rgb >> 8) & 0xFF) / 255.0f * a + pg[i] * k;
-        pb[i] = (rgb & 0xFF) / 255.0f * a + pb[i] * k;
-        pa[i] = a + pa[i] * k;
-    };
-    for (std::size_t e = 0; e < request.effects.size(); ++e) {
-        const Filter& fx = request.effects[e];
-        AlphaMask m = coverage;
-        m.spread(radii[e].first, radii[e].second);
-        m.multiply(fx.strength);
-        int dx = 0, dy = 0;
-        if (fx.kind == Filter::Kind::DropShadow) {
-            dx = static_cast<int>(std::lround(std::cos(fx.angle) * fx.distance * scale));
-            dy = static_cast<int>(std::lround(std::sin(fx.angle) * fx.distance * scale));
-        }
-        for (int y = 0; y < coverage.height(); ++y)
-            for (int x = 0; x < coverage.width(); ++x)
-                over(static_cast<std::size_t>(y) * coverage.width() + x, fx.color,
-                     m.at(x - dx, y - dy) / 255.0f * fx.alpha);
-    }
-    for (int y = 0; y < coverage.height(); ++y)
-        for (int x = 0; x < coverage.width(); ++x)
-            over(static_cast<std::size_t>(y) * coverage.width() + x, request.color,
-                 coverage.at(x, y) / 255.0f);
-
+    const std::vector<uint32_t> pixels =
+        TextComposer::compose(coverage, request.color, request.effects, scale);
     SDL_Surface* s = out->surface();
-    for (int y = 0; y < coverage.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < coverage.width(); ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * coverage.width() + x;
-            const float a = pa[i];
-            if (a <= 0.0f) {
-                row[x] = 0;
-                continue;
-            }
-            const auto c = [&](float v) {
-                return static_cast<uint32_t>(std::lround(std::clamp(v / a, 0.0f, 1.0f) * 255.0f));
-            };
-            row[x] = (static_cast<uint32_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f)) << 24) |
-                     (c(pr[i]) << 16) | (c(pg[i]) << 8) | c(pb[i]);
-        }
-    }
+    for (int y = 0; y < coverage.height(); ++y)
+        std::copy_n(&pixels[static_cast<std::size_t>(y) * coverage.width()], coverage.width(),
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * s->pitch));
     return {std::make_shared<Texture>(out, scale), margin / scale};
 }
 

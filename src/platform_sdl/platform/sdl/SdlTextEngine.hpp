@@ -1,7 +1,7 @@
 // Text measuring and rasterising with SDL_ttf. Font names map to files in the font folder:
 // "MiguMix1PB", or any name with bold on, uses MiguMix1PB.ttf; everything else uses MiguMix1PR.ttf. A folder
 // of the system's fonts-migmix serves as well (migmix-1p-bold.ttf, migmix-1p-regular.ttf).
-// Glow and drop shadow are drawn into the text picture behind the glyphs.
+// Glow and drop shadow are drawn into the text picture behind the glyphs (TextComposer).
 #pragma once
 
 #include <memory>
@@ -29,9 +29,6 @@ class SdlTextEngine : public TextEngine {
 
     Size measure(const std::string& text, const std::string& fontName, bool bold, float fontSize) override;
     Raster rasterize(const Request& request, float pixelScale) override;
-
-    // Logical units of glow or shadow spread per unit of filter blur.
-    static constexpr float SPREAD_PER_BLUR = 0.5f;
 
   private:
     struct Fonts;  // the open SDL_ttf fonts

@@ -13,4 +13,10 @@ struct RecvDataField {
     RecvDataUnset unset = RecvDataUnset::WRITE_NULL;
 };
 
+// Spelled out for compilers without deduction from aggregate initialisers (Clang before 17: emscripten's).
+template <typename Owner, typename T>
+RecvDataField(const char*, T Owner::*) -> RecvDataField<Owner, T>;
+template <typename Owner, typename T>
+RecvDataField(const char*, T Owner::*, RecvDataUnset) -> RecvDataField<Owner, T>;
+
 }  // namespace talvane

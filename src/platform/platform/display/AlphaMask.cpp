@@ -1,5 +1,5 @@
 // Coverage mask operations.
-#include "platform/sdl/AlphaMask.hpp"
+#include "platform/display/AlphaMask.hpp"
 
 #include <algorithm>
 

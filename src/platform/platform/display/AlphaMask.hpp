@@ -1,5 +1,5 @@
 // An 8-bit coverage mask with the operations glow, outline and shadow effects are made of: padding, a soft
-// spread (two box blurs), and a strength multiply. Plain memory; no SDL types.
+// spread (two box blurs), and a strength multiply. Plain memory, shared by the backends.
 #pragma once
 
 #include <cstdint>

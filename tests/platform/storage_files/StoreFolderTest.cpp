@@ -1,0 +1,152 @@
+// The stores over one file per store (the web page's backend): records survive a reopen, a write replaces
+// the file whole or not at all, damaged records are moved aside and read as empty, names never collide, and
+// the change hook runs after every change that reached the folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/storage/SharedObject.hpp"
+#include "platform/storage/StoreFolder.hpp"
+
+namespace talvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        mRoot = fs::temp_directory_path() /
+                ("talvane-store-folder-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(mRoot);
+        mFolder = (mRoot / "stores").string();
+        SharedObject::setLocation(mFolder);
+        StoreFolder::setChangeHook([this] { ++mChanges; });
+    }
+    void TearDown() override {
+        StoreFolder::setChangeHook(nullptr);
+        SharedObject::setLocation(mFolder);
+        fs::remove_all(mRoot);
+    }
+
+    fs::path file(const std::string& name) const {
+        return fs::path(mFolder) / StoreFolder::fileNameFor(name);
+    }
+    void putRaw(const std::string& name, const std::string& text) {
+        fs::create_directories(mFolder);
+        std::ofstream(file(name), std::ios::binary) << text;
+    }
+    static std::string slurp(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path mRoot;
+    std::string mFolder;
+    int mChanges = 0;
+};
+
+TEST_F(StoreFolderTest, RecordsSurviveAReopenAndClearRemovesTheFile) {
+    auto rule = SharedObject::getLocal("Rule");
+    EXPECT_TRUE(rule->isEmpty());
+    EXPECT_EQ(mChanges, 0);  // reading an absent record changes nothing
+    rule->data()["mDic"] = {{"jokerCount", 2}, {"name", "ドン２"}};
+    ASSERT_TRUE(rule->flush());
+    EXPECT_EQ(mChanges, 1);
+    auto save = SharedObject::getLocal("Save");
+    save->data()["save1"] = "game";
+    ASSERT_TRUE(save->flush());
+    rule->data()["mDic"]["jokerCount"] = 0;  // changed but never flushed
+
+    SharedObject::setLocation(mFolder);
+    auto again = SharedObject::getLocal("Rule");
+    EXPECT_NE(again, rule);
+    EXPECT_EQ(again->data()["mDic"]["jokerCount"], 2);
+    EXPECT_EQ(again->data()["mDic"]["name"], "ドン２");
+    EXPECT_FALSE(fs::exists(file("Rule").string() + ".tmp"));
+
+    SharedObject::getLocal("Save")->clear();
+    EXPECT_FALSE(fs::exists(file("Save")));
+    EXPECT_EQ(mChanges, 3);
+    SharedObject::getLocal("Save")->clear();  // nothing left to remove: no change to sync
+    EXPECT_EQ(mChanges, 3);
+    SharedObject::setLocation(mFolder);
+    EXPECT_TRUE(SharedObject::getLocal("Save")->isEmpty());
+}
+
+TEST_F(StoreFolderTest, DamagedRecordsAreMovedAsideAndReadAsEmpty) {
+    const std::vector<std::string> damaged = {"{\"mDic\": {\"jokerCount\": 2",
+                                              "[1, 2]",
+                                              "",
+                                              "   ",
+                                              "\"text\"",
+                                              std::string(5000, '[') + std::string(5000, ']'),
+                                              "{\"a\":1} trailing"};
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        SharedObject::setLocation(mFolder);
+        putRaw("Score", damaged[i]);
+        EXPECT_TRUE(SharedObject::getLocal("Score")->isEmpty());
+        EXPECT_FALSE(fs::exists(file("Score")));
+        // Every damaged copy is kept, numbered in the order found.
+        const fs::path aside = file("Score").string() + ".damaged-" + std::to_string(i + 1);
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(slurp(aside), damaged[i]);
+    }
+    // The store saves again over the damage.
+    auto score = SharedObject::getLocal("Score");
+    score->data()["games"] = 1;
+    ASSERT_TRUE(score->flush());
+    SharedObject::setLocation(mFolder);
+    EXPECT_EQ(SharedObject::getLocal("Score")->data()["games"], 1);
+}
+
+TEST_F(StoreFolderTest, AFailedWriteLeavesTheOldRecordWhole) {
+    auto setting = SharedObject::getLocal("Setting");
+    setting->data()["speed"] = 150;
+    ASSERT_TRUE(setting->flush());
+    // A folder in the way of the temporary file makes the next write fail before the record is touched.
+    fs::create_directories(file("Setting").string() + ".tmp");
+    setting->data()["speed"] = 50;
+    EXPECT_FALSE(setting->flush());
+    EXPECT_EQ(mChanges, 1);
+    SharedObject::setLocation(mFolder);
+    EXPECT_EQ(SharedObject::getLocal("Setting")->data()["speed"], 150);
+
+    // A temporary file left by a write cut short is not read, and the next write replaces it.
+    fs::remove_all(file("Setting").string() + ".tmp");
+    std::ofstream(file("Setting").string() + ".tmp") << "{\"speed\": 1";
+    SharedObject::setLocation(mFolder);
+    auto again = SharedObject::getLocal("Setting");
+    EXPECT_EQ(again->data()["speed"], 150);
+    again->data()["speed"] = 75;
+    ASSERT_TRUE(again->flush());
+    SharedObject::setLocation(mFolder);
+    EXPECT_EQ(SharedObject::getLocal("Setting")->data()["speed"], 75);
+}
+
+TEST_F(StoreFolderTest, NamesMapToDistinctSafeFiles) {
+    const std::vector<std::string> names = {"a/b", "a%2Fb", "..", "a.b", "a b", "ルール", "A", "a"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto store = SharedObject::getLocal(names[i]);
+        store->data()["i"] = i;
+        ASSERT_TRUE(store->flush()) << names[i];
+        const std::string fileName = StoreFolder::fileNameFor(names[i]);
+        EXPECT_EQ(fileName.find('/'), std::string::npos) << names[i];
+        EXPECT_NE(fileName.substr(0, 1), ".") << names[i];
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(mFolder), fs::directory_iterator()),
+              static_cast<long>(names.size()));
+    SharedObject::setLocation(mFolder);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(SharedObject::getLocal(names[i])->data()["i"], i) << names[i];
+}
+
+}  // namespace
+}  // namespace talvane
