@@ -234,9 +234,7 @@ void CardManager::makeDiscardableCardsLists() {
         mDiscardableCardsLists.clear();
         return;
     }
-    mSortedHand.assign(current->getCards().begin(), current->getCards().end());
-    sortCards(mSortedHand, true, false);
-    mDiscardProc.makeDiscardableCardsLists(mSortedHand, mDiscardableCardsLists);
+    mDiscardProc.makeDiscardableCardsLists(current->getCards(), mDiscardableCardsLists);
 }
 
 bool CardManager::isContainCards(const CardList& cards1, const CardGroup& cards2, bool isContain) {

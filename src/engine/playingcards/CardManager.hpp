@@ -103,8 +103,6 @@ class CardManager {
     DiscardableCardsLists mDiscardableCardsLists;
     CardList mTempJokerCards;
     CardList mUsedJokerCards;
-    // Scratch copy of the current seat's hand for the list build.
-    CardList mSortedHand;
     std::array<int32_t, 4> mTunnelLefts{};
     std::array<int32_t, 4> mTunnelRights{};
 };
