@@ -103,15 +103,22 @@ void Card::reset() {
 }
 
 std::string Card::print() const {
-    if (isPassCard()) return "pass";
     std::string s;
-    appendCardString(s, mNumber, mSuit);
-    if (isJoker() && mJokerBehaveNumber != CARD_JOKER_BEHAVE_NUM_INIT) {
-        s += '(';
-        appendCardString(s, mJokerBehaveNumber, mJokerBehaveSuit);
-        s += ')';
-    }
+    printTo(s);
     return s;
+}
+
+void Card::printTo(std::string& out) const {
+    if (isPassCard()) {
+        out += "pass";
+        return;
+    }
+    appendCardString(out, mNumber, mSuit);
+    if (isJoker() && mJokerBehaveNumber != CARD_JOKER_BEHAVE_NUM_INIT) {
+        out += '(';
+        appendCardString(out, mJokerBehaveNumber, mJokerBehaveSuit);
+        out += ')';
+    }
 }
 
 int32_t Card::deckIndex() const {

@@ -63,6 +63,8 @@ class Card {
     void initCard(int32_t number, int32_t suit);
     void reset();
     std::string print() const;
+    // Appends print() to out.
+    void printTo(std::string& out) const;
     std::string toJSON() const { return print(); }
 
     int32_t getJokerBehaveNumber() const { return mJokerBehaveNumber; }

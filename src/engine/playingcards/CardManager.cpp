@@ -94,24 +94,43 @@ void CardManager::dealToPlayerAll() {
 }
 
 void CardManager::sortCards(CardList& cards, bool isAsc, bool isMark) {
-    auto cmp = [isAsc, isMark](const Card* a, const Card* b) {
-        const int32_t ra = a->getRank(true), rb = b->getRank(true);
-        if (isMark) {
-            if (a->getSuit() != b->getSuit()) return a->getSuit() < b->getSuit();
-            return isAsc ? ra < rb : ra > rb;
-        }
-        if (ra != rb) return isAsc ? ra < rb : ra > rb;
-        return a->getSuit() < b->getSuit();
+    // Insertion sort on one integer key per card (rank and suit in the order of comparison): stable, and no
+    // allocation for the hands it sorts (up to the whole deck).
+    constexpr size_t MAX_KEYED = CARD_NUM + JOKER_NUM;
+    const size_t n = cards.size();
+    if (n < 2) return;
+    if (n > MAX_KEYED) {
+        auto cmp = [isAsc, isMark](const Card* a, const Card* b) {
+            const int32_t ra = a->getRank(true), rb = b->getRank(true);
+            if (isMark) {
+                if (a->getSuit() != b->getSuit()) return a->getSuit() < b->getSuit();
+                return isAsc ? ra < rb : ra > rb;
+            }
+            if (ra != rb) return isAsc ? ra < rb : ra > rb;
+            return a->getSuit() < b->getSuit();
+        };
+        std::stable_sort(cards.begin(), cards.end(), cmp);
+        return;
+    }
+    // The first field of the comparison in the high word, the second (shifted to be non-negative) in the low one.
+    auto key = [isAsc, isMark](const Card* c) {
+        const int64_t rank = isAsc ? c->getRank(true) : -int64_t{c->getRank(true)};
+        const int64_t suit = c->getSuit();
+        return isMark ? suit * (int64_t{1} << 32) + (rank + (int64_t{1} << 31))
+                      : rank * (int64_t{1} << 32) + (suit + (int64_t{1} << 31));
     };
-    // Insertion sort: stable, no allocation, and linear on the nearly sorted hands it mostly sees.
-    for (size_t i = 1; i < cards.size(); ++i) {
+    std::array<int64_t, MAX_KEYED> keys;
+    for (size_t i = 0; i < n; ++i) {
         Card* x = cards[i];
+        const int64_t kx = key(x);
         size_t j = i;
-        while (j > 0 && cmp(x, cards[j - 1])) {
+        while (j > 0 && kx < keys[j - 1]) {
             cards[j] = cards[j - 1];
+            keys[j] = keys[j - 1];
             --j;
         }
         cards[j] = x;
+        keys[j] = kx;
     }
 }
 
@@ -260,13 +279,19 @@ std::optional<CardList> CardManager::matchCardsFromDiscardableCardsLists(const C
                                                                          bool isContain) const {
     if (cards.empty()) return std::nullopt;
     if (cards.front()->isPassCard()) return cards;
+    if (const CardGroup* g = findGroup(cards, isContain)) return g->toList();
+    return std::nullopt;
+}
+
+const CardGroup* CardManager::findGroup(const CardList& cards, bool isContain) const {
+    if (cards.empty() || cards.front()->isPassCard()) return nullptr;
     const size_t last = static_cast<size_t>(std::clamp(mJokerNum, 0, JOKER_NUM));
     for (size_t k = 0; k <= last; ++k) {
         for (const CardGroup& g : mDiscardableCardsLists.slot(k)) {
-            if (isContainCards(cards, g, isContain)) return g.toList();
+            if (isContainCards(cards, g, isContain)) return &g;
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::optional<CardList> CardManager::matchCardsFromSelectableCardsLists(const CardList& cards,

@@ -2,7 +2,9 @@
 #include "playingcards/PlayerManager.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <typeinfo>
 
 #include "common/gettext/GetText.hpp"
 #include "common/gettext/TextFormat.hpp"
@@ -150,12 +152,15 @@ bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::strin
         return false;
     }
     CardManager* cm = mGameEngine->getCardManager();
-    auto matched = cm->matchCardsFromDiscardableCardsLists(*cards, false);
-    if (!matched) {
+    CardList& group = mPlay;
+    if (isPassList(*cards)) {
+        group.assign(cards->begin(), cards->end());
+    } else if (const CardGroup* matched = cm->findGroup(*cards, false)) {
+        group.assign(matched->begin(), matched->end());
+    } else {
         jsonCmd.messages.push_back(_("NG,カードがマッチしない"));
         return false;
     }
-    CardList group = std::move(*matched);
     const bool pass = isPassList(group);
     if (pass) {
         current->incPassCounter();
@@ -172,23 +177,31 @@ bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::strin
     if (current->isComplete()) updatePlayerComplete(current);
 
     // The record's previous play reply is reused when nobody else holds it (the steps of "gSkip").
-    auto reply = RecvDataDiscard::get(jsonCmd.recvData);
-    if (!reply || reply.use_count() > 2) reply = std::make_shared<RecvDataDiscard>();
-    reply->discardCards.clear();
-    for (const Card* c : group) reply->discardCards.push_back(c->print());
+    RecvDataDiscard* reply = nullptr;
+    if (jsonCmd.recvData && jsonCmd.recvData.use_count() == 1 && typeid(*jsonCmd.recvData) == typeid(RecvDataDiscard))
+        reply = static_cast<RecvDataDiscard*>(jsonCmd.recvData.get());
+    if (!reply) {
+        auto made = std::make_shared<RecvDataDiscard>();
+        reply = made.get();
+        jsonCmd.recvData = std::move(made);
+    }
+    reply->discardCards.resize(group.size());
+    for (size_t i = 0; i < group.size(); ++i) {
+        reply->discardCards[i].clear();
+        group[i]->printTo(reply->discardCards[i]);
+    }
     reply->playerId = current->getId();
     reply->passCounter = current->getPassCounter();
-    std::string line;
-    line.reserve(48);
-    line += "Discard OK, id: ";
-    line += std::to_string(current->getId());
+    std::string& line = mLine;
+    line.assign("Discard OK, id: ");
+    char digits[16];
+    line.append(digits, std::to_chars(digits, digits + sizeof digits, current->getId()).ptr);
     line += " cards: ";
     for (size_t i = 0; i < reply->discardCards.size(); ++i) {
         if (i) line += ' ';
         line += reply->discardCards[i];
     }
-    jsonCmd.recvData = reply;
-    jsonCmd.messages.push_back(std::move(line));
+    jsonCmd.messages.push_back(line);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <random>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "common/Rand.hpp"
@@ -149,7 +150,7 @@ TalvaneGameEngine::TalvaneGameEngine(ClockMs clock, Uniform uniform)
 
 TalvaneGameEngine::~TalvaneGameEngine() = default;
 
-void TalvaneGameEngine::sendCmd(const std::string& message) {
+void TalvaneGameEngine::sendCmd(std::string_view message) {
     if (mJsonObj) mJsonObj->messages.push_back(message);
 }
 
@@ -282,16 +283,22 @@ void TalvaneGameEngine::fillGameInfo(RecvDataSubGameInfo& g, const Player* playe
 void TalvaneGameEngine::endLoop(JsonCmd& cmd) {
     std::optional<RecvDataSubGameInfo>* info = nullptr;
     int32_t playerId = -1;
-    RecvDataBase* rec = cmd.recvData.get();
-    if (auto d = dynamic_cast<RecvDataDiscard*>(rec)) {
-        info = &d->gameInfo;
-        playerId = d->playerId;
-    } else if (auto jb = dynamic_cast<RecvDataDiscardJokerBehave*>(rec)) {
-        info = &jb->gameInfo;
-        playerId = jb->playerId;
-    } else if (auto jra = dynamic_cast<RecvDataDiscardJokerReciveAsk*>(rec)) {
-        info = &jra->gameInfo;
-        playerId = jra->playerId;
+    // The play replies are final classes: their exact type identifies them.
+    if (RecvDataBase* rec = cmd.recvData.get()) {
+        const std::type_info& type = typeid(*rec);
+        if (type == typeid(RecvDataDiscard)) {
+            auto d = static_cast<RecvDataDiscard*>(rec);
+            info = &d->gameInfo;
+            playerId = d->playerId;
+        } else if (type == typeid(RecvDataDiscardJokerBehave)) {
+            auto jb = static_cast<RecvDataDiscardJokerBehave*>(rec);
+            info = &jb->gameInfo;
+            playerId = jb->playerId;
+        } else if (type == typeid(RecvDataDiscardJokerReciveAsk)) {
+            auto jra = static_cast<RecvDataDiscardJokerReciveAsk*>(rec);
+            info = &jra->gameInfo;
+            playerId = jra->playerId;
+        }
     }
     const Player* player = mPlayerManager->getPlayerById(playerId);
     auto setInfo = [&](const Player* next) {

@@ -54,7 +54,7 @@ class TalvaneGameEngine {
     void recvCmdStr(const std::string& command, const std::string& params);
     void attachConsole(std::function<void(const std::string&)> printLine) { mConsole = std::move(printLine); }
     // Appends a line to the command in progress.
-    void sendCmd(const std::string& message);
+    void sendCmd(std::string_view message);
 
     CardManager* getCardManager() const { return mCardManager.get(); }
     PlayerManager* getPlayerManager() const { return mPlayerManager.get(); }
