@@ -94,10 +94,13 @@ void CardManager::dealToPlayerAll() {
 }
 
 void CardManager::sortCards(CardList& cards, bool isAsc, bool isMark) {
+    sortCards(cards.data(), cards.size(), isAsc, isMark);
+}
+
+void CardManager::sortCards(Card** cards, size_t n, bool isAsc, bool isMark) {
     // Insertion sort on one integer key per card (rank and suit in the order of comparison): stable, and no
     // allocation for the hands it sorts (up to the whole deck).
     constexpr size_t MAX_KEYED = CARD_NUM + JOKER_NUM;
-    const size_t n = cards.size();
     if (n < 2) return;
     if (n > MAX_KEYED) {
         auto cmp = [isAsc, isMark](const Card* a, const Card* b) {
@@ -109,7 +112,7 @@ void CardManager::sortCards(CardList& cards, bool isAsc, bool isMark) {
             if (ra != rb) return isAsc ? ra < rb : ra > rb;
             return a->getSuit() < b->getSuit();
         };
-        std::stable_sort(cards.begin(), cards.end(), cmp);
+        std::stable_sort(cards, cards + n, cmp);
         return;
     }
     // The first field of the comparison in the high word, the second (shifted to be non-negative) in the low one.

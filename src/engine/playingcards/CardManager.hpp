@@ -36,6 +36,7 @@ class CardManager {
     static void shuffle(CardList& cards);
     void dealToPlayerAll();
     static void sortCards(CardList& cards, bool isAsc = true, bool isMark = false);
+    static void sortCards(Card** cards, size_t n, bool isAsc = true, bool isMark = false);
     // Moves cards from a hand to the table; the list's entries become the hand's own objects.
     // False, with nothing changed, for an empty list, a pass, a card not in the hand or a card named twice.
     bool doDiscard(CardList& discardCards, CardList& playerCards);

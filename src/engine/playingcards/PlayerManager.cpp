@@ -108,7 +108,10 @@ bool PlayerManager::doDiscard7(JsonCmd& jsonCmd) {
         reply->playerIds.push_back(holder->getId());
         reply->cardStrs.push_back(card);
         if (!first) line += ",";
-        line += TextFormat::format("id:{0} {1}", {std::to_string(holder->getId()), card});
+        line += "id:";
+        line += std::to_string(holder->getId());
+        line += ' ';
+        line += card;
         first = false;
     }
     jsonCmd.recvData = reply;
@@ -452,6 +455,7 @@ std::vector<PlayerPublicView> PlayerManager::getJsonPlayersInf(const nlohmann::j
     std::vector<PlayerPublicView> out;
     const bool all = !params.is_array() || params.empty() || (params[0].is_string() && params[0].get_ref<const std::string&>().empty());
     if (all) {
+        out.reserve(mPlayers.size());
         for (const auto& p : mPlayers) out.push_back(p->toJSON());
         return out;
     }

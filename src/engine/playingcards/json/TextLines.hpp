@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -22,14 +24,21 @@ class TextLines {
     TextLines(std::initializer_list<std::string_view> lines) {
         for (std::string_view l : lines) push_back(l);
     }
+    TextLines(const TextLines& other);
+    TextLines& operator=(const TextLines& other);
+    // The moved-from lines are empty.
+    TextLines(TextLines&& other) noexcept;
+    TextLines& operator=(TextLines&& other) noexcept;
 
     void push_back(std::string_view line) {
-        mText.append(line);
-        mEnds.push_back(static_cast<uint32_t>(mText.size()));
+        if (mCapacity - mSize < line.size()) grow(line.size());
+        if (!line.empty()) std::memcpy(mText.get() + mSize, line.data(), line.size());
+        mSize += line.size();
+        mEnds.push_back(mSize);
     }
     // Keeps the buffers' capacity.
     void clear() {
-        mText.clear();
+        mSize = 0;
         mEnds.clear();
         mLines.clear();
     }
@@ -38,7 +47,7 @@ class TextLines {
     // Line i without building a std::string; valid until the next change.
     std::string_view view(size_t i) const {
         const size_t from = i == 0 ? 0 : mEnds[i - 1];
-        return std::string_view(mText).substr(from, mEnds[i] - from);
+        return std::string_view(mText.get() + from, mEnds[i] - from);
     }
 
     // Every line as a std::string, built on first read; references stay valid until the next change.
@@ -50,15 +59,18 @@ class TextLines {
     const std::string& front() const { return lines().front(); }
     const std::string& back() const { return lines().back(); }
 
-    friend bool operator==(const TextLines& a, const TextLines& b) {
-        return a.mText == b.mText && a.mEnds == b.mEnds;
-    }
+    friend bool operator==(const TextLines& a, const TextLines& b);
     friend bool operator==(const TextLines& a, const std::vector<std::string>& b);
     friend std::ostream& operator<<(std::ostream& out, const TextLines& t);
 
   private:
-    std::string mText;
-    std::vector<uint32_t> mEnds;
+    // Makes room for at least more bytes after the text.
+    void grow(size_t more);
+
+    std::unique_ptr<char[]> mText;
+    size_t mSize = 0;
+    size_t mCapacity = 0;
+    std::vector<size_t> mEnds;
     // The first lines as strings, extended on read.
     mutable std::vector<std::string> mLines;
 };
