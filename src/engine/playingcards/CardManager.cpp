@@ -139,16 +139,22 @@ void CardManager::sortCards(Card** cards, size_t n, bool isAsc, bool isMark) {
 
 bool CardManager::doDiscard(CardList& discardCards, CardList& playerCards) {
     if (discardCards.empty() || isPassList(discardCards)) return false;
-    std::array<Card*, CardGroup::MAX_CARDS + CARD_NUM + JOKER_NUM> found{};
+    // The hand's own object for each card played, found before anything changes.
+    std::array<Card*, CardGroup::MAX_CARDS + CARD_NUM + JOKER_NUM> found;
+    std::array<size_t, CardGroup::MAX_CARDS + CARD_NUM + JOKER_NUM> at;
     const size_t n = discardCards.size();
     if (n > found.size()) return false;
     for (size_t i = 0; i < n; ++i) {
-        Card* own = findCard(discardCards[i]->getNumber(), discardCards[i]->getSuit(), playerCards);
-        if (!own) return false;
+        const int32_t number = discardCards[i]->getNumber(), suit = discardCards[i]->getSuit();
+        size_t h = 0;
+        while (h < playerCards.size() && !(playerCards[h]->getNumber() == number && playerCards[h]->getSuit() == suit))
+            ++h;
+        if (h == playerCards.size()) return false;
         for (size_t j = 0; j < i; ++j) {
-            if (found[j] == own) return false;
+            if (found[j] == playerCards[h]) return false;
         }
-        found[i] = own;
+        found[i] = playerCards[h];
+        at[i] = h;
     }
     for (size_t i = 0; i < n; ++i) {
         Card* own = found[i];
@@ -157,16 +163,19 @@ bool CardManager::doDiscard(CardList& discardCards, CardList& playerCards) {
             own->setJokerBehaveSuit(discardCards[i]->getJokerBehaveSuit());
         }
         discardCards[i] = own;
-    }
-    for (Card* c : discardCards) {
-        if (c->isJoker())
-            mTempJokerCards.push_back(c);
+        if (own->isJoker())
+            mTempJokerCards.push_back(own);
         else
-            mDiscardedCardsBitTbls[static_cast<size_t>(c->getSuit())] |= 1 << c->getNumber();
+            mDiscardedCardsBitTbls[static_cast<size_t>(own->getSuit())] |= 1 << own->getNumber();
     }
-    for (Card* c : discardCards) {
-        auto it = std::find(playerCards.begin(), playerCards.end(), c);
-        if (it != playerCards.end()) playerCards.erase(it);
+    // Out of the hand, keeping the order of the rest.
+    if (n == 1) {
+        playerCards.erase(playerCards.begin() + static_cast<std::ptrdiff_t>(at[0]));
+    } else {
+        for (Card* c : discardCards) {
+            auto it = std::find(playerCards.begin(), playerCards.end(), c);
+            if (it != playerCards.end()) playerCards.erase(it);
+        }
     }
     updateTunnels();
     return true;

@@ -188,21 +188,19 @@ bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::strin
         reply = made.get();
         jsonCmd.recvData = std::move(made);
     }
-    reply->discardCards.resize(group.size());
-    for (size_t i = 0; i < group.size(); ++i) {
-        reply->discardCards[i].clear();
-        group[i]->printTo(reply->discardCards[i]);
-    }
     reply->playerId = current->getId();
     reply->passCounter = current->getPassCounter();
     std::string& line = mLine;
     line.assign("Discard OK, id: ");
     char digits[16];
-    line.append(digits, std::to_chars(digits, digits + sizeof digits, current->getId()).ptr);
-    line += " cards: ";
-    for (size_t i = 0; i < reply->discardCards.size(); ++i) {
+    line.append(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, current->getId()).ptr - digits));
+    line.append(" cards: ");
+    reply->discardCards.resize(group.size());
+    for (size_t i = 0; i < group.size(); ++i) {
         if (i) line += ' ';
-        line += reply->discardCards[i];
+        const size_t from = line.size();
+        group[i]->printTo(line);
+        reply->discardCards[i].assign(line, from);
     }
     jsonCmd.messages.push_back(line);
     return true;
