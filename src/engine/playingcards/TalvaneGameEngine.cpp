@@ -57,6 +57,16 @@ class InProgress {
     JsonCmd* mOuter;
 };
 
+// Marks the steps of "gSkip" while one runs, also when it throws.
+class QuietSteps {
+  public:
+    explicit QuietSteps(bool& flag) : mFlag(flag) { mFlag = true; }
+    ~QuietSteps() { mFlag = false; }
+
+  private:
+    bool& mFlag;
+};
+
 // Shared body of "getR", "getS", "getSc": the value as the store reads it, and its line.
 template <typename Reply, typename Store>
 bool getDicValue(JsonCmd& cmd, Store& store, const char* linePrefix) {
@@ -189,6 +199,21 @@ JsonCmd& TalvaneGameEngine::dispatch(JsonCmd& cmd, const Command* c) {
     return cmd;
 }
 
+bool TalvaneGameEngine::runStep(JsonCmd& cmd, const Command& c) {
+    bool outcome = false;
+    try {
+        outcome = (this->*(c.handler))(cmd);
+    } catch (const std::exception& e) {
+        if (mState == STATE_DISCARDING) mState = STATE_WAIT_DISCARD;
+        cmd.messages.push_back(std::string("internal error: ") + e.what());
+        // The step may have replaced the reply the pending snapshot belongs to.
+        mPendingInfo = {};
+        outcome = false;
+    }
+    if (c.prompt) addPrompt(cmd);
+    return outcome;
+}
+
 void TalvaneGameEngine::recvCmdStr(const std::string& command, const std::string& params) {
     if (!mConsole) return;
     JsonCmd cmd;
@@ -302,7 +327,15 @@ void TalvaneGameEngine::endLoop(JsonCmd& cmd) {
     }
     const Player* player = mPlayerManager->getPlayerById(playerId);
     auto setInfo = [&](const Player* next) {
-        if (!info) return;
+        if (!info) {
+            mPendingInfo = {};
+            return;
+        }
+        // A step of "gSkip" fills its snapshot only when the game ends or "gSkip" stops on the record.
+        if (mQuietSteps && mState != STATE_GAME_COMPLETE) {
+            mPendingInfo = {info, player, next};
+            return;
+        }
         if (!info->has_value()) info->emplace();
         fillGameInfo(**info, player, next);
     };
@@ -442,6 +475,16 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
     static const Command discardStep{&E::cmdDiscardAuto, true};
     static const Command* const jokerBehaveStep = findCommand(TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE);
     static const Command* const jokerAskStep = findCommand(TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK);
+    // Stopping early answers with the last step's reply, snapshot filled as that step left the game.
+    auto stop = [&] {
+        if (mPendingInfo.info) {
+            if (!mPendingInfo.info->has_value()) mPendingInfo.info->emplace();
+            fillGameInfo(**mPendingInfo.info, mPendingInfo.player, mPendingInfo.next);
+        }
+        mPendingInfo = {};
+        restore();
+    };
+    mPendingInfo = {};
     cmd.immediate = true;
     for (int32_t step = 0; step < GAME_SKIP_MAX_STEPS; ++step) {
         const char* next = nullptr;
@@ -457,16 +500,21 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
             command = jokerAskStep;
         }
         if (!next) {
-            restore();
+            stop();
             if (step == 0) checkValidCmd(STATE_WAIT_DISCARD);
             return false;
         }
-        // The record keeps its name ("gSkip") through the steps: no handler reads it.
+        // The record keeps its name ("gSkip") through the steps: no handler reads it. Its state and result are
+        // set once, when "gSkip" returns.
         cmd.params.clear();
-        dispatch(cmd, command);
-        if (!cmd.succeeded()) {
+        bool stepped = false;
+        {
+            QuietSteps quiet(mQuietSteps);
+            stepped = runStep(cmd, *command);
+        }
+        if (!stepped) {
             // Every step uses the engine's own parameters; a refusal means the game cannot go on by itself.
-            restore();
+            stop();
             sendCmd("gSkip:NG," + std::string(next));
             return false;
         }
@@ -479,11 +527,12 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
             else if (auto jra = RecvDataDiscardJokerReciveAsk::get(cmd.recvData))
                 reply->gameInfo = jra->gameInfo;
             cmd.recvData = reply;
+            mPendingInfo = {};
             restore();
             return true;
         }
     }
-    restore();
+    stop();
     sendCmd("gSkip:NG,too many steps");
     return false;
 }

@@ -76,6 +76,9 @@ class TalvaneGameEngine {
     // Runs the handler of c (nothing: an unknown command) on cmd as the command in progress, then sets the
     // prompt, state and result.
     JsonCmd& dispatch(JsonCmd& cmd, const Command* c);
+    // One step of "gSkip" on its record: the handler and the prompt, without setting the record's state and
+    // result. Answers the handler's outcome.
+    bool runStep(JsonCmd& cmd, const Command& c);
 
     bool checkValidCmd(const char* validState, bool sendError = true);
     void addPrompt(JsonCmd& cmd);
@@ -146,6 +149,15 @@ class TalvaneGameEngine {
     std::unique_ptr<CardManager> mCardManager;
     std::unique_ptr<PlayerManager> mPlayerManager;
     JsonCmd* mJsonObj = nullptr;
+    // While a step of "gSkip" runs: its play reply's snapshot is left out unless the game ends.
+    bool mQuietSteps = false;
+    // The snapshot the last step of "gSkip" left out: where it goes (in the record's reply) and for whom.
+    struct PendingInfo {
+        std::optional<RecvDataSubGameInfo>* info = nullptr;
+        const Player* player = nullptr;
+        const Player* next = nullptr;
+    };
+    PendingInfo mPendingInfo;
     ClockMs mClock;
     Uniform mUniform;
     std::function<void(const std::string&)> mConsole;
