@@ -84,11 +84,29 @@ void CardManager::shuffle(CardList& cards) {
 void CardManager::dealToPlayerAll() {
     PlayerManager* pm = getPlayerManager();
     if (pm->getPlayersNum() == 0) return;
-    Player* seat = pm->getNextPlayer(nullptr);
-    seat = pm->getNextPlayer(seat);
-    while (!mStockCards.empty()) {
-        seat = pm->getNextPlayer(seat);
-        seat->getCards().push_back(mStockCards.back());
+    // The seat order does not change while cards are dealt: it is followed from a table of each seat's next.
+    const auto& seats = pm->getPlayers();
+    std::array<size_t, PlayerManager::MAX_PLAYERS> nextOf{};
+    auto placeOf = [&](const Player* p) {
+        size_t i = 0;
+        while (i < seats.size() && seats[i].get() != p) ++i;
+        return i;
+    };
+    if (seats.size() > nextOf.size()) {
+        Player* seat = pm->getNextPlayer(pm->getNextPlayer(nullptr));
+        while (!mStockCards.empty()) {
+            seat = pm->getNextPlayer(seat);
+            seat->getCards().push_back(mStockCards.back());
+            mStockCards.pop_back();
+        }
+        return;
+    }
+    for (size_t i = 0; i < seats.size(); ++i) nextOf[i] = placeOf(pm->getNextPlayer(seats[i].get()));
+    size_t at = placeOf(pm->getNextPlayer(pm->getNextPlayer(nullptr)));
+    while (!mStockCards.empty() && at < seats.size()) {
+        at = nextOf[at];
+        if (at >= seats.size()) break;
+        seats[at]->getCards().push_back(mStockCards.back());
         mStockCards.pop_back();
     }
 }

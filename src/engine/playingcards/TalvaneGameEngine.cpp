@@ -256,7 +256,7 @@ void TalvaneGameEngine::addPrompt(JsonCmd& cmd) {
             p += '\n';
             p += TextFormat::format(mTextTurnFormat, {cur->getName(), std::to_string(cur->getId())});
             if (cur->isHuman()) p += mTextInputCards;
-            mTurnPrompts.push_back({cur, cur->isHuman(), p});
+            mTurnPrompts.push_back({cur, cur->getId(), cur->getName(), cur->isHuman(), p});
         }
     } else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE) {
         p = TextFormat::format(_("jokerを交換:{0}枚"), {std::to_string(mCardManager->getTempJokerCards().size())});
@@ -377,11 +377,17 @@ bool TalvaneGameEngine::cmdNew(JsonCmd& cmd) {
         sendCmd(_("Initしてください"));
         return false;
     }
-    mTurnPrompts.clear();
     mPlayerManager->createPlayers(Setting::i().get(Setting::PLAYER_NUM));
     sendCmd(_("プレイヤー作成完了!"));
     mCardManager->reset();
     mPlayerManager->reset();
+    // A turn prompt is kept while its seat is still there with the same id and name.
+    std::erase_if(mTurnPrompts, [this](const TurnPrompt& t) {
+        for (const auto& p : mPlayerManager->getPlayers()) {
+            if (p.get() == t.seat) return p->getId() != t.id || p->getName() != t.name;
+        }
+        return true;
+    });
     int32_t seed = cmd.params.empty() ? 0 : ParamReader::leadingDigits(cmd.params[0]);
     if (seed == 0) seed = static_cast<int32_t>(static_cast<uint32_t>(mClock()));
     mSeed = seed;
