@@ -40,10 +40,6 @@ int32_t Card::getSuitFromChar(char c) {
     return i == std::string_view::npos ? -1 : static_cast<int32_t>(i);
 }
 
-bool Card::equal(const Card* a, const Card* b) {
-    return a && b && a->mSuit == b->mSuit && a->mNumber == b->mNumber;
-}
-
 std::string Card::getCardString(int32_t num, int32_t suit, bool isUniChar) {
     std::string out;
     if (isUniChar) {

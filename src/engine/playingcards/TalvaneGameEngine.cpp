@@ -469,11 +469,13 @@ bool TalvaneGameEngine::cmdDiscardJokerReciveAsk(JsonCmd& cmd) {
 bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
     const std::string name = cmd.cmd;
     const bool immediate = cmd.immediate;
-    nlohmann::json params = cmd.params;
+    // The steps see no parameters (null); the record gets its own back at the end.
+    nlohmann::json params = std::move(cmd.params);
+    cmd.params = nullptr;
     auto restore = [&] {
         cmd.cmd = name;
         cmd.immediate = immediate;
-        cmd.params = params;
+        cmd.params = std::move(params);
     };
     // Each step is the command of its state without parameters: a play by the seat's own choice ("discard"
     // with [id, "auto"], run without building those parameters), the forced Joker play, the Joker question.
