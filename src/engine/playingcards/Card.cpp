@@ -8,7 +8,7 @@ namespace talvane {
 namespace {
 
 // Writes the suit letter and the number with at least two digits at out (room for 16 characters); returns the end.
-char* writeCardString(char* out, int32_t num, int32_t suit) {
+inline char* writeCardString(char* out, int32_t num, int32_t suit) {
     if (suit >= 0 && suit < 5) *out++ = Card::SUIT_CHARS[static_cast<size_t>(suit)];
     if (num >= 0 && num < 100) {
         *out++ = static_cast<char>('0' + num / 10);

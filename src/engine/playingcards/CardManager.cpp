@@ -200,7 +200,16 @@ bool CardManager::doDiscard(CardList& discardCards, CardList& playerCards) {
 }
 
 void CardManager::updateTunnels() {
-    if (Rule::i().get(Rule::TUNNEL_TYPE) == Rule::TUNNEL_TYPE_OFF) return;
+    // Nothing to do (whatever the rule) unless a tunnel is half open or a side just filled up.
+    bool change = false;
+    for (size_t s = 0; s < 4 && !change; ++s) {
+        const int32_t b = mDiscardedCardsBitTbls[s];
+        if (mTunnelLefts[s] == 1 || mTunnelRights[s] == 1) change = true;
+        if (mTunnelLefts[s] == 0 && mTunnelRights[s] == 0 &&
+            ((b & TUNNEL_LEFT_MASK_BIT) == TUNNEL_LEFT_MASK_BIT || (b & TUNNEL_RIGHT_MASK_BIT) == TUNNEL_RIGHT_MASK_BIT))
+            change = true;
+    }
+    if (!change || Rule::i().get(Rule::TUNNEL_TYPE) == Rule::TUNNEL_TYPE_OFF) return;
     for (size_t s = 0; s < 4; ++s) {
         const int32_t b = mDiscardedCardsBitTbls[s];
         if (mTunnelRights[s] == 0) {

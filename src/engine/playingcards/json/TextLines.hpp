@@ -30,7 +30,7 @@ class TextLines {
     TextLines(TextLines&& other) noexcept;
     TextLines& operator=(TextLines&& other) noexcept;
 
-    void push_back(std::string_view line) {
+    [[gnu::always_inline]] void push_back(std::string_view line) {
         if (mCapacity - mSize < line.size()) grow(line.size());
         if (!line.empty()) std::memcpy(mText.get() + mSize, line.data(), line.size());
         mSize += line.size();

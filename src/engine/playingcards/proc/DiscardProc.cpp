@@ -51,7 +51,10 @@ void DiscardProc::makeDiscardableCardsLists(const CardList& hand, DiscardableCar
     // Joker 1 before Joker 2, whatever the hand's order.
     if (!mJokers[0]) std::swap(mJokers[0], mJokers[1]);
     mJokerCount = mJokers[1] ? 2 : mJokers[0] ? 1 : 0;
-    const bool tunnelOnly = Rule::i().get(Rule::TUNNEL_TYPE) == Rule::TUNNEL_TYPE_ON;
+    // The rule only matters where a tunnel is open.
+    const bool anyTunnel = mCardManager->isTunnel(0) || mCardManager->isTunnel(1) || mCardManager->isTunnel(2) ||
+                           mCardManager->isTunnel(3);
+    const bool tunnelOnly = anyTunnel && Rule::i().get(Rule::TUNNEL_TYPE) == Rule::TUNNEL_TYPE_ON;
     const auto& tables = mCardManager->getDiscardedCardsBitTbls();
     // Per suit: the tunnel's base (1 from a right tunnel, 13 from a left one, 0 for none) and whether the 7
     // side is closed by it.
