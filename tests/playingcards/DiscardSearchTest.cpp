@@ -133,12 +133,14 @@ std::vector<S> referenceLists(const CardManager& cm, const CardList& hand, int32
         };
         if (k == 0) withJokers({});
         if (k == 1)
-            for (const Card* j : jokers) withJokers({j});
+            for (const Card* j : jokers)
+                withJokers({j});
         if (k == 2) withJokers(jokers);
         std::vector<std::string> texts;
         for (const auto& g : out) {
             std::string t;
-            for (const auto& [rank, text] : g) t += (t.empty() ? "" : " ") + text;
+            for (const auto& [rank, text] : g)
+                t += (t.empty() ? "" : " ") + text;
             texts.push_back(t);
         }
         return texts;
@@ -153,7 +155,8 @@ std::vector<S> referenceLists(const CardManager& cm, const CardList& hand, int32
             else if (!cm.isTunnelRight(su) && cm.isTunnelLeft(su) && joins(n, su, k, 13))
                 found = groups(n, su, k, n + 1, false);
             if (!found.empty()) {
-                for (int twice = 0; twice < 2; ++twice) slots[k].insert(slots[k].end(), found.begin(), found.end());
+                for (int twice = 0; twice < 2; ++twice)
+                    slots[k].insert(slots[k].end(), found.begin(), found.end());
                 continue;
             }
             if (cm.isTunnel(su) && tType == Rule::TUNNEL_TYPE_ON) continue;
@@ -183,7 +186,8 @@ TEST_F(PositionTest, RandomPositionsGiveTheListsOfTheRules) {
             } else {
                 const int32_t lo = std::max(1, 7 - static_cast<int32_t>(rng() % 8));
                 const int32_t hi = std::min(13, 7 + static_cast<int32_t>(rng() % 8));
-                for (int32_t x = lo; x <= hi; ++x) b |= 1 << x;
+                for (int32_t x = lo; x <= hi; ++x)
+                    b |= 1 << x;
                 if (rng() % 4 == 0) b |= static_cast<int32_t>(rng() & CardManager::VALID_BITS & rng());
             }
             cm()->getDiscardedCardsBitTbls()[su] = b;
@@ -195,7 +199,8 @@ TEST_F(PositionTest, RandomPositionsGiveTheListsOfTheRules) {
         for (size_t i = 0; i < 54; ++i) {
             Card* c = cm()->cardAt(i);
             const bool onTable =
-                !c->isJoker() && (cm()->getDiscardedCardsBitTbls()[static_cast<size_t>(c->getSuit())] & (1 << c->getNumber()));
+                !c->isJoker() &&
+                (cm()->getDiscardedCardsBitTbls()[static_cast<size_t>(c->getSuit())] & (1 << c->getNumber()));
             if ((overlap || !onTable) && rng() % 3 == 0) cur->getCards().push_back(c);
         }
         // Any order: the lists do not depend on it.

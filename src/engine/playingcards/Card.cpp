@@ -7,7 +7,8 @@ namespace talvane {
 
 namespace {
 
-// Writes the suit letter and the number with at least two digits at out (room for 16 characters); returns the end.
+// Writes the suit letter and the number with at least two digits at out (room for 16 characters); returns the
+// end.
 inline char* writeCardString(char* out, int32_t num, int32_t suit) {
     if (suit >= 0 && suit < 5) *out++ = Card::SUIT_CHARS[static_cast<size_t>(suit)];
     if (num >= 0 && num < 100) {
@@ -54,7 +55,8 @@ std::string Card::getCardString(int32_t num, int32_t suit, bool isUniChar) {
 
 std::vector<std::string> Card::getCardStringArray(const CardList& cards) {
     std::vector<std::string> out(cards.size());
-    for (size_t i = 0; i < cards.size(); ++i) cards[i]->printTo(out[i]);
+    for (size_t i = 0; i < cards.size(); ++i)
+        cards[i]->printTo(out[i]);
     return out;
 }
 

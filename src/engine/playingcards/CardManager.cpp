@@ -89,7 +89,8 @@ void CardManager::dealToPlayerAll() {
     std::array<size_t, PlayerManager::MAX_PLAYERS> nextOf{};
     auto placeOf = [&](const Player* p) {
         size_t i = 0;
-        while (i < seats.size() && seats[i].get() != p) ++i;
+        while (i < seats.size() && seats[i].get() != p)
+            ++i;
         return i;
     };
     if (seats.size() > nextOf.size()) {
@@ -101,7 +102,8 @@ void CardManager::dealToPlayerAll() {
         }
         return;
     }
-    for (size_t i = 0; i < seats.size(); ++i) nextOf[i] = placeOf(pm->getNextPlayer(seats[i].get()));
+    for (size_t i = 0; i < seats.size(); ++i)
+        nextOf[i] = placeOf(pm->getNextPlayer(seats[i].get()));
     size_t at = placeOf(pm->getNextPlayer(pm->getNextPlayer(nullptr)));
     while (!mStockCards.empty() && at < seats.size()) {
         at = nextOf[at];
@@ -133,7 +135,8 @@ void CardManager::sortCards(Card** cards, size_t n, bool isAsc, bool isMark) {
         std::stable_sort(cards, cards + n, cmp);
         return;
     }
-    // The first field of the comparison in the high word, the second (shifted to be non-negative) in the low one.
+    // The first field of the comparison in the high word, the second (shifted to be non-negative) in the low
+    // one.
     auto key = [isAsc, isMark](const Card* c) {
         const int64_t rank = isAsc ? c->getRank(true) : -int64_t{c->getRank(true)};
         const int64_t suit = c->getSuit();
@@ -165,7 +168,8 @@ bool CardManager::doDiscard(CardList& discardCards, CardList& playerCards) {
     for (size_t i = 0; i < n; ++i) {
         const int32_t number = discardCards[i]->getNumber(), suit = discardCards[i]->getSuit();
         size_t h = 0;
-        while (h < playerCards.size() && !(playerCards[h]->getNumber() == number && playerCards[h]->getSuit() == suit))
+        while (h < playerCards.size() &&
+               !(playerCards[h]->getNumber() == number && playerCards[h]->getSuit() == suit))
             ++h;
         if (h == playerCards.size()) return false;
         for (size_t j = 0; j < i; ++j) {
@@ -206,7 +210,8 @@ void CardManager::updateTunnels() {
         const int32_t b = mDiscardedCardsBitTbls[s];
         if (mTunnelLefts[s] == 1 || mTunnelRights[s] == 1) change = true;
         if (mTunnelLefts[s] == 0 && mTunnelRights[s] == 0 &&
-            ((b & TUNNEL_LEFT_MASK_BIT) == TUNNEL_LEFT_MASK_BIT || (b & TUNNEL_RIGHT_MASK_BIT) == TUNNEL_RIGHT_MASK_BIT))
+            ((b & TUNNEL_LEFT_MASK_BIT) == TUNNEL_LEFT_MASK_BIT ||
+             (b & TUNNEL_RIGHT_MASK_BIT) == TUNNEL_RIGHT_MASK_BIT))
             change = true;
     }
     if (!change || Rule::i().get(Rule::TUNNEL_TYPE) == Rule::TUNNEL_TYPE_OFF) return;

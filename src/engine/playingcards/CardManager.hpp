@@ -55,8 +55,8 @@ class CardManager {
     void makeDiscardableCardsLists();
     static bool isContainCards(const CardList& cards1, const CardGroup& cards2, bool isContain);
     std::optional<CardList> matchCardsFromDiscardableCardsLists(const CardList& cards, bool isContain = false) const;
-    // The first group of the lists (fewest Jokers first) that holds cards (all of them, or exactly them); nothing
-    // for an empty list or a pass. Valid until the lists are rebuilt.
+    // The first group of the lists (fewest Jokers first) that holds cards (all of them, or exactly them);
+    // nothing for an empty list or a pass. Valid until the lists are rebuilt.
     const CardGroup* findGroup(const CardList& cards, bool isContain = false) const;
     std::optional<CardList> matchCardsFromSelectableCardsLists(const CardList& cards, bool isContain = false) const;
 

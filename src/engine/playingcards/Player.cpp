@@ -121,7 +121,8 @@ PlayerPublicView Player::toJSON() const {
     const bool byMark = Setting::i().get(Setting::SORT_CARD_TYPE) == Setting::SORT_CARD_TYPE_MARK;
     CardManager::sortCards(sorted, n, true, byMark);
     v.cards.resize(n);
-    for (size_t i = 0; i < n; ++i) sorted[i]->printTo(v.cards[i]);
+    for (size_t i = 0; i < n; ++i)
+        sorted[i]->printTo(v.cards[i]);
     return v;
 }
 

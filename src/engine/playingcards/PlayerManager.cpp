@@ -181,7 +181,8 @@ bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::strin
 
     // The record's previous play reply is reused when nobody else holds it (the steps of "gSkip").
     RecvDataDiscard* reply = nullptr;
-    if (jsonCmd.recvData && jsonCmd.recvData.use_count() == 1 && typeid(*jsonCmd.recvData) == typeid(RecvDataDiscard))
+    if (jsonCmd.recvData && jsonCmd.recvData.use_count() == 1 &&
+        typeid(*jsonCmd.recvData) == typeid(RecvDataDiscard))
         reply = static_cast<RecvDataDiscard*>(jsonCmd.recvData.get());
     if (!reply) {
         auto made = std::make_shared<RecvDataDiscard>();
@@ -193,7 +194,8 @@ bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::strin
     std::string& line = mLine;
     line.assign("Discard OK, id: ");
     char digits[16];
-    line.append(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, current->getId()).ptr - digits));
+    line.append(digits, static_cast<size_t>(
+                            std::to_chars(digits, digits + sizeof digits, current->getId()).ptr - digits));
     line.append(" cards: ");
     reply->discardCards.resize(group.size());
     for (size_t i = 0; i < group.size(); ++i) {

@@ -512,8 +512,8 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
             if (step == 0) checkValidCmd(STATE_WAIT_DISCARD);
             return false;
         }
-        // The record keeps its name ("gSkip") through the steps: no handler reads it. Its state and result are
-        // set once, when "gSkip" returns.
+        // The record keeps its name ("gSkip") through the steps: no handler reads it. Its state and result
+        // are set once, when "gSkip" returns.
         cmd.params.clear();
         bool stepped = false;
         {

@@ -137,8 +137,8 @@ class TalvaneGameEngine {
     std::string mTextTurnFormat;
     std::string mTextInputCards;
     std::string mTextNextTurn;
-    // The wait_discard prompt of each seat, made from its id, name and type; names only change at "new", which
-    // drops the prompts of seats that changed or went, and "load", which clears them.
+    // The wait_discard prompt of each seat, made from its id, name and type; names only change at "new",
+    // which drops the prompts of seats that changed or went, and "load", which clears them.
     struct TurnPrompt {
         const Player* seat;
         int32_t id;

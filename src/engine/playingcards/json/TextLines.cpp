@@ -58,7 +58,8 @@ void TextLines::grow(size_t more) {
 const std::vector<std::string>& TextLines::lines() const {
     if (mLines.size() != mEnds.size()) {
         mLines.reserve(mEnds.size());
-        for (size_t i = mLines.size(); i < mEnds.size(); ++i) mLines.emplace_back(view(i));
+        for (size_t i = mLines.size(); i < mEnds.size(); ++i)
+            mLines.emplace_back(view(i));
     }
     return mLines;
 }
@@ -81,7 +82,8 @@ bool operator==(const TextLines& a, const std::vector<std::string>& b) {
 
 std::ostream& operator<<(std::ostream& out, const TextLines& t) {
     out << '{';
-    for (size_t i = 0; i < t.size(); ++i) out << (i ? ", \"" : "\"") << t.view(i) << '"';
+    for (size_t i = 0; i < t.size(); ++i)
+        out << (i ? ", \"" : "\"") << t.view(i) << '"';
     return out << '}';
 }
 

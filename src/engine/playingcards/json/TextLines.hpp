@@ -1,5 +1,5 @@
-// The message lines or prompts of a command record, kept as one text buffer and the end of each line. Adding a
-// line copies its bytes (no allocation per line once the buffer has grown, so the steps of a long command
+// The message lines or prompts of a command record, kept as one text buffer and the end of each line. Adding
+// a line copies its bytes (no allocation per line once the buffer has grown, so the steps of a long command
 // share it); the lines become std::string objects only when someone reads them.
 #pragma once
 
@@ -22,7 +22,8 @@ class TextLines {
 
     TextLines() = default;
     TextLines(std::initializer_list<std::string_view> lines) {
-        for (std::string_view l : lines) push_back(l);
+        for (std::string_view l : lines)
+            push_back(l);
     }
     TextLines(const TextLines& other);
     TextLines& operator=(const TextLines& other);

@@ -15,12 +15,13 @@ class DiscardProc {
   public:
     explicit DiscardProc(CardManager* cardManager) : mCardManager(cardManager) {}
 
-    // hand: the seat's cards in any order, each at most once. Fills out (cleared first) in the order of a hand
-    // sorted by rank ascending, then suit.
+    // hand: the seat's cards in any order, each at most once. Fills out (cleared first) in the order of a
+    // hand sorted by rank ascending, then suit.
     void makeDiscardableCardsLists(const CardList& hand, DiscardableCardsLists& out);
 
   private:
-    // Every suit card of the deck, by place (number - 1) x 4 + suit: ascending places are the hand's sort order.
+    // Every suit card of the deck, by place (number - 1) x 4 + suit: ascending places are the hand's sort
+    // order.
     static constexpr size_t PLACES = 52;
     // A group uses at most two copies, and a card gives at most two groups with one Joker and one with two.
     static constexpr size_t MAX_COPIES = PLACES * 4;
