@@ -37,7 +37,10 @@ bool holdsAssets(const fs::path& dir) {
 std::string EmbeddedAssets::locateAssetDir(const std::string& executablePath, const std::string& fallback) {
     if (!executablePath.empty()) {
         const fs::path bin = fs::path(executablePath).parent_path();
-        for (const fs::path& candidate : {bin / "assets", bin.parent_path() / "share" / "talvane"}) {
+        // The build folder, the installed layout of Debian's games (games/ beside share/games/talvane),
+        // and a plain bin/ beside share/talvane.
+        for (const fs::path& candidate : {bin / "assets", bin.parent_path() / "share" / "games" / "talvane",
+                                          bin.parent_path() / "share" / "talvane"}) {
             if (holdsAssets(candidate)) return candidate.lexically_normal().string();
         }
     }

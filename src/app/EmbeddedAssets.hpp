@@ -25,8 +25,8 @@ class EmbeddedAssets {
     static inline const std::string THEME_FOLDER = "theme";
 
     // The asset folder of the running program: "assets" next to the executable (a build tree), else
-    // "share/talvane" beside the executable's "bin" folder (an installed copy), else `fallback` (the
-    // build's own folder). A folder counts only when it holds the menu atlas.
+    // "share/games/talvane" or "share/talvane" beside the executable's folder (an installed copy: games/ or
+    // bin/), else `fallback` (the build's own folder). A folder counts only when it holds the menu atlas.
     static std::string locateAssetDir(const std::string& executablePath, const std::string& fallback);
     // The asset folder compiled into the build (the build tree's own), the last resort of the search.
     static std::string defaultAssetDir();

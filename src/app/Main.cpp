@@ -6,6 +6,7 @@
 #include "Config.hpp"
 #include "ane/AdANE.hpp"
 #include "common/Common.hpp"
+#include "common/DeviceInfo.hpp"
 #include "common/MultipleScreenSizeHelper.hpp"
 #include "common/SoundManager.hpp"
 #include "common/admediation/AdMediation.hpp"
@@ -74,6 +75,8 @@ void Main::addedToStage(std::shared_ptr<Stage> stage) {
     };
     env.screenDpi = [] { return PlatformServices::current().systemInfo->screenDpi(); };
     env.adANE = &mAdMediation->getAdANE();
+    // Banner ads run on phones and tablets only; elsewhere the app area reaches the bottom of the window.
+    env.hasAdBand = DeviceInfo::i().isSmartPhone();
     MultipleScreenSizeHelper::setEnvironment(std::move(env));
 }
 
@@ -84,6 +87,8 @@ StageLayout Main::applyScreenSize(int pixelWidth, int pixelHeight) {
         return StageLayout::fitWidth(pixelWidth, pixelHeight);
     }
     const ScreenRect app = MultipleScreenSizeHelper::appScreenRect();
+    // Beside an app area narrower than the window lies more of the table, not black.
+    if (mStage) mStage->setMarginColor(MARGIN_COLOR);
     StageLayout layout;
     layout.viewport = {static_cast<int>(std::lround(mRoot.x)), static_cast<int>(std::lround(mRoot.y)),
                        static_cast<int>(std::lround(app.width)), static_cast<int>(std::lround(app.height))};
@@ -107,6 +112,8 @@ void Main::update() {
 void Main::createRoot() {
     DisplayMain::registerScenes(mTableContext);
     mDisplayMain = std::make_shared<DisplayMain>(mClock, mSources);
+    // Someone watching the demo need not know where to tap: it opens the table by itself.
+    if (mTableContext.demo) mDisplayMain->setFirstScene("GameScene");
     mStage->addChild(mDisplayMain);
     mDisplayMain->start([this] { onCompleteDisplayStart(); });
     mDisplayReady = true;

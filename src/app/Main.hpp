@@ -5,6 +5,7 @@
 // mediation (which owns the ad bridge) and the own-app list, and starts the banner once the menu shows.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ class Main {
     static constexpr int RATE_DAYS = 1;
     static constexpr int RATE_TIMES = 5;
     static constexpr int RATE_REMIND_DAYS = 1;
+    // The window outside the app area: the felt of the table's background at its edge.
+    static constexpr std::uint32_t MARGIN_COLOR = 0x195A36;
 
     // Construction sets the assets-ready flag, makes the own-app list (pictures read from the sources'
     // folder) and the ad mediation with this app's ad configuration, both reachable through Common, and

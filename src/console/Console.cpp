@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "common/gettext/GetText.hpp"
+#include "platform/storage/DataLocation.hpp"
 #include "platform/storage/SharedObject.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/json/JsonCmd.hpp"
@@ -16,7 +17,8 @@
 namespace talvane {
 
 std::string Console::usage() {
-    return "usage: talvane-console [--store FILE] [--lang CODE] [--ai-seed N] [--json]\n"
+    return "usage: talvane-console [--store FILE] [--read-only] [--lang CODE] [--ai-seed N] [--json]\n"
+           "  --read-only opens the stores only to read them, even while the game runs;\n"
            "  reads commands from standard input: a command name and parameters separated by single spaces;\n"
            "  a parameter in double quotes may hold spaces (d 0 \"D06 C08\"), with \\\" for a quote and \\\\ for a\n"
            "  backslash inside; a blank line does nothing; quit or the end of input leaves.\n";
@@ -36,6 +38,12 @@ std::optional<Console::Options> Console::parseArgs(const std::vector<std::string
         };
         if (a == "--store") {
             if (!value(o.storePath)) return std::nullopt;
+            if (o.storePath.empty()) {
+                error = "--store needs a file";
+                return std::nullopt;
+            }
+        } else if (a == "--read-only") {
+            o.readOnly = true;
         } else if (a == "--lang") {
             if (!value(o.lang)) return std::nullopt;
         } else if (a == "--assets") {
@@ -61,15 +69,23 @@ std::optional<Console::Options> Console::parseArgs(const std::vector<std::string
     return o;
 }
 
-std::string Console::defaultStorePath() {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".local" / "share";
-    else
-        base = ".";
-    return (base / "veskaro" / "talvane" / "talvane.db").string();
+std::optional<std::string> Console::defaultStorePath(std::string& error) {
+    auto folder = DataLocation::folderFromEnvironment(error);
+    if (!folder) {
+        error += "; give the stores file with --store FILE";
+        return std::nullopt;
+    }
+    return *folder + DataLocation::DATABASE_FILE;
+}
+
+bool Console::resolveStorePath(Options& options, std::string& error) {
+    std::optional<std::string> path = options.storePath.empty() ? defaultStorePath(error)
+                                      : options.storePath == ":memory:"
+                                          ? options.storePath
+                                          : DataLocation::absolute(options.storePath, error);
+    if (!path) return false;
+    options.storePath = *path;
+    return true;
 }
 
 std::string Console::deviceLanguage() {
@@ -92,7 +108,9 @@ Console::Console(Options options) : mOptions(std::move(options)) {
         dir = std::filesystem::exists(nextToExe + "/en.mo") ? nextToExe : std::string(TALVANE_ASSET_DIR_DEFAULT);
     }
     GetText::init(lang, dir);
-    SharedObject::setLocation(mOptions.storePath.empty() ? defaultStorePath() : mOptions.storePath);
+    // An unresolved (empty) path opens nothing and says so: the stores are never put somewhere unasked.
+    SharedObject::setLocation(mOptions.storePath, mOptions.readOnly ? SharedObject::Access::READ_ONLY
+                                                                    : SharedObject::Access::READ_WRITE);
     mEngine = std::make_unique<TalvaneGameEngine>(
         TalvaneGameEngine::defaultClock(),
         mOptions.aiSeed ? TalvaneGameEngine::seededUniform(*mOptions.aiSeed) : TalvaneGameEngine::defaultUniform());

@@ -18,6 +18,7 @@ class Console {
   public:
     struct Options {
         std::string storePath;  // SQLite file of the stores; empty: the user's data folder
+        bool readOnly = false;  // open the stores only to read them (no lock, nothing written)
         std::string lang;       // empty: the device's language
         std::optional<uint32_t> aiSeed;
         bool json = false;
@@ -28,7 +29,11 @@ class Console {
 
     // Parses the command line; nothing (and a reason in error) for an unknown or malformed flag.
     static std::optional<Options> parseArgs(const std::vector<std::string>& args, std::string& error);
-    static std::string defaultStorePath();
+    // The stores file in the user's data folder; none, with the reason, when the environment names none.
+    static std::optional<std::string> defaultStorePath(std::string& error);
+    // Makes options.storePath absolute (the user's data folder when empty). False, with the reason, when
+    // there is no usable path.
+    static bool resolveStorePath(Options& options, std::string& error);
     static std::string deviceLanguage();
     static std::string usage();
     // The parameters of a command line (the text after the name and its blank): split at single blanks as

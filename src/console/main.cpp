@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "console/Console.hpp"
+#include "platform/storage/InstanceLock.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +17,13 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << "talvane-console: " << error << "\n" << talvane::Console::usage();
         return 2;
+    }
+    // One program writes the stores at a time; a read-only console may run beside it.
+    talvane::InstanceLock lock;
+    if (!talvane::Console::resolveStorePath(*options, error) ||
+        (!options->readOnly && !lock.acquire(options->storePath, error))) {
+        std::cerr << "talvane-console: " << error << "\n";
+        return 1;
     }
     talvane::Console console(*options);
     return console.run(std::cin, std::cout);

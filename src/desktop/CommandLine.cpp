@@ -1,7 +1,12 @@
 // CommandLine: flag parsing and checking.
 #include "desktop/CommandLine.hpp"
 
+#include <algorithm>
 #include <charconv>
+
+#ifndef TALVANE_VERSION
+#define TALVANE_VERSION "0"
+#endif
 
 namespace talvane {
 
@@ -54,6 +59,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             o.help = true;
             continue;
         }
+        if (flag == "--version") {
+            if (value) return fail("--version takes no value");
+            o.version = true;
+            continue;
+        }
         if (flag == "--demo") {
             if (value) return fail("--demo takes no value");
             o.demo = true;
@@ -101,16 +111,137 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv) {
     return parse(args);
 }
 
+const std::vector<CommandLine::Entry>& CommandLine::flags() {
+    static const std::vector<Entry> list = {
+        {"--lang", "CODE",
+         "language of the game (ja, en, or any language with a catalogue); default: the desktop's"},
+        {"--data-dir", "DIR", "folder of the rules, settings, scores, saved game and window place"},
+        {"--size", "WxH", "window size in pixels (default: the last size, else 432x768)"},
+        {"--script", "FILE",
+         "steps run alongside the game, one a line: wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 | key KEY | "
+         "shot FILE.png | quit"},
+        {"--demo", "", "your seat plays by itself; a new game starts two seconds after each one ends"},
+        {"--help", "", "the options and the keys, in short"},
+        {"--version", "", "the program's name and version"},
+    };
+    return list;
+}
+
+const std::vector<CommandLine::Entry>& CommandLine::keys() {
+    static const std::vector<Entry> list = {
+        {"F11, Alt+Enter", "", "fullscreen on or off"},
+        {"Ctrl+N", "", "a new game (asks first, on the table)"},
+        {"F1", "", "the help"},
+        {"Escape", "", "back: closes a popup or leaves the screen"},
+        {"Ctrl+Q", "", "quit, keeping the game in progress for the next start"},
+    };
+    return list;
+}
+
+const char* CommandLine::version() {
+    return TALVANE_VERSION;
+}
+
+std::string CommandLine::versionText(const std::string& program) {
+    return program + " " + version() + "\n";
+}
+
+namespace {
+
+// Lines of "  NAME VALUE   TEXT", the texts starting in one column and wrapped at word ends to fit
+// LINE_WIDTH.
+constexpr std::size_t LINE_WIDTH = 79;
+
+std::string table(const std::vector<CommandLine::Entry>& entries) {
+    std::size_t width = 0;
+    for (const auto& e : entries)
+        width = std::max(width, e.name.size() + (e.value.empty() ? 0 : e.value.size() + 1));
+    const std::size_t column = width + 5;
+    std::string out;
+    for (const auto& e : entries) {
+        std::string line = "  " + e.name + (e.value.empty() ? "" : " " + e.value);
+        line += std::string(column - line.size(), ' ');
+        std::size_t start = 0;
+        bool first = true;
+        while (start < e.text.size()) {
+            const std::size_t end = e.text.find(' ', start);
+            const std::string word =
+                e.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (!first && line.size() + 1 + word.size() > LINE_WIDTH) {
+                out += line + "\n";
+                line = std::string(column, ' ') + word;
+            } else {
+                line += (first ? "" : " ") + word;
+            }
+            first = false;
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+// Text for man(7): backslashes doubled, minus signs marked as such, no line starting with a control
+// character.
+std::string roff(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') {
+            out += "\\e";
+        } else if (c == '-') {
+            out += "\\-";
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+    return out;
+}
+
+}  // namespace
+
 std::string CommandLine::usage(const std::string& program) {
-    return "usage: " + program +
-           " [--lang CODE] [--data-dir DIR] [--size WxH] [--script FILE] [--demo]\n"
-           "  --lang CODE      language of the game (ja, en); default: the desktop's language\n"
-           "  --data-dir DIR   folder of the rules, settings, scores and saved game\n"
-           "  --size WxH       window size in pixels (default 432x768)\n"
-           "  --script FILE    steps run alongside the game, one a line:\n"
-           "                   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 | key back | shot FILE.png | quit\n"
-           "  --demo           your seat plays by itself; a new game starts two seconds after each one "
-           "ends\n";
+    std::string out = "usage: " + program +
+                      " [OPTION]...\nThe card game of sevens: build every suit out from its 7.\n\nOptions:\n";
+    out += table(flags());
+    out += "\nKeys:\n";
+    out += table(keys());
+    return out;
+}
+
+std::string CommandLine::manPage() {
+    std::string out;
+    out += ".TH TALVANE 6 \"\" \"talvane " + roff(version()) + "\" \"Games\"\n";
+    out += ".SH NAME\ntalvane \\- the card game of sevens\n";
+    out += ".SH SYNOPSIS\n.B talvane\n[\\fIOPTION\\fR]...\n";
+    out +=
+        ".SH DESCRIPTION\n"
+        "You play against three computer seats. The four 7s are laid first; then each suit is built outward "
+        "from its 7, one card at a time. Whoever empties the hand first finishes first. Jokers stand in for "
+        "missing cards, a complete half of a suit opens a tunnel to its far end, and a seat that passes too "
+        "often is out. The rules, the settings and the score records are kept between games, and a game in "
+        "progress is put back on the table at the next start.\n";
+    out += ".SH OPTIONS\n";
+    for (const auto& e : flags()) {
+        out += ".TP\n.B " + roff(e.name) + (e.value.empty() ? "" : " \\fI" + roff(e.value) + "\\fR") + "\n";
+        out += roff(e.text) + "\n";
+    }
+    out += ".SH KEYS\n";
+    for (const auto& e : keys())
+        out += ".TP\n.B " + roff(e.name) + "\n" + roff(e.text) + "\n";
+    out +=
+        ".SH FILES\n.TP\n.I ~/.local/share/veskaro/talvane/talvane.db\n"
+        "the stores: rules, settings, score records, the saved game and the window's place and size "
+        "(below \\fB$XDG_DATA_HOME\\fR when it is set)\n";
+    out +=
+        ".SH ENVIRONMENT\n.TP\n.B TALVANE_TRACE_STARTUP\n"
+        "when set, the time from the start of the process to the menu's first frame is written to the "
+        "standard error\n";
+    out +=
+        ".SH EXIT STATUS\n0 when the window was closed or the script ended; 1 when the game cannot start "
+        "(no display, no usable data folder) or a script step failed; 2 for a refused flag or script.\n";
+    return out;
 }
 
 }  // namespace talvane

@@ -1,6 +1,7 @@
-// The desktop program's command-line flags: --lang CODE, --data-dir DIR, --size WxH, --script FILE, --demo and
-// --help, each value given as the next argument or after "=". Anything else is refused with a readable
-// line, so the program can stop before it opens a window.
+// The desktop program's command-line flags: --lang CODE, --data-dir DIR, --size WxH, --script FILE, --demo,
+// --help and --version, each value given as the next argument or after "=". Anything else is refused with a
+// readable line, so the program can stop before it opens a window. The flags and the desktop keys are
+// described once, in tables that both the --help text and the manual page (talvane.6) are written from.
 #pragma once
 
 #include <optional>
@@ -17,6 +18,7 @@ class CommandLine {
         std::optional<int> width, height;       // window size in pixels
         std::optional<std::string> scriptPath;  // script run alongside the game
         bool help = false;
+        bool version = false;
         bool demo = false;  // the human's seat plays by itself
     };
     struct Result {
@@ -32,8 +34,21 @@ class CommandLine {
     static Result parse(const std::vector<std::string>& args);
     static Result parse(int argc, const char* const* argv);
 
-    // The usage text (several lines, ending in a line break).
+    // One flag or key of the help: its name, the value it takes (flags; may be empty) and what it does.
+    struct Entry {
+        std::string name, value, text;
+    };
+    static const std::vector<Entry>& flags();
+    static const std::vector<Entry>& keys();
+
+    // The program's version, as the build names it.
+    static const char* version();
+    // "talvane VERSION" and a line break.
+    static std::string versionText(const std::string& program);
+    // The usage text (several lines, ending in a line break): every flag and every key.
     static std::string usage(const std::string& program);
+    // The manual page in man(7) markup, section 6.
+    static std::string manPage();
 };
 
 }  // namespace talvane

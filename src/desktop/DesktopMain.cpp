@@ -1,8 +1,10 @@
-// talvane: the desktop game. Reads the flags (and the script, when given) before any window opens, points
-// the stores at the user's data folder, installs the catalogue of the desktop's language, opens the
-// portrait window and runs the frame loop until the window closes or the script quits.
+// talvane: the desktop game. Reads the flags (and the script, when given) before any window opens, stops
+// when there is no display, points the stores at the user's data folder, installs the catalogue of the
+// desktop's language, opens the portrait window where it was last time and runs the frame loop until the
+// window closes, Ctrl+Q or the script quits; then keeps the game in progress and the window's place.
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,22 +22,27 @@
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "desktop/CommandLine.hpp"
+#include "desktop/DesktopShortcuts.hpp"
+#include "desktop/FontFolder.hpp"
 #include "desktop/Script.hpp"
 #include "desktop/ScriptRunner.hpp"
 #include "desktop/UserDataFolder.hpp"
+#include "desktop/WindowMemory.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/GameScene.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/BasePath.hpp"
+#include "platform/display/PrefetchImageDecoder.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "platform/sdl/SdlImageDecoder.hpp"
-#include "platform/sdl/UserDataPath.hpp"
 #include "platform/sdl/Window.hpp"
+#include "platform/sdl/audio/AlsaMessages.hpp"
 #include "platform/sdl/audio/SdlAudioOutput.hpp"
 #include "platform/sdl/services/SdlDeviceLanguage.hpp"
 #include "platform/sdl/services/SdlServices.hpp"
 #include "platform/services/DeviceLanguage.hpp"
+#include "platform/storage/InstanceLock.hpp"
 #include "platform/storage/SharedObject.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Juggler.hpp"
@@ -71,10 +78,12 @@ class WindowTarget : public ScriptRunner::Target {
     void touch(TouchPhase phase, float x, float y) override {
         mWindow.stage().handleTouch(ScriptRunner::TOUCH_ID, phase, x, y);
     }
-    void backKey() override {
-        // Nobody handles an unclaimed back key on the desktop: the window stays.
-        mWindow.stage().dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACK);
-        mWindow.stage().dispatchKey(KeyboardEvent::KEY_UP, KeyboardEvent::BACK);
+    // Typed into the window's event queue, so the key takes the path a real one does.
+    void key(const std::string& chord) override {
+        std::string name = chord;
+        if (const auto at = name.rfind("enter"); at != std::string::npos && at + 5 == name.size())
+            name.replace(at, 5, "return");
+        mWindow.pressKey(name);
     }
     bool screenshot(const std::string& path, std::string& error) override {
         mWindow.renderNow();
@@ -106,6 +115,10 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage(program).c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::fputs(CommandLine::versionText(program).c_str(), stdout);
+        return 0;
+    }
     std::optional<Script> script;
     if (options.scriptPath) {
         Script::Result loaded = Script::load(*options.scriptPath);
@@ -116,46 +129,69 @@ int main(int argc, char** argv) {
         script = std::move(loaded.script);
     }
 
-    // The stores.
+    // Without a display nothing could be shown: stop before anything else starts.
     std::string error;
-    std::string dataDir;
-    if (options.dataDir) {
-        if (!UserDataFolder::ensure(*options.dataDir, error)) {
-            std::fprintf(stderr, "%s: %s\n", program, error.c_str());
-            return 1;
-        }
-        dataDir = *options.dataDir;
-    } else if (auto pref = UserDataPath::prefPath("veskaro", "talvane")) {
-        dataDir = *pref;
-    } else if (auto found = UserDataFolder::locate(error)) {
-        dataDir = *found;
-    } else {
+    if (!Window::displayReachable(error)) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;
     }
-    SharedObject::setLocation((std::filesystem::path(dataDir) / UserDataFolder::DATABASE_FILE).string());
 
-    // The language and its catalogue come before any translated text is made.
+    // The atlases decode on worker threads from here on, while the stores, the catalogue and the window
+    // come up; the loading screen then only waits for what is not decoded yet.
     const std::string programFolder = BasePath::executableFolder();
     const std::string assetDir = EmbeddedAssets::locateAssetDir(
         programFolder.empty() ? std::string() : programFolder + "talvane", EmbeddedAssets::defaultAssetDir());
+    auto decoder = std::make_shared<PrefetchImageDecoder>(std::make_shared<SdlImageDecoder>(true));
+    {
+        std::vector<std::string> pictures;
+        for (const EmbeddedAssets::Entry& e : EmbeddedAssets::entries()) {
+            if (e.file.ends_with(".png")) pictures.push_back(assetDir + "/" + e.file);
+        }
+        decoder->prefetch(pictures);
+    }
+
+    // The stores: one running game per data folder.
+    const auto dataDir = UserDataFolder::choose(options.dataDir, error);
+    const std::string storePath =
+        dataDir ? (std::filesystem::path(*dataDir) / UserDataFolder::DATABASE_FILE).string() : "";
+    InstanceLock instanceLock;
+    if (!dataDir || !instanceLock.acquire(storePath, error)) {
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        return 1;
+    }
+    SharedObject::setLocation(storePath);
+
+    // The language and its catalogue come before any translated text is made.
     Common::lang = DeviceLanguage::resolve(SdlDeviceLanguage::preferredLocales(), options.lang);
     GetText::init(Common::lang, assetDir);
 
     SdlServices::install();
-    // Without a sound device the game plays silently.
-    std::shared_ptr<AudioOutput> audio = SdlAudioOutput::open(assetDir);
-    SoundManager::setOutput(audio);
+    // The sound device opens once the menu shows: looking for one can take longer than the whole start.
+    std::shared_ptr<AudioOutput> audio;
 
     Window::Options windowOptions;
     windowOptions.title = Config::APP_DISP_NAME();
-    if (options.width) windowOptions.width = *options.width;
-    if (options.height) windowOptions.height = *options.height;
-    windowOptions.fontDir = assetDir + "/fonts";
+    // An explicit --size is taken as it is (the tests and screenshots rely on it); otherwise the window
+    // reopens where it was, shrunk to fit when the display has become smaller.
+    const std::optional<WindowMemory::Record> remembered = WindowMemory::load();
+    if (options.width && options.height) {
+        windowOptions.width = *options.width;
+        windowOptions.height = *options.height;
+    } else if (remembered) {
+        windowOptions.width = remembered->width;
+        windowOptions.height = remembered->height;
+    }
+    if (remembered) {
+        windowOptions.x = remembered->x;
+        windowOptions.y = remembered->y;
+        windowOptions.fullscreen = remembered->fullscreen;
+    }
+    windowOptions.fontDir = FontFolder::locate(assetDir);
     windowOptions.iconPath = assetDir + "/icon.png";
-    // An explicit --size is taken as it is (the tests and screenshots rely on it).
     windowOptions.fitToDisplay = !options.width;
+    const auto windowAsked = std::chrono::steady_clock::now();
     std::unique_ptr<Window> window = Window::open(windowOptions, error);
+    const auto windowOpened = std::chrono::steady_clock::now();
     if (!window) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;
@@ -166,11 +202,14 @@ int main(int argc, char** argv) {
     tableContext.clock = &clock;
     tableContext.demo = options.demo;
     auto app = std::make_unique<Main>(
-        clock, DisplayMain::Sources{assetDir, std::make_shared<SdlImageDecoder>()}, tableContext);
+        clock, DisplayMain::Sources{assetDir, decoder, true}, tableContext);
     window->setFrameRate(Config::FRAME_RATE);
     app->addedToStage(window->stagePointer());
+    // A wider output (fullscreen on a landscape display, a window dragged wide) keeps the portrait app
+    // area, centred with the table's colour beside it (the screen sizing does it).
     window->setLayout([&app](int pw, int ph) { return app->applyScreenSize(pw, ph); });
     window->setActivationHandler([&app](bool active) { app->onActivation(active); });
+    window->setShortcutHandler([](Window::Shortcut shortcut) { DesktopShortcuts::run(shortcut); });
     Common::setScreenShotRenderer(
         [&window](DisplayObject& object, std::string& why) { return window->screenshot(object, why); });
 
@@ -180,11 +219,18 @@ int main(int argc, char** argv) {
 
     const bool trace = std::getenv("TALVANE_TRACE_STARTUP") != nullptr;
     bool menuReported = false;
+    const auto sinceMain = [&mainEntered](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(t - mainEntered).count();
+    };
+    std::optional<double> firstFrameMs;
+    int framesToMenu = 0;
     window->run([&](double dt) {
         clock.advance(dt);
         Juggler::shared().advance(dt);
         SoundManager::update();
         app->update();
+        if (!firstFrameMs) firstFrameMs = sinceMain(std::chrono::steady_clock::now());
+        if (!menuReported) ++framesToMenu;
         if (!menuReported && app->isMenuShown()) {
             // Present the menu's first frame now, so the report measures what the player sees.
             window->renderNow();
@@ -194,13 +240,21 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
                 }
             }
+            // Without a sound device the game plays silently; only a machine with a sound card hears why.
+            std::string audioError;
+            audio = SdlAudioOutput::open(assetDir, &audioError);
+            if (!audio && AlsaMessages::soundCardPresent())
+                std::fprintf(stderr, "%s: no sound: %s\n", program, audioError.c_str());
+            SoundManager::setOutput(audio);
             if (trace) {
-                const double sinceMain =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntered)
-                        .count();
-                std::fprintf(stderr,
-                             "talvane: first menu frame %.0f ms after process start (%.0f ms after main)\n",
-                             msSinceProcessStart(), sinceMain);
+                std::fprintf(stderr, "talvane: assets from %s, fonts from %s\n", assetDir.c_str(),
+                             windowOptions.fontDir.c_str());
+                std::fprintf(
+                    stderr,
+                    "talvane: first menu frame %.0f ms after process start (%.0f ms after main; window "
+                    "asked at %.0f, open at %.0f, first frame at %.0f; %d frames)\n",
+                    msSinceProcessStart(), sinceMain(std::chrono::steady_clock::now()),
+                    sinceMain(windowAsked), sinceMain(windowOpened), *firstFrameMs, framesToMenu);
             }
         }
         if (runner) runner->tick(dt);
@@ -210,6 +264,26 @@ int main(int argc, char** argv) {
     // back on the table.
     for (const auto& scene : SceneManager::instance().scenes()) {
         if (auto table = std::dynamic_pointer_cast<GameScene>(scene)) table->save();
+    }
+    const Window::Placement placement = window->windowedPlacement();
+    WindowMemory::Record place{placement.x, placement.y, placement.width, placement.height,
+                               window->isFullscreen()};
+    if (!WindowMemory::save(place)) std::fprintf(stderr, "%s: cannot keep the window's place\n", program);
+
+    if (trace) {
+        // Peak and current resident memory, from the kernel's accounting of this process.
+        std::ifstream statusFile("/proc/self/status");
+        std::string line, peak, now, anon;
+        const auto value = [&line](std::size_t from) {
+            return line.substr(std::min(line.size(), line.find_first_not_of(" \t", from)));
+        };
+        while (std::getline(statusFile, line)) {
+            if (line.starts_with("VmHWM:")) peak = value(6);
+            if (line.starts_with("VmRSS:")) now = value(6);
+            if (line.starts_with("RssAnon:")) anon = value(8);
+        }
+        std::fprintf(stderr, "talvane: resident memory peak %s, at exit %s (%s private)\n", peak.c_str(),
+                     now.c_str(), anon.c_str());
     }
 
     int status = 0;

@@ -37,7 +37,34 @@ bool endsWithPng(const std::string& path) {
     return ext == ".png";
 }
 
+std::string lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 }  // namespace
+
+bool Script::isKeyChord(const std::string& chord) {
+    std::string rest = lower(chord);
+    if (rest == "back") return true;
+    for (const char* mod : {"ctrl+", "alt+", "shift+"}) {
+        if (rest.starts_with(mod)) rest = rest.substr(std::string(mod).size());
+    }
+    if (rest.size() == 1) return std::isalnum(static_cast<unsigned char>(rest[0])) != 0;
+    for (const char* named : {"enter", "escape", "space", "tab"}) {
+        if (rest == named) return true;
+    }
+    if (rest.size() >= 2 && rest.size() <= 3 && rest[0] == 'f') {
+        int n = 0;
+        for (std::size_t i = 1; i < rest.size(); ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(rest[i]))) return false;
+            n = n * 10 + (rest[i] - '0');
+        }
+        return n >= 1 && n <= 12;
+    }
+    return false;
+}
 
 Script::Result Script::parse(const std::string& text) {
     Script script;
@@ -78,8 +105,10 @@ Script::Result Script::parse(const std::string& text) {
             step.kind = Kind::Drag;
             if (!points(4, step)) return bad("\"drag\" wants four numbers: X1 Y1 X2 Y2");
         } else if (verb == "key") {
-            step.kind = Kind::KeyBack;
-            if (w.size() != 2 || w[1] != "back") return bad("\"key\" knows only \"key back\"");
+            step.kind = Kind::Key;
+            if (w.size() != 2 || !isKeyChord(w[1]))
+                return bad("\"key\" wants one key: back, f1, f11, alt+enter, ctrl+q, ctrl+n, ...");
+            step.key = lower(w[1]);
         } else if (verb == "shot") {
             step.kind = Kind::Shot;
             // The file name is the rest of the line, so it may hold blanks.
@@ -92,7 +121,7 @@ Script::Result Script::parse(const std::string& text) {
             step.kind = Kind::Quit;
             if (w.size() != 1) return bad("\"quit\" takes nothing after it");
         } else {
-            return bad("unknown step \"" + verb + "\" (steps: wait, tap, drag, key back, shot, quit)");
+            return bad("unknown step \"" + verb + "\" (steps: wait, tap, drag, key, shot, quit)");
         }
         script.mSteps.push_back(step);
     }

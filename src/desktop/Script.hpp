@@ -2,7 +2,9 @@
 //   wait SECONDS          let the game run on for that long
 //   tap X Y               a touch that begins and ends at a point (logical units)
 //   drag X1 Y1 X2 Y2      a touch that begins at one point, moves to the other and ends there
-//   key back              the back key
+//   key KEY               a key pressed and released: back (Escape), or a desktop key such as f1, f11,
+//                         alt+enter, ctrl+q, ctrl+n (ctrl+, alt+ and shift+ before a letter, a digit,
+//                         f1..f12, enter, escape, space or tab)
 //   shot FILE.png         a screenshot of the app area
 //   quit                  leave the program
 // Blank lines and lines starting with "#" are skipped. Parsing refuses the first bad line with its number.
@@ -16,12 +18,13 @@ namespace talvane {
 
 class Script {
   public:
-    enum class Kind { Wait, Tap, Drag, KeyBack, Shot, Quit };
+    enum class Kind { Wait, Tap, Drag, Key, Shot, Quit };
     struct Step {
         Kind kind = Kind::Quit;
         double seconds = 0.0;                  // Wait
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Tap uses x1, y1
         std::string path;                      // Shot
+        std::string key;                       // Key: the chord in lower case ("back", "ctrl+q")
         int line = 0;                          // 1-based line in the text
     };
     struct Result;
@@ -34,6 +37,8 @@ class Script {
     static Result parse(const std::string& text);
     // Reads and parses a file; a file that cannot be read is an error as well.
     static Result load(const std::string& path);
+    // Whether `chord` names a key that a "key" step may press (see above); case does not matter.
+    static bool isKeyChord(const std::string& chord);
 
     const std::vector<Step>& steps() const { return mSteps; }
 

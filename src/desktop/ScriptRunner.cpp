@@ -39,8 +39,8 @@ void ScriptRunner::start(const Script::Step& step) {
             mTarget.touch(TouchPhase::Began, step.x1, step.y1);
             mPhase = 1;
             break;
-        case Script::Kind::KeyBack:
-            mTarget.backKey();
+        case Script::Kind::Key:
+            mTarget.key(step.key);
             break;
         case Script::Kind::Shot: {
             std::string error;

@@ -17,7 +17,8 @@ class ScriptRunner {
       public:
         virtual ~Target() = default;
         virtual void touch(TouchPhase phase, float x, float y) = 0;
-        virtual void backKey() = 0;
+        // A key press and release; `chord` is a Script key ("back", "ctrl+q").
+        virtual void key(const std::string& chord) = 0;
         // False with a readable reason when the picture could not be taken or written.
         virtual bool screenshot(const std::string& path, std::string& error) = 0;
         virtual void quit() = 0;

@@ -1,7 +1,6 @@
 // UserDataFolder: finding and making the data folder.
 #include "desktop/UserDataFolder.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -10,15 +9,7 @@ namespace talvane {
 namespace fs = std::filesystem;
 
 std::optional<std::string> UserDataFolder::pathFor(const std::string& xdgDataHome, const std::string& home) {
-    fs::path base;
-    if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute()) {
-        base = xdgDataHome;
-    } else if (!home.empty() && fs::path(home).is_absolute()) {
-        base = fs::path(home) / ".local" / "share";
-    } else {
-        return std::nullopt;
-    }
-    return (base / ORGANISATION / APPLICATION).lexically_normal().string() + "/";
+    return DataLocation::folderFor(xdgDataHome, home);
 }
 
 bool UserDataFolder::ensure(const std::string& folder, std::string& error) {
@@ -32,15 +23,24 @@ bool UserDataFolder::ensure(const std::string& folder, std::string& error) {
 }
 
 std::optional<std::string> UserDataFolder::locate(std::string& error) {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    auto path = pathFor(xdg ? xdg : "", home ? home : "");
-    if (!path) {
-        error = "cannot tell the data folder: neither XDG_DATA_HOME nor HOME names a folder";
-        return std::nullopt;
-    }
+    auto path = DataLocation::folderFromEnvironment(error);
+    if (!path) return std::nullopt;
     if (!ensure(*path, error)) return std::nullopt;
     return path;
+}
+
+std::optional<std::string> UserDataFolder::choose(const std::optional<std::string>& flag,
+                                                  std::string& error) {
+    if (flag) {
+        auto folder = DataLocation::absolute(*flag, error);
+        if (!folder) {
+            error = "--data-dir: " + error;
+            return std::nullopt;
+        }
+        if (!ensure(*folder, error)) return std::nullopt;
+        return folder;
+    }
+    return locate(error);
 }
 
 }  // namespace talvane

@@ -190,7 +190,9 @@ TEST(CardArt, RedAndBlackSuitsShowTheirColourInBothSizes) {
     }
 }
 
-TEST(CardArt, GrayFacesAreDarkerAndDullerYetStillReadable) {
+// A gray face says "not playable" by being clearly darker, while a red card stays visibly red and a black
+// one black: the ink keeps its colour, only the white of the card turns gray.
+TEST(CardArt, GrayFacesAreDarkerYetKeepTheirSuitColour) {
     AtlasReader faces(TALVANE_ASSET_DIR, "cards");
     AtlasReader gray(TALVANE_ASSET_DIR, "cards_gray2x");
     ASSERT_TRUE(faces.ok() && gray.ok());
@@ -199,8 +201,28 @@ TEST(CardArt, GrayFacesAreDarkerAndDullerYetStillReadable) {
         ASSERT_TRUE(faces.has(face)) << name;
         const Stats a = statsOf(faces, faces.frame(face)), b = statsOf(gray, g);
         EXPECT_LT(b.meanLum, 0.75 * a.meanLum) << name << " is not visibly darker";
-        EXPECT_LE(b.meanSat, 0.5 * a.meanSat + 0.01) << name << " keeps too much colour";
+        // Coloured faces (red suits, the Joker) keep most of their colour.
+        if (a.meanSat > 0.05) {
+            EXPECT_GE(b.meanSat, 0.6 * a.meanSat) << name << " loses its suit colour";
+        }
         EXPECT_GT(b.sdLum, 0.4 * a.sdLum) << name << " loses its ink";
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+        SCOPED_TRACE(cardName(suit, 1));
+        const Frame ace = gray.frame(cardName(suit, 1) + "GRAYMC");
+        const Pixel centre = gray.at(ace, ace.w / 2, ace.h / 2);
+        const Pixel paper = gray.at(ace, ace.w / 8, ace.h / 2);
+        if (suit >= 2) {
+            // Red ink: red well above green and blue, not the near-black of a maroon.
+            EXPECT_GT(centre.r, centre.g + 60);
+            EXPECT_GT(centre.r, centre.b + 50);
+            EXPECT_GT(centre.r, 110);
+        } else {
+            EXPECT_LT(std::max({centre.r, centre.g, centre.b}), 80);
+        }
+        // The paper is gray, not white.
+        EXPECT_LT(paper.r, 200);
+        EXPECT_GT(paper.r, 120);
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails, listing them, when a text passed to _("...") in the sources has no English text in the catalogue:
-# no entry, an empty msgstr, or a fuzzy entry (msgfmt leaves those out of the MO file).
+# no entry, an empty msgstr, or a fuzzy entry (msgfmt leaves those out of the MO file). Entries that no
+# source uses any more (and "#~" obsolete ones) are reported, not an error: `make update-po` marks them.
 # Usage: check-catalogue.sh <source dir> <en.po>
 set -euo pipefail
 
@@ -43,4 +44,16 @@ if [ "$missing" -ne 0 ]; then
     exit 1
 fi
 used=$(awk 'BEGIN { RS = "" } !/(^|\n)msgid ""\nmsgstr / { n++ } END { print n + 0 }' "$work/used.pot")
+
+# Entries of the catalogue that no source uses: what msgmerge would mark obsolete, and those already marked.
+msgmerge --force-po --quiet --no-fuzzy-matching --no-wrap "$po" "$work/used.pot" --output-file="$work/against.po"
+msgattrib --force-po --only-obsolete --no-wrap "$work/against.po" --output-file="$work/obsolete.po"
+obsolete=$(grep -c '^#~ msgid ' "$work/obsolete.po" || true)
+if [ "$obsolete" -ne 0 ]; then
+    echo "$po has $obsolete entr(ies) that no source uses (obsolete; make update-po marks them):"
+    # One line per text: the msgid with its continuation lines joined.
+    awk '/^#~ msgid / { id = substr($0, 10); on = 1; next }
+         on && /^#~ "/ { id = substr(id, 1, length(id) - 1) substr($0, 5); next }
+         on { print "  msgid " id; on = 0 }' "$work/obsolete.po"
+fi
 echo "catalogue complete: $used text(s) used, all translated"

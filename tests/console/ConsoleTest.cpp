@@ -1,8 +1,10 @@
 // The developer console: text commands through the engine, its "[e]"/"[eP]"/"[r]" lines, bad input, leaving,
 // argument parsing, and a recorded transcript replayed through the real talvane-console binary.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 
 #include "common/gettext/GetText.hpp"
 #include "console/Console.hpp"
+#include "platform/storage/InstanceLock.hpp"
 #include "platform/storage/SharedObject.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
@@ -194,6 +197,7 @@ TEST_F(ConsoleTest, QuitAndEndOfInputFinishWithZero) {
 TEST(ConsoleArgsTest, MalformedFlagsAreRefusedWithAReason) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
         {{"--store"}, "--store needs a value"},
+        {{"--store", ""}, "--store needs a file"},
         {{"--lang"}, "--lang needs a value"},
         {{"--ai-seed"}, "--ai-seed needs a value"},
         {{"--ai-seed", "-1"}, "--ai-seed needs a number from 0 to 4294967295"},
@@ -217,10 +221,90 @@ TEST(ConsoleArgsTest, MalformedFlagsAreRefusedWithAReason) {
     EXPECT_EQ(o->lang, "en");
     EXPECT_EQ(o->aiSeed, 4294967295u);
     EXPECT_TRUE(o->json);
+    EXPECT_FALSE(o->readOnly);
     auto none = Console::parseArgs({}, error);
     ASSERT_TRUE(none.has_value());
     EXPECT_FALSE(none->aiSeed.has_value());
     EXPECT_FALSE(none->json);
+    EXPECT_TRUE(Console::parseArgs({"--read-only"}, error)->readOnly);
+}
+
+// The stores file is always an absolute path, or there is none: a relative or missing home is refused.
+TEST(ConsoleArgsTest, StorePathsAreAbsoluteOrRefused) {
+    const char* oldHome = std::getenv("HOME");
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedHome = oldHome ? oldHome : "", savedXdg = oldXdg ? oldXdg : "";
+    struct Case {
+        const char* home;  // null: unset
+        const char* xdg;
+        std::string expected;  // empty: refused
+    };
+    const Case cases[] = {
+        {"/home/p", nullptr, "/home/p/.local/share/veskaro/talvane/talvane.db"},
+        {"/home/p", "/data/x", "/data/x/veskaro/talvane/talvane.db"},
+        {"/home/p", "rel", "/home/p/.local/share/veskaro/talvane/talvane.db"},
+        {"rel", nullptr, ""},
+        {nullptr, nullptr, ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+        Console::Options o;
+        std::string error;
+        const bool ok = Console::resolveStorePath(o, error);
+        EXPECT_EQ(ok ? o.storePath : "", c.expected) << (c.home ? c.home : "(unset)");
+        if (!ok) {
+            EXPECT_NE(error.find("--store"), std::string::npos) << error;
+        }
+    }
+    savedHome.empty() ? unsetenv("HOME") : setenv("HOME", savedHome.c_str(), 1);
+    savedXdg.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+
+    Console::Options relative;
+    relative.storePath = "some/stores.db";
+    std::string error;
+    ASSERT_TRUE(Console::resolveStorePath(relative, error));
+    EXPECT_EQ(relative.storePath, (std::filesystem::current_path() / "some/stores.db").string());
+}
+
+// A console (or the game) holding the stores file: a second writer stops with status 1 and a reason; a
+// read-only console still answers.
+TEST(ConsoleInstanceTest, ASecondWriterIsRefusedAndAReaderStillRuns) {
+    const std::filesystem::path binary = std::filesystem::path(TALVANE_BINARY_DIR) / "talvane-console";
+    const std::filesystem::path tmp = std::filesystem::path(::testing::TempDir()) / "talvane-instance";
+    std::filesystem::remove_all(tmp);
+    std::filesystem::create_directories(tmp);
+    const std::string store = (tmp / "talvane.db").string();
+    auto run = [&](const std::string& flags, const std::string& input) {
+        const std::string command = "printf '" + input + "' | " + binary.string() + " --store " + store +
+                                    " " + flags + " > " + (tmp / "out.txt").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(tmp / "out.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return std::make_pair(WEXITSTATUS(status), text.str());
+    };
+    ASSERT_EQ(run("", "setSc compNum 37\\n").first, 0);
+    {
+        InstanceLock holder;
+        std::string error;
+        ASSERT_TRUE(holder.acquire(store, error)) << error;
+        const auto [status, out] = run("", "getSc compNum\\n");
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(out.find("already running"), std::string::npos) << out;
+        EXPECT_EQ(out.find("[e]"), std::string::npos) << "nothing ran: " << out;
+        const auto [readStatus, read] = run("--read-only --lang ja", "getSc compNum\\nsetSc compNum 1\\n");
+        EXPECT_EQ(readStatus, 0);
+        EXPECT_NE(read.find("Get Score: compNum:37"), std::string::npos) << read;
+        EXPECT_NE(read.find("ただし保存できませんでした:compNum"), std::string::npos) << read;
+    }
+    const auto [status, out] = run("--lang ja", "getSc compNum\\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find("Get Score: compNum:37"), std::string::npos) << out;
+    const auto [emptyStatus, emptyOut] = run("--store ''", "");
+    EXPECT_EQ(emptyStatus, 2);
+    std::filesystem::remove_all(tmp);
 }
 
 TEST(ConsoleParamsTest, QuotesHoldBlanksAndUnquotedTextSplitsAsTyped) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/sdl/PictureFile.hpp"
+#include "platform/storage/SharedObject.hpp"
 
 namespace talvane {
 namespace {
@@ -21,8 +22,9 @@ namespace fs = std::filesystem;
 const fs::path PROGRAM = fs::path(TALVANE_BINARY_DIR) / "talvane";
 const fs::path OUTPUT = fs::path(TALVANE_BINARY_DIR) / "tests" / "e2e";
 
-// Menu button centres on a 432 x 768 window: the app area is 320 x 532 units, the layout 480 units high.
-constexpr float LAYOUT_RATIO = 532.0f / 480.0f;
+// Menu button centres on a 432 x 768 window: the app area is 320 x 569 units (no ad band on the desktop),
+// the layout 480 units high.
+constexpr float LAYOUT_RATIO = 569.0f / 480.0f;
 
 class EndToEndTest : public ::testing::Test {
   protected:
@@ -40,21 +42,31 @@ class EndToEndTest : public ::testing::Test {
         int status = -1;
         std::string errors;
     };
-    // Runs the program with `args` in a clean display environment; under Xvfb when `display`.
-    Run run(const std::string& args, bool display) {
+    // Runs the program with `args` in a clean display environment; under Xvfb when `display`. `env` adds
+    // variables ("NAME=value ..."); by default the sound goes to SDL's dummy device.
+    // With `windowManager`, openbox runs on the display first (fullscreen needs a window manager on X11).
+    Run run(const std::string& args, bool display, const std::string& env = "SDL_AUDIODRIVER=dummy",
+            bool windowManager = false) {
         const fs::path err = work / "stderr.txt";
         // SDL loads the X libraries at run time and unloads them at exit, so what they keep for the process
         // shows up as leaks from an unknown module that no suppression can name. The program's own
-        // objects are leak-checked by the headless start-up tests, which run the same code.
-        std::string command =
-            "env -u SDL_VIDEODRIVER -u DISPLAY SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
+        // objects are leak-checked by the headless start-up tests, which run the same code. A program that
+        // hangs is stopped, so the test fails rather than waits.
+        std::string command = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u SDL_AUDIODRIVER " +
+                              env + " ASAN_OPTIONS=detect_leaks=0 timeout 120 ";
         // Each process searches for a free display from its own number, so parallel tests that also start
         // Xvfb do not race for the same one.
         if (display) {
             command +=
                 "xvfb-run -a -n " + std::to_string(200 + ::getpid() % 500) + " -s '-screen 0 1280x1024x24' ";
         }
-        command += PROGRAM.string() + " " + args + " 2>" + err.string();
+        if (windowManager) {
+            command +=
+                "sh -c 'openbox >/dev/null 2>&1 & sleep 0.5; exec " + PROGRAM.string() + " " + args + "'";
+        } else {
+            command += PROGRAM.string() + " " + args;
+        }
+        command += " 2>" + err.string();
         const int raw = std::system(command.c_str());
         Run r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -64,6 +76,15 @@ class EndToEndTest : public ::testing::Test {
         r.errors = text.str();
         return r;
     }
+    // The window's record in the data folder's stores, after the program ended.
+    nlohmann::json storeRecord(const std::string& name) {
+        SharedObject::setLocation((work / "data" / "talvane.db").string());
+        const nlohmann::json record = SharedObject::getLocal(name)->data();
+        SharedObject::setLocation(":memory:");
+        return record;
+    }
+    static bool xvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+    static bool openbox() { return std::system("command -v openbox >/dev/null 2>&1") == 0; }
     std::string script(const std::string& text) {
         const fs::path p = work / "script.txt";
         std::ofstream(p) << text;
@@ -95,6 +116,68 @@ TEST_F(EndToEndTest, RefusedFlagsAndScriptsStopBeforeAnyWindowWithStatus2) {
         EXPECT_NE(r.errors.find(c.mentions), std::string::npos) << r.errors;
     }
     EXPECT_EQ(run("--help", false).status, 0);
+    EXPECT_EQ(run("--version", false).status, 0);
+}
+
+TEST_F(EndToEndTest, WithoutADisplayItStopsAtOnceUnlessTheOffscreenDriverIsAskedFor) {
+    const Run r = run("--data-dir " + (work / "data").string(), false);
+    EXPECT_EQ(r.status, 1) << r.errors;
+    EXPECT_EQ(r.errors, "talvane: no display: set DISPLAY or run under a desktop session\n");
+    EXPECT_FALSE(fs::exists(work / "data" / "talvane.db")) << "stops before anything starts";
+    // Tests name the offscreen driver and get it.
+    const Run offscreen =
+        run(flags("en", script("wait 1\nquit\n")), false, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(offscreen.status, 0) << offscreen.errors;
+}
+
+// Under Xvfb with a window manager, the sound left to SDL's own choice (the machines running this have no
+// sound card):
+// F11 fills the display and the layout follows, Alt+Enter goes back, Ctrl+Q quits keeping the game and
+// the window's place, the next start opens the window at the size it had, and libasound's probing
+// stays silent.
+TEST_F(EndToEndTest, DesktopKeysFullscreenQuitAndTheRememberedWindow) {
+    if (!xvfb() || !openbox()) GTEST_SKIP() << "xvfb-run or openbox is not installed";
+    const fs::path windowed = work / "windowed.png", full = OUTPUT / "fullscreen.png",
+                   back = work / "back.png";
+    const float startY = 226.0f * 532.0f / 480.0f;
+    const std::string steps = "wait 1.5\nshot " + windowed.string() + "\nkey f11\nwait 0.5\nshot " +
+                              full.string() + "\nkey alt+enter\nwait 0.5\nshot " + back.string() +
+                              "\ntap 160 " + std::to_string(startY) + "\nwait 2\nkey ctrl+q\nwait 30\n";
+    // 486 x 864 has the shape of 432 x 768, so the start button is where it is there.
+    const Run first = run("--size 486x864 " + flags("en", script(steps)), true, "", true);
+    ASSERT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(first.errors.find("ALSA"), std::string::npos) << first.errors;
+
+    std::string error;
+    const auto a = PictureFile::load(windowed.string(), error);
+    const auto b = PictureFile::load(full.string(), error);
+    const auto c = PictureFile::load(back.string(), error);
+    ASSERT_TRUE(a && b && c) << error;
+    EXPECT_EQ(a->width(), 486);
+    // Fullscreen on the 1280 x 1024 screen: the app area is laid out again, as tall as the screen and at
+    // most 3:4 wide, between bars.
+    EXPECT_EQ(b->width(), 768);
+    EXPECT_GT(b->height(), a->height());
+    EXPECT_EQ(c->width(), a->width());
+    EXPECT_EQ(c->height(), a->height());
+
+    // Ctrl+Q went out the way closing the window does: the game and the window's place are kept.
+    EXPECT_FALSE(storeRecord("Save").empty());
+    const nlohmann::json place = storeRecord("window");
+    EXPECT_EQ(place.value("width", 0), 486) << place.dump();
+    EXPECT_EQ(place.value("height", 0), 864) << place.dump();
+    EXPECT_EQ(place.value("fullscreen", true), false);
+
+    // The next start, without --size, opens the window as it was.
+    const fs::path again = work / "again.png";
+    const Run second = run(flags("en", script("wait 1.5\nshot " + again.string() + "\nquit\n")), true,
+                           "SDL_AUDIODRIVER=dummy", true);
+    ASSERT_EQ(second.status, 0) << second.errors;
+    const auto d = PictureFile::load(again.string(), error);
+    ASSERT_TRUE(d) << error;
+    EXPECT_EQ(d->width(), 486);
+    EXPECT_EQ(d->height(), a->height());
+    EXPECT_EQ(storeRecord("window"), place);
 }
 
 TEST_F(EndToEndTest, TheMenuShowsUnderXvfbAndTheScriptQuitsCleanly) {
@@ -126,7 +209,7 @@ TEST_F(EndToEndTest, TheMenuShowsUnderXvfbAndTheScriptQuitsCleanly) {
         const auto picture = PictureFile::load(shot.string(), error);
         ASSERT_TRUE(picture) << error;
         EXPECT_EQ(picture->width(), 432);
-        EXPECT_NEAR(picture->height(), 718, 1);
+        EXPECT_NEAR(picture->height(), 768, 1);
         // The felt covers most of the picture (a black window, or the loading screen, would not).
         int felt = 0, yellow = 0, total = 0;
         for (int y = 0; y < picture->height(); y += 3) {
@@ -153,6 +236,42 @@ TEST_F(EndToEndTest, TheMenuShowsUnderXvfbAndTheScriptQuitsCleanly) {
         }
         EXPECT_LT(differing, picture->width() * picture->height() / 100);
     }
+}
+
+// A window destroyed from outside (a window tool, a crashed window manager) ends the program as a close
+// would: no X error, exit status 0, and the game in progress saved for the next start.
+TEST_F(EndToEndTest, AWindowDestroyedFromOutsideSavesAndEndsCleanly) {
+    for (const char* tool : {"xvfb-run", "xdotool"}) {
+        if (std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) != 0)
+            GTEST_SKIP() << tool << " is not installed";
+    }
+    const float startY = 226.0f * LAYOUT_RATIO;
+    const std::string steps = "wait 1.5\ntap 160 " + std::to_string(startY) + "\nwait 120\nquit\n";
+    const fs::path err = work / "stderr.txt", status = work / "status.txt";
+    const std::string inner = PROGRAM.string() + " " + flags("ja", script(steps)) + " 2>" + err.string() +
+                              " & p=$!; sleep 8; xdotool search --sync --pid $p | head -n 1 | "
+                              "xargs xdotool windowclose; wait $p; echo $? >" + status.string();
+    const std::string command =
+        "env -u SDL_VIDEODRIVER -u DISPLAY SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " +
+        std::to_string(200 + ::getpid() % 500) + " -s '-screen 0 1280x1024x24' sh -c '" + inner + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::stringstream code, errors;
+    code << std::ifstream(status).rdbuf();
+    errors << std::ifstream(err).rdbuf();
+    EXPECT_EQ(code.str(), "0\n") << errors.str();
+    EXPECT_EQ(errors.str().find("X Error"), std::string::npos) << errors.str();
+
+    // The table was up: the next start finds a game to put back.
+    const std::string console = (fs::path(TALVANE_BINARY_DIR) / "talvane-console").string();
+    const fs::path in = work / "console.txt";
+    std::ofstream(in) << "load\n";
+    const std::string ask = console + " --store " + (work / "data" / "talvane.db").string() + " < " +
+                            in.string() + " > " + (work / "console-out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(ask.c_str()), 0);
+    std::stringstream out;
+    out << std::ifstream(work / "console-out.txt").rdbuf();
+    EXPECT_EQ(out.str().find("no saved game"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("turn"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The real `talvane` program in demo mode under Xvfb: with the game speed stored at 300 beforehand, the
-// menu's start button opens the table, the demo plays every seat for a while, and the stored score
+// table opens by itself (nobody taps), the demo plays every seat for a while, and the stored score
 // records then count at least one finished game. A screenshot of the table stays in the build folder
 // (tests/e2e_demo/demo-table.png).
 #include <gtest/gtest.h>
@@ -22,10 +22,6 @@ namespace fs = std::filesystem;
 const fs::path PROGRAM = fs::path(TALVANE_BINARY_DIR) / "talvane";
 const fs::path CONSOLE = fs::path(TALVANE_BINARY_DIR) / "talvane-console";
 const fs::path OUTPUT = fs::path(TALVANE_BINARY_DIR) / "tests" / "e2e_demo";
-
-// The start button's centre on a 432 x 768 window: (160, 226) of the 480-unit layout in a 532-unit area.
-constexpr float START_X = 160.0f;
-constexpr float START_Y = 226.0f * 532.0f / 480.0f;
 
 class DemoEndToEndTest : public ::testing::Test {
   protected:
@@ -60,8 +56,7 @@ TEST_F(DemoEndToEndTest, TheDemoPlaysWholeGamesAndRecordsThem) {
     ASSERT_NE(console("setS gSpeed 300\ngetS gSpeed\n").find("gSpeed:300"), std::string::npos);
     const fs::path shot = OUTPUT / "demo-table.png";
     const fs::path script = work / "demo.txt";
-    std::ofstream(script) << "wait 2\ntap " << START_X << " " << START_Y << "\nwait 45\nshot "
-                          << shot.string() << "\nwait 45\nquit\n";
+    std::ofstream(script) << "wait 47\nshot " << shot.string() << "\nwait 45\nquit\n";
     const fs::path err = work / "stderr.txt";
     const std::string command =
         "env -u SDL_VIDEODRIVER -u DISPLAY SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "

@@ -26,13 +26,14 @@ const fs::path PROGRAM = fs::path(TALVANE_BINARY_DIR) / "talvane";
 const fs::path CONSOLE = fs::path(TALVANE_BINARY_DIR) / "talvane-console";
 const fs::path OUTPUT = fs::path(TALVANE_BINARY_DIR) / "tests" / "e2e_screens";
 
-// Where the script taps, in app-area units (the menu's layout is 480 units high, stretched to 532).
-constexpr const char* MENU_SETTINGS = "160 349.4";
-constexpr const char* MENU_RECORDS = "160 299.9";
+// Where the script taps, in app-area units (the menu's layout is 480 units high, stretched to the 569 of a
+// 432 x 768 window with no ad band).
+constexpr const char* MENU_SETTINGS = "160 373.7";
+constexpr const char* MENU_RECORDS = "160 320.8";
 constexpr const char* SETTING_AUTO_PASS = "274 172";  // the switch of the third row
 constexpr const char* SETTING_TO_RULES = "282 22";    // the header's forward button
 constexpr const char* RULE_PASS_PICKER = "253 100";   // the first row's picker
-constexpr const char* PICKER_NO_LIMIT = "160 376";    // the sixth item of the open list
+constexpr const char* PICKER_NO_LIMIT = "160 394.5";  // the sixth item of the open list, centred
 
 class ScreensEndToEndTest : public ::testing::Test {
   protected:

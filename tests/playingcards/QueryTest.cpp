@@ -105,13 +105,13 @@ TEST_F(QueryTest, PublicViewSortsBySetting) {
 TEST_F(QueryTest, DebugTexts) {
     arrange({"S01", "S02", "S03", "S04", "S05", "S06", "S07"}, {"S08"});
     auto print = send("print");
-    EXPECT_FALSE(print.succeeded());
+    EXPECT_TRUE(print.succeeded());
     const std::string& text = print.messages.front();
     EXPECT_EQ(text.rfind("場札の情報\nストックカード : \nなし\n捨て札 : \n  1 2 3 4 5 6 7 8 9 0 J Q K\n", 0), 0u);
     EXPECT_NE(text.find("♠ 1 1 1 1 1 1 1 0 0 0 0 0 0 (11111110)"), std::string::npos);
     EXPECT_NE(text.find("i:00 You ふつう パス:0/3 あがり:false #\nS08\n"), std::string::npos);
     auto te = send("te");
-    EXPECT_FALSE(te.succeeded());
+    EXPECT_TRUE(te.succeeded());
     EXPECT_EQ(te.messages.front(),
               "You: 持っているカード\nS08\n捨てれるカード\nTe: 3\njoker[0]: 1\nS08\njoker[1]: 0\nなし\n"
               "joker[2]: 0\nなし\n\n");

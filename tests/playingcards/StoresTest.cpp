@@ -1,5 +1,16 @@
-// Rules, settings and score records: commands, defaults, ranges, the suit order and the score update.
+// Rules, settings and score records: commands, defaults, ranges, the suit order and the score update; on a
+// real file, records of the wrong type kept aside, a busy file, and two programs finishing games on one file.
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
 #include "PositionFixture.hpp"
+#include "platform/storage/StorageDatabase.hpp"
+#include "platform/storage/StorageStatus.hpp"
 #include "playingcards/PlayerManager.hpp"
 #include "playingcards/json/recvData/RecvDataGetCardSuitOrders.hpp"
 #include "playingcards/json/recvData/RecvDataGetRule.hpp"
@@ -51,6 +62,25 @@ TEST_F(StoresTest, SetRefusals) {
         {"setS", {"gSpeed", "50"}, "設定失敗。値が範囲外です:gSpeed"},
         {"setS", {"bar", "1"}, "設定失敗。Keyがありません:bar"},
         {"setSc", {"bar", "1"}, "設定失敗。Keyがありません:bar"},
+        {"setR", {"foo", "abc"}, "設定失敗。ルールがありません:foo"},
+        // Only whole numbers in the key's range are stored.
+        {"setR", {"nPass", "99999999999"}, "設定失敗。値が範囲外です:nPass"},
+        {"setR", {"nPass", "-2"}, "設定失敗。値が範囲外です:nPass"},
+        {"setSc", {"compNum", "-1"}, "設定失敗。値が範囲外です:compNum"},
+        {"setSc", {"tScore", "9007199254740993"}, "設定失敗。値が範囲外です:tScore"},
+        {"setSc", {"tScore", std::string(400, '9')}, "設定失敗。値が範囲外です:tScore"},
+        {"setR", {"nPass", "abc"}, "設定失敗。値が整数ではありません:nPass"},
+        {"setR", {"nPass", "1.5"}, "設定失敗。値が整数ではありません:nPass"},
+        {"setR", {"nPass", ""}, "設定失敗。値が整数ではありません:nPass"},
+        {"setR", {"nPass", "-"}, "設定失敗。値が整数ではありません:nPass"},
+        {"setR", {"nPass", " 2"}, "設定失敗。値が整数ではありません:nPass"},
+        {"setR", {"nPass", "2 "}, "設定失敗。値が整数ではありません:nPass"},
+        {"setR", {"nPass", "0x2"}, "設定失敗。値が整数ではありません:nPass"},
+        {"setR", {"nPass", "２"}, "設定失敗。値が整数ではありません:nPass"},
+        {"setR", {"nPass", 2.5}, "設定失敗。値が整数ではありません:nPass"},
+        {"setR", {"nPass", nullptr}, "設定失敗。値が整数ではありません:nPass"},
+        {"setS", {"gSpeed", "1e2"}, "設定失敗。値が整数ではありません:gSpeed"},
+        {"setSc", {"compNum", "37.0"}, "設定失敗。値が整数ではありません:compNum"},
     };
     for (const auto& c : cases) {
         auto r = send(c.cmd, c.params);
@@ -59,10 +89,17 @@ TEST_F(StoresTest, SetRefusals) {
     }
     EXPECT_EQ(Rule::i().get("nPass"), 3);
     EXPECT_EQ(Setting::i().get("playerNum"), 4);
+    EXPECT_EQ(Setting::i().get("gSpeed"), 100);
+    EXPECT_EQ(Score::i().get("compNum"), 0);
+    EXPECT_EQ(Score::i().get("tScore"), 0);
     auto ok = send("setR", {"nPass", "-1"});
     EXPECT_TRUE(ok.succeeded());
     EXPECT_EQ(ok.messages, std::vector<std::string>{"ルール設定成功！\nnPass:-1"});
     EXPECT_EQ(send("setS", {"skipG", "1"}).messages, std::vector<std::string>{"設定成功！\nskipG:ON"});
+    EXPECT_EQ(send("setR", {"nPass", "+2"}).messages, std::vector<std::string>{"ルール設定成功！\nnPass:2"});
+    EXPECT_EQ(send("setR", {"tType", 1}).messages, std::vector<std::string>{"ルール設定成功！\ntType:ON"});
+    EXPECT_EQ(send("setSc", {"tScore", "9007199254740991"}).messages,
+              std::vector<std::string>{"設定成功！\ntScore:9007199254740991"});
 }
 
 TEST_F(StoresTest, SuitOrder) {
@@ -170,6 +207,218 @@ TEST_F(ScoreTest, UnfinishedGameBreaksTheStreakWhenTheSeatCountChanges) {
     ASSERT_TRUE(send("new", {"7"}).succeeded());
     EXPECT_EQ(pm()->getPlayersNum(), 5);
     EXPECT_EQ(sc("cmdrNum"), 1);
+}
+
+// The score tests on a stores file of their own.
+class ScoreFileTest : public ScoreTest {
+  protected:
+    void SetUp() override {
+        ScoreTest::SetUp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        mRoot = std::filesystem::temp_directory_path() /
+                ("talvane-scorefile-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::remove_all(mRoot);
+        std::filesystem::create_directories(mRoot);
+        mPath = (mRoot / "talvane.db").string();
+        SharedObject::setBusyWaits({100, 20});
+        StorageStatus::setReporter([](const std::string&) {});
+    }
+    void TearDown() override {
+        ScoreTest::TearDown();
+        SharedObject::setBusyWaits({});
+        StorageStatus::setReporter(nullptr);
+        std::filesystem::remove_all(mRoot);
+    }
+    // Puts a raw Score record into the file, with nothing open on it, then opens the stores there.
+    void startWith(const std::string& scoreRecord) {
+        resetStores();
+        {
+            StorageDatabase db(mPath);
+            ASSERT_TRUE(db.write("Score", scoreRecord));
+        }
+        resetStores(mPath);
+        mEngine = makeEngine();
+    }
+    std::vector<std::string> column(const std::string& sql) {
+        std::vector<std::string> rows;
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(mPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                rows.emplace_back(static_cast<const char*>(sqlite3_column_blob(st, 0)),
+                                  static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return rows;
+    }
+    std::filesystem::path mRoot;
+    std::string mPath;
+};
+
+TEST_F(ScoreFileTest, RecordsOfTheWrongTypeAreKeptAsideAndTheGoodFieldsKept) {
+    struct Case {
+        std::string record;
+        double tScoreRead;  // what the good fields give
+    };
+    const std::vector<Case> cases = {
+        {"[37, 500]", 0},
+        {"37", 0},
+        {"null", 0},
+        {R"({"mDic":{"compNum":37,"tSc)", 0},
+        {R"({"mDic":[37]})", 0},
+        {R"({"mDic":37})", 0},
+        {R"({"other":{"compNum":37}})", 0},
+        {R"({"mDic":{"compNum":"37","tScore":500}})", 500},
+        {R"({"mDic":{"compNum":null,"tScore":500}})", 500},
+        {R"({"mDic":{"compNum":[37],"tScore":500}})", 500},
+        {R"({"mDic":{"compNum":true,"tScore":500}})", 500},
+        {R"({"mDic":{"compNum":1e400,"tScore":500}})", -1},
+        {"{\"mDic\":" + std::string(300, '[') + std::string(300, ']') + "}", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.substr(0, 60));
+        startWith(c.record);
+        EXPECT_EQ(sc("compNum"), 0);
+        if (c.tScoreRead >= 0) {
+            EXPECT_EQ(sc("tScore"), c.tScoreRead);
+        }
+        EXPECT_FALSE(StorageStatus::keptAside().empty());
+        // Copied before anything replaced it, and once only however often the record is written again.
+        EXPECT_EQ(column("SELECT record FROM kept_records WHERE name = 'Score'"),
+                  std::vector<std::string>{c.record});
+        win();
+        win();
+        EXPECT_EQ(sc("compNum"), 2);
+        if (c.tScoreRead >= 0) {
+            EXPECT_EQ(sc("tScore"), c.tScoreRead + 70);
+        }
+        EXPECT_EQ(column("SELECT record FROM kept_records WHERE name = 'Score'"),
+                  std::vector<std::string>{c.record});
+        resetStores(mPath);
+        EXPECT_EQ(sc("compNum"), 2);
+        std::filesystem::remove(mPath);
+    }
+}
+
+TEST_F(ScoreFileTest, ALockedFileIsReadOnceReleasedAndKeepsItsScore) {
+    startWith(R"({"mDic":{"compNum":37,"tScore":500,"fstNum":10}})");
+    resetStores();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(mPath.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; UPDATE stores SET record = record;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    resetStores(mPath);
+    mEngine = makeEngine();
+    EXPECT_EQ(send("getSc", {"compNum"}).messages, std::vector<std::string>{"Get Score: compNum:0"});
+    EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::BUSY);
+    win();  // played while saving is paused: not stored, and nothing overwritten
+    EXPECT_FALSE(send("save").succeeded());
+    EXPECT_EQ(std::filesystem::directory_iterator(mRoot)->path().filename().string().find("damaged"),
+              std::string::npos);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(send("save").succeeded());
+    EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::OK);
+    EXPECT_EQ(send("getSc", {"compNum"}).messages, std::vector<std::string>{"Get Score: compNum:37"});
+    win();
+    EXPECT_EQ(sc("compNum"), 38);
+    EXPECT_EQ(sc("tScore"), 530);
+    EXPECT_EQ(sc("fstNum"), 11);
+}
+
+// Two programs on one file, each having read the record before the other wrote: every game counts.
+TEST_F(ScoreFileTest, TwoEnginesFinishingGamesAlternatelyKeepTheSum) {
+    startWith(R"({"mDic":{"compNum":37,"tScore":500}})");
+    resetStores();
+    struct Child {
+        pid_t pid;
+        int command, done;
+    };
+    auto spawn = [&]() -> Child {
+        int toChild[2], toParent[2];
+        EXPECT_EQ(::pipe(toChild), 0);
+        EXPECT_EQ(::pipe(toParent), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            resetStores(mPath);
+            Score::i();  // reads the record once, as a program does at start
+            char c = 'r';
+            [[maybe_unused]] auto w = ::write(toParent[1], &c, 1);
+            while (::read(toChild[0], &c, 1) == 1 && c == 'g') {
+                win();
+                [[maybe_unused]] auto w2 = ::write(toParent[1], &c, 1);
+            }
+            resetStores();
+            ::_exit(0);
+        }
+        ::close(toChild[0]);
+        ::close(toParent[1]);
+        char ready;
+        EXPECT_EQ(::read(toParent[0], &ready, 1), 1);
+        return {pid, toChild[1], toParent[0]};
+    };
+    Child a = spawn();
+    Child b = spawn();
+    auto play = [](Child& who, int games) {
+        for (int i = 0; i < games; ++i) {
+            char c = 'g';
+            ASSERT_EQ(::write(who.command, &c, 1), 1);
+            ASSERT_EQ(::read(who.done, &c, 1), 1);
+        }
+    };
+    play(b, 3);
+    play(a, 1);
+    play(b, 1);
+    play(a, 2);
+    for (Child* c : {&a, &b}) {
+        const char quit = 'q';
+        EXPECT_EQ(::write(c->command, &quit, 1), 1);
+        ::close(c->command);
+        int status = 0;
+        ::waitpid(c->pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ::close(c->done);
+    }
+    resetStores(mPath);
+    EXPECT_EQ(sc("compNum"), 37 + 7);
+    EXPECT_EQ(sc("fstNum"), 7);
+}
+
+// A program killed at any moment while it finishes and saves games: the next start finds a sound file (no
+// copy kept aside, nothing reset) holding at least every game it had seen finished.
+TEST_F(ScoreFileTest, KilledMidGameTheFileStaysSoundAndNoGameIsUncounted) {
+    std::mt19937 gen(77);
+    double seen = 0;
+    for (int kill = 0; kill < 8; ++kill) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            resetStores(mPath);
+            for (;;) {
+                win();
+                send("save");
+            }
+        }
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(20, 150)(gen)) * 1000);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        resetStores(mPath);
+        mEngine = makeEngine();
+        EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::OK) << StorageStatus::savingDetail();
+        EXPECT_TRUE(StorageStatus::keptAside().empty()) << StorageStatus::keptAside().front();
+        EXPECT_GE(sc("compNum"), seen) << "kill " << kill;
+        EXPECT_EQ(sc("compNum"), sc("fstNum"));
+        seen = sc("compNum");
+        send("init");
+        const JsonCmd load = send("load");
+        EXPECT_TRUE(load.succeeded() || seen == 0) << (load.messages.empty() ? "" : load.messages.front());
+        resetStores();
+    }
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace talvane::test

@@ -98,4 +98,28 @@ bool ArtGenerator::generate(const std::string& outDir, std::string* why) const {
     return true;
 }
 
+bool ArtGenerator::writeIcons(const std::string& themeDir, const std::string& name,
+                              const std::vector<int>& sizes, std::string* why) const {
+    GlyphText font(mFontPath);
+    if (!font.ok()) {
+        if (why) *why = font.error();
+        return false;
+    }
+    const CardPainter large(font);
+    const MenuPainter menu(font);
+    for (int size : sizes) {
+        const std::string side = std::to_string(size);
+        const std::filesystem::path dir = std::filesystem::path(themeDir) / (side + "x" + side) / "apps";
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        const std::string path = (dir / (name + ".png")).string();
+        SurfacePtr icon = menu.appIcon(large, size);
+        if (ec || cairo_surface_write_to_png(icon.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
+            if (why) *why = "cannot write " + path;
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace talvane

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace talvane {
 
@@ -19,6 +20,10 @@ class ArtGenerator {
     // into `outDir`.
     // False, with the reason in `why`, when the font cannot be read or a file cannot be written.
     bool generate(const std::string& outDir, std::string* why) const;
+    // Writes the app icon at each size into an icon-theme tree: `themeDir`/NxN/apps/`name`.png, drawn
+    // afresh at each size. False, with the reason, when the font cannot be read or a file not written.
+    bool writeIcons(const std::string& themeDir, const std::string& name, const std::vector<int>& sizes,
+                    std::string* why) const;
 
   private:
     std::string mFontPath;

@@ -9,7 +9,7 @@
 
 namespace talvane {
 
-SurfacePtr GrayFilter::apply(cairo_surface_t* source, double brightness, double saturation) {
+SurfacePtr GrayFilter::apply(cairo_surface_t* source, double brightness, double saturation, double lift) {
     cairo_surface_flush(source);
     const int w = cairo_image_surface_get_width(source);
     const int h = cairo_image_surface_get_height(source);
@@ -26,7 +26,8 @@ SurfacePtr GrayFilter::apply(cairo_surface_t* source, double brightness, double 
             const double a = (p >> 24) & 0xFF, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
             const double lum = 0.299 * r + 0.587 * g + 0.114 * b;
             auto channel = [&](double c) {
-                const double v = (lum + (c - lum) * saturation) * brightness;
+                // The lift is scaled by alpha: the pixels are premultiplied.
+                const double v = (lum + (c - lum) * saturation) * brightness + lift * a;
                 return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, static_cast<long>(a)));
             };
             const uint32_t q =

@@ -1,4 +1,5 @@
-// Makes the "unplayable" variant of a card: the same picture darkened and mostly drained of colour.
+// Makes the "unplayable" variant of a card: the same picture dimmed under a gray veil, its white turned gray,
+// while the suit's ink keeps most of its colour (a gray red card still reads as red).
 #pragma once
 
 #include <cairo.h>
@@ -10,8 +11,10 @@ namespace talvane {
 class GrayFilter {
   public:
     // A new image: each pixel's colour is mixed towards its own luminance, keeping `saturation` (0..1) of the
-    // colour, then multiplied by `brightness` (0..1). Alpha is kept, so rounded corners stay transparent.
-    static SurfacePtr apply(cairo_surface_t* source, double brightness = 0.6, double saturation = 0.3);
+    // colour, multiplied by `brightness` (0..1), and lifted by `lift` (0..1 of full scale) towards gray, so
+    // dark ink stays ink rather than going black. Alpha is kept, so rounded corners stay transparent.
+    static SurfacePtr apply(cairo_surface_t* source, double brightness = 0.6, double saturation = 0.85,
+                            double lift = 0.1);
 };
 
 }  // namespace talvane

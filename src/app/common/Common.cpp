@@ -55,7 +55,7 @@ std::string Common::encode(std::string_view text) {
     out.reserve(text.size());
     for (unsigned char c : text) {
         const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                          c == '@' || c == '*' || c == '_' || c == '+' || c == '-' || c == '.' || c == '/';
+                          c == '@' || c == '*' || c == '_' || c == '-' || c == '.' || c == '/';
         if (keep) {
             out += static_cast<char>(c);
         } else {

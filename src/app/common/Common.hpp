@@ -70,7 +70,8 @@ class Common {
     // Android only: the share sheet with the message as text and the url as link. False elsewhere.
     static bool androidNativeShare(const std::string& message, const std::optional<std::string>& url,
                                    const Picture* image = nullptr);
-    // Percent escapes of the UTF-8 bytes of every character but ASCII letters, digits and @ * _ + - . /
+    // Percent escapes of the UTF-8 bytes of every character but ASCII letters, digits and @ * _ - . /
+    // ("+" is escaped too: a query reads it as a blank).
     static std::string encode(std::string_view text);
     // The pages the desktop fallbacks open.
     static std::string twitterIntentUrl(const std::string& message, const std::optional<std::string>& url);

@@ -1,6 +1,7 @@
 // MultipleScreenSizeHelper: the app area, the ad band and the content scale factor.
 #include "common/MultipleScreenSizeHelper.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ane/AdANE.hpp"
@@ -53,20 +54,23 @@ bool MultipleScreenSizeHelper::applySizing(const std::string& /*layout: always t
     if (foundBand) {
         band = *foundBand;
     } else {
-        // The fallback band lies along the bottom of the screen, as a banner there would.
+        // The fallback band lies along the bottom of the screen, as a banner there would; none without ads.
         const double dpi = env.screenDpi ? env.screenDpi() : 160.0;
-        const double height = dpToPixels(AD_BAND_DP, dpi);
+        const double height = env.hasAdBand ? dpToPixels(AD_BAND_DP, dpi) : 0.0;
         band = ScreenRect{screen.x, screen.y + screen.height - height, screen.width, height};
     }
     const double appHeight = screen.height - band.height;
     if (!(appHeight > 0.0) || !std::isfinite(appHeight)) return false;
+    // Wider than the portrait shape: centred at full height.
+    const double appWidth = std::min(screen.width, appHeight / MIN_APP_ASPECT);
+    const double appX = screen.x + (screen.width - appWidth) / 2.0;
 
-    s.appScreenRect = ScreenRect{screen.x, screen.y, screen.width, appHeight};
-    s.aspect = appHeight / screen.width;
-    s.contentScaleFactor = screen.width / LOGICAL_WIDTH;
-    s.appRect = ScreenRect{screen.x / s.contentScaleFactor, screen.y / s.contentScaleFactor, LOGICAL_WIDTH,
+    s.appScreenRect = ScreenRect{appX, screen.y, appWidth, appHeight};
+    s.aspect = appHeight / appWidth;
+    s.contentScaleFactor = appWidth / LOGICAL_WIDTH;
+    s.appRect = ScreenRect{appX / s.contentScaleFactor, screen.y / s.contentScaleFactor, LOGICAL_WIDTH,
                            LOGICAL_WIDTH * s.aspect};
-    s.adScreenRect = ScreenRect{screen.x, band.y, screen.width, band.height};
+    s.adScreenRect = ScreenRect{appX, band.y, appWidth, band.height};
     s.sized = true;
     return true;
 }
@@ -88,6 +92,11 @@ double MultipleScreenSizeHelper::contentScaleFactor() {
 }
 bool MultipleScreenSizeHelper::isSized() {
     return state().sized;
+}
+void MultipleScreenSizeHelper::reset() {
+    Environment environment = std::move(state().environment);
+    state() = State{};
+    state().environment = std::move(environment);
 }
 
 }  // namespace talvane

@@ -1,7 +1,8 @@
-// Screen sizing: the app draws on the screen above a band kept for banner ads, on a logical canvas 320 units
-// wide whose height follows the aspect ratio of that area. Sizing runs at start and on every resize; its
-// results are read through the static accessors. Rectangles ending in "ScreenRect" are in pixels, appRect
-// in logical units.
+// Screen sizing: the app draws on the screen above a band kept for banner ads (none in a build without ads),
+// on a logical canvas 320 units wide whose height follows the aspect ratio of that area. The app area keeps
+// a portrait shape: on a screen wider than MIN_APP_ASPECT allows it is centred at full height, and what lies
+// beside it is the platform's to fill. Sizing runs at start and on every resize; its results are read
+// through the static accessors. Rectangles ending in "ScreenRect" are in pixels, appRect in logical units.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,8 @@ class MultipleScreenSizeHelper {
     static inline const std::string AD_NONE = "ad none";
     static constexpr double LOGICAL_WIDTH = 320.0;
     static constexpr double AD_BAND_DP = 50.0;
+    // The widest app area, as height / width: a 3 x 4 portrait (the phone layouts need that much height).
+    static constexpr double MIN_APP_ASPECT = 4.0 / 3.0;
 
     // What sizing reads from the platform; start-up sets it once.
     struct Environment {
@@ -29,6 +32,8 @@ class MultipleScreenSizeHelper {
         std::function<void(std::uint32_t)> setStageColor{};  // 0xRRGGBB
         std::function<double()> screenDpi{};                 // none: 160
         AdANE* adANE = nullptr;                              // none: no bridge, the fallback band applies
+        // False for a build that shows no banner ads: without the bridge's band there is no band at all.
+        bool hasAdBand = true;
     };
     static void setEnvironment(Environment environment);
 
@@ -60,6 +65,8 @@ class MultipleScreenSizeHelper {
     // The layout in force: always "ad bottom".
     static const std::string& getAdPosition() { return AD_BOTTOM; }
     static bool isSized();
+    // Forgets the last sizing (tests): isSized() is false until the next one.
+    static void reset();
 
     // The density bucket of a screen: below 200 dpi 160, below 280 240, else 320.
     static int densityBucket(double dpi);

@@ -10,6 +10,7 @@
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/ui/ButtonCustom.hpp"
+#include "common/ui/Popup.hpp"
 #include "framework/SceneManager.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/Stage.hpp"
@@ -144,7 +145,15 @@ bool SceneBase::buildScene() {
     if (mSceneMC->parent() != this) addChildAt(mSceneMC, 0);
     recalcLayout();
     addEventListener(KeyboardEvent::KEY_DOWN, [this](Event& e) {
-        if (auto* key = dynamic_cast<KeyboardEvent*>(&e)) onKeyDown(*key);
+        auto* key = dynamic_cast<KeyboardEvent*>(&e);
+        if (!key) return;
+        // The back key answers a modal question first, as its cancel button would; the scene sees it only
+        // when none is up.
+        if (key->keyCode() == KeyboardEvent::BACK && isCurrentScene() && Popup::dismissTopModal()) {
+            key->preventDefault();
+            return;
+        }
+        onKeyDown(*key);
     });
     return onSceneBuilt();
 }
@@ -192,6 +201,27 @@ void SceneBase::onChildClick(Event& event) {
     } else if (action == SceneItemRecord::ACTION_HELP) {
         openWebView(record.helpUrl.value_or(DEFAULT_HELP_URL), _("ヘルプ"));
     }
+}
+
+bool SceneBase::activateItem(const std::string& itemName) {
+    auto item = sceneItem(itemName);
+    if (!item) return false;
+    Stage* stage = item->stage();
+    if (!stage) return false;
+    const Rectangle b = item->getBounds(stage);
+    const DisplayObject* hit = stage->hitTestStage(b.x + b.width / 2, b.y + b.height / 2);
+    while (hit && hit != item.get())
+        hit = hit->parent();
+    if (!hit) return false;
+    item->dispatchEventWith(Event::TRIGGERED, true);
+    return true;
+}
+
+bool SceneBase::openHelp() {
+    for (const auto& [name, record] : mParamDic) {
+        if (record.action == SceneItemRecord::ACTION_HELP && activateItem(name)) return true;
+    }
+    return false;
 }
 
 bool SceneBase::replaceScene(const std::string& nextSceneName, const std::string& nextSceneParam) {

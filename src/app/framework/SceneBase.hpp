@@ -114,6 +114,14 @@ class SceneBase : public SpriteButtonCustom {
     // True: the tap is handled and the standard action is skipped. `event` is the item's "triggered".
     virtual bool onChildClickCustom(Event& event);
 
+    // Runs what a tap on the item runs (its "triggered" event), when a tap at the item's centre would reach
+    // it now: the scene is on the stage, the item is visible and touchable, and nothing (a popup) covers
+    // it. False, and nothing happens, otherwise. Keyboard shortcuts go through here.
+    bool activateItem(const std::string& itemName);
+    // Opens the help as the scene's ヘルプ item does (the first item whose action is the help); false when
+    // the scene shows none that a tap would reach.
+    virtual bool openHelp();
+
     // Re-fits the items to the app area's height; overrides call the base first.
     virtual void recalcLayout();
     // Shows a page: the in-app browser on iOS, the system browser elsewhere.

@@ -8,6 +8,7 @@
 #include "framework/SceneBase.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/GameScene.hpp"
+#include "game/HelpScene.hpp"
 #include "game/MenuScene.hpp"
 #include "game/ScoreScene.hpp"
 #include "game/SettingScene.hpp"
@@ -25,6 +26,7 @@ void DisplayMain::registerScenes(const GameSceneContext& tableContext) {
     SceneBase::registerScene<GameScene>("GameScene", tableContext);
     SceneBase::registerScene<SettingScene>("SettingScene");
     SceneBase::registerScene<ScoreScene>("ScoreScene");
+    SceneBase::registerScene<HelpScene>(GameScene::HELP_SCENE);
 }
 
 void DisplayMain::start(std::function<void()> completeCallback) {
@@ -48,7 +50,9 @@ void DisplayMain::start(std::function<void()> completeCallback) {
     addChild(mProgressBar);
 
     mMainAssets = std::make_shared<AssetStore>(MAIN_SCALE, mSources.decoder);
-    mMainAssets->setFilesPerStep(FILES_PER_FRAME);
+    const int perFrame = mSources.decodeAhead ? DECODED_FILES_PER_FRAME : FILES_PER_FRAME;
+    mMainAssets->setFilesPerStep(perFrame);
+    mMainAssets->setDecodeAhead(mSources.decodeAhead);
     for (const EmbeddedAssets::Entry& e : EmbeddedAssets::entries()) {
         mMainAssets->enqueueWithName(mSources.assetDir + "/" + e.file, e.name);
     }
@@ -64,7 +68,8 @@ void DisplayMain::start(std::function<void()> completeCallback) {
     SoundManager::play("silent.mp3", 0.0);
 
     mThemeAssets = std::make_shared<AssetStore>(THEME_SCALE, mSources.decoder);
-    mThemeAssets->setFilesPerStep(FILES_PER_FRAME);
+    mThemeAssets->setFilesPerStep(perFrame);
+    mThemeAssets->setDecodeAhead(mSources.decodeAhead);
     mThemeAssets->enqueue(mSources.assetDir + "/" + EmbeddedAssets::THEME_FOLDER);
     Common::themeAssets = mThemeAssets;
     mThemeAssets->loadQueue([this](float ratio) {
@@ -86,7 +91,7 @@ void DisplayMain::tryComplete() {
     mComplete = true;
     SceneManager& manager = SceneManager::instance();
     manager.setRootSprite(std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
-    manager.replaceScene(SceneBase::createByName("MenuScene"));
+    manager.replaceScene(SceneBase::createByName(mFirstScene));
     mRemoveTimer = std::make_unique<Timer>(mClock, LOADING_SCREEN_LINGER, [this] { removeLoadingScreen(); });
     mRemoveTimer->start();
     if (auto callback = std::move(mCompleteCallback)) callback();

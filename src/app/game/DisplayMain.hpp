@@ -30,8 +30,10 @@ class DisplayMain : public Sprite {
     static constexpr float BAR_CENTRE_Y = 0.65f;
     // Seconds the loading screen stays behind the menu once it is handed over.
     static constexpr double LOADING_SCREEN_LINGER = 0.15;
-    // Files each store loads per frame.
+    // Files each store loads per frame; decoding ahead, a frame only takes what is ready (a cheap step that
+    // never waits for the rest), so it may take more.
     static constexpr int FILES_PER_FRAME = 5;
+    static constexpr int DECODED_FILES_PER_FRAME = 32;
     // Scale factors of the stores: the main atlases are drawn at twice the logical size.
     static constexpr float MAIN_SCALE = 2.0f;
     static constexpr float THEME_SCALE = 1.0f;
@@ -39,6 +41,9 @@ class DisplayMain : public Sprite {
     struct Sources {
         std::string assetDir;                   // holds EmbeddedAssets' files and the theme folder
         std::shared_ptr<ImageDecoder> decoder;  // for both stores
+        // Decode the stores' pictures on worker threads while the frames go on (the program); off, each
+        // frame decodes its files itself (tests stepping a clock).
+        bool decodeAhead = false;
     };
 
     // `clock` times the removal of the loading screen and must outlive this object.
@@ -49,6 +54,8 @@ class DisplayMain : public Sprite {
     // `tableContext`.
     static void registerScenes(const GameSceneContext& tableContext);
 
+    // The scene shown once loading is done ("MenuScene" unless set before start; the demo opens the table).
+    void setFirstScene(std::string name) { mFirstScene = std::move(name); }
     // Shows the loading screen, starts both loads and, once both are in, shows the menu and calls
     // `completeCallback` once. A second call does nothing.
     void start(std::function<void()> completeCallback);
@@ -78,6 +85,7 @@ class DisplayMain : public Sprite {
     bool mMainLoaded = false;
     bool mThemeLoaded = false;
     bool mComplete = false;
+    std::string mFirstScene = "MenuScene";
 };
 
 }  // namespace talvane

@@ -13,6 +13,7 @@
 #include "common/admediation/NativeAdManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/ui/Popup.hpp"
+#include "common/ui/StorageNotice.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/GameRestore.hpp"
 #include "game/view/CardView.hpp"
@@ -21,9 +22,11 @@
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
 #include "game/view/animation/AnimationManager.hpp"
+#include "game/view/animation/TunnelAnimation.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/button/GameSkipButtonManager.hpp"
+#include "game/view/infoView/HintLine.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
@@ -34,6 +37,8 @@
 #include "playingcards/json/recvData/RecvDataGetRule.hpp"
 #include "playingcards/json/recvData/RecvDataGetScore.hpp"
 #include "playingcards/json/recvData/RecvDataGetSetting.hpp"
+#include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
+#include "playingcards/setting/Rule.hpp"
 
 namespace talvane {
 
@@ -68,9 +73,10 @@ GameScene::~GameScene() {
     mTurnLoop.cancelTimers();
     for (auto& [object, id] : mTouchListeners)
         object->removeEventListener(TouchEvent::TOUCH, id);
-    for (auto* popup : {&mNewGamePopup, &mPausePopup}) {
+    for (auto* popup : {&mNewGamePopup, &mPausePopup, &mPassWarningPopup}) {
         if (*popup && (*popup)->isShown()) (*popup)->hide();
     }
+    mHintLine.reset();
     // The button sets and the animations hold display objects of the layer; drop them first.
     mAnimationManager.reset();
     mDiscardButtonManager.reset();
@@ -88,7 +94,7 @@ std::vector<SceneItemRecord> GameScene::newSceneMCParams() const {
         r.fontColor = 0xFFFF00;
         r.action = action;
         r.x = x;
-        r.y = 18.0f;
+        r.y = TOP_BUTTON_Y;
         r.pivotX = 0.5f;
         r.pivotY = 0.5f;
         r.isStopPropagation = true;
@@ -142,9 +148,13 @@ bool GameScene::onSceneBuilt() {
 
     sceneMC()->addChildAt(mGameLayer, std::min(1, sceneMC()->numChildren()));
     auto menu = sceneItem("menuButtonMC");
-    float stripHeight = (menu ? menu->height() : 16.0f) * 1.2f;
+    // Tall enough for the buttons at their row, 1.2 times as tall as they are at least.
+    const float buttonHeight = menu ? menu->height() : 16.0f;
+    const float stripHeight = std::max(1.2f * buttonHeight, TOP_BUTTON_Y + 0.5f * buttonHeight + 2.0f);
     mTopStrip = std::make_shared<Quad>(mGameArea.width, stripHeight, 0x000000);
-    mTopStrip->setAlpha(0.03f);
+    // Dark enough that the buttons read over the top seats' fans, which pass under it.
+    mTopStrip->setAlpha(TOP_BAR_ALPHA);
+    placeTopButtons();
     sceneMC()->addChildAt(mTopStrip, sceneMC()->getChildIndex(mGameLayer.get()) + 1);
 
     mPausePopup =
@@ -164,6 +174,17 @@ bool GameScene::onSceneBuilt() {
             resumeScene();
         });
 
+    mPassWarningPopup = std::make_shared<Popup>(
+        _("パスすると失格です"),
+        _("パスの回数が上限を超えるので、\nこのゲームはここで終わりになります。\nそれでもパスしますか？"),
+        Popup::MODE_OKCANCEL, _("パスする"), _("やめる"),
+        [this](Popup& p) {
+            p.hide();
+            inputDiscard("pass");
+        },
+        [](Popup& p) { p.hide(); });
+    mHintLine = std::make_unique<HintLine>(*this);
+
     mCardViewManager = std::make_unique<CardViewManager>(*this, [this]() { onCardViewsCreated(); });
 
     mDiscardButtonTemplate = sceneItem("discardButtonMC");
@@ -171,6 +192,7 @@ bool GameScene::onSceneBuilt() {
     mDiscardButtonManager = std::make_unique<DiscardButtonManager>(this);
     mDiscardJokerRecieveAskButtonManager = std::make_unique<DiscardJokerRecieveAskButtonManager>(this);
     mGameSkipButtonManager = std::make_unique<GameSkipButtonManager>(this);
+    StorageNotice::addTo(*this, mGameArea.height * 0.14f);  // between the top seats and the grid
     return true;
 }
 
@@ -189,6 +211,32 @@ void GameScene::onCardViewsCreated() {
         listen(bg.get());
     }
     load();
+}
+
+void GameScene::placeTopButtons() {
+    // Each button keeps its place unless it would touch the window's edge or its neighbour; then the
+    // pair on that side is moved in from the edge.
+    auto width = [this](const char* name) {
+        auto item = sceneItem(name);
+        return item ? item->getBounds(sceneMC().get()).width : 0.0f;
+    };
+    auto place = [this](const char* name, float x) {
+        if (auto item = sceneItem(name)) item->setX(x);
+    };
+    const float menuW = width("menuButtonMC"), newW = width("newButtonMC");
+    const float ruleW = width("settingButton2MC"), helpW = width("helpButton2MC");
+    const float right = mGameArea.width > 0 ? mGameArea.width : Common::LOGICAL_WIDTH;
+    const float menuX = std::max(25.0f, TOP_BUTTON_MARGIN + menuW / 2);
+    const float newX = std::max(75.0f, menuX + menuW / 2 + TOP_BUTTON_GAP + newW / 2);
+    const float helpX = std::min(right - 25.0f, right - TOP_BUTTON_MARGIN - helpW / 2);
+    const float ruleX = std::min(right - 75.0f, helpX - helpW / 2 - TOP_BUTTON_GAP - ruleW / 2);
+    // The row stays in the bar whatever the screen's height (the base layout moves items down).
+    for (const char* name : {"menuButtonMC", "newButtonMC", "settingButton2MC", "helpButton2MC"})
+        if (auto item = sceneItem(name)) item->setY(TOP_BUTTON_Y);
+    place("menuButtonMC", menuX);
+    place("newButtonMC", newX);
+    place("settingButton2MC", ruleX);
+    place("helpButton2MC", helpX);
 }
 
 void GameScene::computeGameArea() {
@@ -300,6 +348,8 @@ void GameScene::reset() {
             mGameSkipButtonManager->reset();
             if (mGameSkipButtonManager->popup()->isShown()) mGameSkipButtonManager->popup()->hide();
         }
+        if (mPassWarningPopup && mPassWarningPopup->isShown()) mPassWarningPopup->hide();
+        if (mHintLine) mHintLine->hide();
         if (mAnimationManager) mAnimationManager->reset();
         mPlayerViewManager->reset();
         if (mCardViewManager) mCardViewManager->reset();
@@ -332,10 +382,52 @@ void GameScene::confirmNewGame() {
     mNewGamePopup->show(0.4f, std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
 }
 
+std::optional<int> GameScene::getPassLimit() {
+    // Read from the rules' store, which the engine reads too, so showing it costs the game no command.
+    const int limit = Rule::i().get(Rule::PASS_NUM);
+    return limit < 0 ? PASS_UNLIMITED : limit;
+}
+
+int GameScene::passesLeft() {
+    const auto limit = getPassLimit();
+    auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr;
+    if (!limit || *limit < 0 || !human) return -1;
+    return std::max(0, *limit - human->mPassCounter);
+}
+
+void GameScene::requestPass() {
+    if (mHumanInputType_ != HUMAN_INPUT_TYPE_DISCARD) return;
+    if (passesLeft() == 0) {
+        mPassWarningPopup->show(0.4f, std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
+        return;
+    }
+    inputDiscard("pass");
+}
+
+void GameScene::showUnplayableReason(const CardView& card) {
+    auto r = send(TalvaneCMD::GET_UNPLAYABLE_REASON, nlohmann::json::array({card.mCardStr}));
+    auto d = RecvDataUnplayableReason::get(r.recvData);
+    auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr;
+    if (!r.succeeded() || !d || d->reason.empty() || !human || !mHintLine) return;
+    // Just above where the middle of the hand rises to.
+    const float reach = (PlayerView::RAISE * PlayerView::CARD_H + PlayerView::CARD_H / 2) * human->scaleY();
+    mHintLine->show(d->reason, Point{mGameArea.width / 2, human->y() - reach - HINT_GAP});
+}
+
+void GameScene::showHelp() {
+    pushScene(HELP_SCENE);
+}
+
 bool GameScene::onChildClickCustom(Event& event) {
     auto newButton = sceneItem("newButtonMC");
     if (newButton && event.target() == newButton.get()) {
         confirmNewGame();
+        return true;
+    }
+    // How to play is a page of the game; the maker's page is a link on it.
+    auto help = sceneItem("helpButton2MC");
+    if (help && event.target() == help.get()) {
+        showHelp();
         return true;
     }
     return false;
@@ -407,7 +499,7 @@ void GameScene::dispose() {
     for (auto& [object, id] : mTouchListeners)
         object->removeEventListener(TouchEvent::TOUCH, id);
     mTouchListeners.clear();
-    for (auto* popup : {&mNewGamePopup, &mPausePopup}) {
+    for (auto* popup : {&mNewGamePopup, &mPausePopup, &mPassWarningPopup}) {
         if (*popup && (*popup)->isShown()) (*popup)->hide();
     }
     SceneBase::dispose();
@@ -417,9 +509,11 @@ void GameScene::recalcLayout() {
     SceneBase::recalcLayout();
     if (!mGameLayer) return;  // still building
     computeGameArea();
-    if (mTopStrip) mTopStrip->setWidth(mGameArea.width);
+    if (mTopStrip) mTopStrip->setRectSize(mGameArea.width, mTopStrip->rectHeight());
+    placeTopButtons();
     if (mPlayerViewManager) mPlayerViewManager->recalcLayout();
     if (mCardViewManager && mCardViewManager->isCreated()) mCardViewManager->recalcLayout();
+    if (mAnimationManager) mAnimationManager->mTunnelAnimation->recalcLayout();
     for (ButtonManager* buttons : {static_cast<ButtonManager*>(mDiscardButtonManager.get()),
                                    static_cast<ButtonManager*>(mDiscardJokerRecieveAskButtonManager.get()),
                                    static_cast<ButtonManager*>(mGameSkipButtonManager.get())}) {

@@ -34,6 +34,7 @@ class DiscardButtonManager;
 class DiscardJokerRecieveAskButtonManager;
 class GameLayer;
 class GameSkipButtonManager;
+class HintLine;
 class KeyboardEvent;
 class MyAdText;
 class PlayerView;
@@ -56,8 +57,18 @@ class GameScene : public SceneBase, public GameViewHost {
     // Seconds before a game skip is sent, and, in demo mode, before the next game starts.
     static constexpr double GAME_SKIP_DELAY = 0.05;
     static constexpr double DEMO_NEXT_GAME_DELAY = 2.0;
+    // The bar behind the top text buttons: its opacity, the buttons' margin from the window's edges and
+    // gap between neighbours (units).
+    static constexpr float TOP_BAR_ALPHA = 0.5f;
+    static constexpr float TOP_BUTTON_MARGIN = 6.0f;
+    static constexpr float TOP_BUTTON_GAP = 10.0f;
+    // The row of the top buttons' centres (units).
+    static constexpr float TOP_BUTTON_Y = 18.0f;
+    // Units between the reason line for an unplayable card and the top a raised card reaches.
+    static constexpr float HINT_GAP = 8.0f;
     static inline const std::string HELP_PATH = "/{0}/";
     static inline const std::string HELP_PAGE = "talvane";
+    static inline const std::string HELP_SCENE = "HelpScene";
 
     using CommandObserver = GameSceneContext::CommandObserver;
 
@@ -95,6 +106,9 @@ class GameScene : public SceneBase, public GameViewHost {
     Clock& getClock() override { return mClock; }
     std::shared_ptr<Texture> getTexture(const std::string& name) override;
     CardViewManager* getCardViewManager() override { return mCardViewManager.get(); }
+    float getTopBarHeight() const override { return mTopStrip ? mTopStrip->rectHeight() : 0.0f; }
+    // The rule "nPass", from the rules' store.
+    std::optional<int> getPassLimit() override;
 
     PlayerViewManager* getPlayerViewManager() const { return mPlayerViewManager.get(); }
     AnimationManager* getAnimationManager() const { return mAnimationManager.get(); }
@@ -131,6 +145,18 @@ class GameScene : public SceneBase, public GameViewHost {
     void reportTotalScore();
     // Asks first (the "新規" button); OK ends the game in progress and starts the next.
     void confirmNewGame();
+    // The 新規 button's tap from the keyboard: asks as the button does, when a tap on it would reach it.
+    bool askNewGame() { return activateItem("newButtonMC"); }
+    // Pushes the in-game help ("ヘルプ"): how to play, over the table, which pauses meanwhile. The keyboard
+    // reaches it through SceneBase::openHelp, which taps the ヘルプ button when a tap would reach it.
+    void showHelp();
+    // The pass button's action: a pass that would put the human out (the pass limit reached) asks first
+    // and passes only on OK; any other pass is sent at once.
+    void requestPass();
+    // Passes the human may still make before the next one puts them out; -1 without a limit.
+    int passesLeft();
+    // Says in one line near the hand why `card` cannot be played (engine query "gUr"); nothing when it can.
+    void showUnplayableReason(const CardView& card);
     void enableInput();
     void disableInput();
     void updateSetting();
@@ -169,6 +195,8 @@ class GameScene : public SceneBase, public GameViewHost {
     const std::shared_ptr<Popup>& getPausePopup() const { return mPausePopup; }
     // The own-app text line under the table, or null.
     const MyAdText* getMyAdText() const { return mMyAdText.get(); }
+    const std::shared_ptr<Popup>& getPassWarningPopup() const { return mPassWarningPopup; }
+    HintLine* getHintLine() const { return mHintLine.get(); }
     const std::shared_ptr<Quad>& getTopStrip() const { return mTopStrip; }
     // The template of the action buttons (taken out of the scene by the first button set).
     const std::shared_ptr<DisplayObject>& getDiscardButtonTemplate() const { return mDiscardButtonTemplate; }
@@ -191,6 +219,7 @@ class GameScene : public SceneBase, public GameViewHost {
     // True when the scene's topmost child is a modal popup on display.
     bool isTopModalPopup() const;
     void computeGameArea();
+    void placeTopButtons();
     std::shared_ptr<PlayerView> currentPlayer() const;
     void onTableTouch(TouchEvent& event, DisplayObject* object);
     void showCurrentButtons();
@@ -223,6 +252,8 @@ class GameScene : public SceneBase, public GameViewHost {
     std::shared_ptr<Popup> mPausePopup;
     std::shared_ptr<Popup> mNewGamePopup;
     std::unique_ptr<MyAdText> mMyAdText;
+    std::shared_ptr<Popup> mPassWarningPopup;
+    std::unique_ptr<HintLine> mHintLine;
     std::shared_ptr<Quad> mTopStrip;
     bool mPaused = false;
     std::vector<std::pair<DisplayObject*, EventDispatcher::ListenerId>> mTouchListeners;

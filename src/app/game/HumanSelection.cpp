@@ -175,6 +175,7 @@ void HumanSelection::onTouchDown(Point global) {
         rebuildAround(card, quick);
     } else {
         onButtonCancel();
+        mScene.showUnplayableReason(*card);
         return;
     }
     mScene.showCurrentButtons();

@@ -1,8 +1,15 @@
 // MenuScene: the menu's item records and its slots.
 #include "game/MenuScene.hpp"
 
+#include "common/SoundManager.hpp"
+#include "common/ui/SpriteButtonCustom.hpp"
+#include "game/GameScene.hpp"
+#include "playingcards/Const/TalvaneCMD.hpp"
+#include "playingcards/TalvaneGameEngine.hpp"
+
 #include "Config.hpp"
 #include "common/gettext/GetText.hpp"
+#include "common/ui/StorageNotice.hpp"
 
 namespace talvane {
 
@@ -32,6 +39,21 @@ std::vector<SceneItemRecord> MenuScene::newSceneMCParams() const {
 
 void MenuScene::onKeyDown(KeyboardEvent&) {}
 
+bool MenuScene::onChildClickCustom(Event& event) {
+    // How to play is a page of the game; the maker's page is a link on it.
+    auto help = sceneItem("helpButtonMC");
+    if (help && event.target() == help.get()) {
+        pushScene(GameScene::HELP_SCENE);
+        return true;
+    }
+    auto resume = mContinueButton;
+    if (resume && event.target() == resume.get()) {
+        replaceScene("GameScene");
+        return true;
+    }
+    return false;
+}
+
 bool MenuScene::onSceneBuilt() {
     for (const std::string& name : ICON_SLOT_NAMES) {
         const auto slot = sceneItem(name);
@@ -41,7 +63,37 @@ bool MenuScene::onSceneBuilt() {
         slot->removeFromParent();
         mMyAdIcons.back()->show();
     }
+    StorageNotice::addTo(*this, 6.0f);
+    if (hasSavedGame()) {
+        // Built like the text items, after them: a tap goes through the same click handling.
+        auto button = std::make_shared<SpriteButtonCustom>();
+        auto label = Common::createTextField(CONTINUE_SIZE, CONTINUE_COLOR);
+        label->setText(_("つづきから"));
+        button->addChild(label);
+        button->setName("continueButtonMC");
+        Common::setPivot(button, 0.5f, 0.5f);
+        button->setX(Common::LOGICAL_WIDTH / 2);
+        auto bg = sceneItem("bgMC");
+        button->setY(CONTINUE_Y * (bg ? bg->height() / DESIGN_HEIGHT : 1.0f));
+        button->setScaleWhenDown(1.2f);
+        button->addEventListener(SpriteButtonCustom::TRIGGERED, [this](Event& e) {
+            SoundManager::play("kachi03.mp3", 0.8, "System");
+            onChildClickCustom(e);
+        });
+        sceneMC()->addChild(button);
+        mContinueButton = button;
+    }
     return true;
+}
+
+bool MenuScene::hasSavedGame() {
+    TalvaneGameEngine engine;
+    JsonCmd load = JsonCmd::create(TalvaneCMD::RECV_LOAD);
+    engine.recvCmd(load);
+    if (!load.succeeded()) return false;
+    const std::string state = engine.getState();
+    return state != TalvaneGameEngine::STATE_WAIT_NEW && state != TalvaneGameEngine::STATE_END &&
+           state != TalvaneGameEngine::STATE_WAIT_INIT && state != TalvaneGameEngine::STATE_GAME_COMPLETE;
 }
 
 }  // namespace talvane

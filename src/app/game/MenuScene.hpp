@@ -21,6 +21,17 @@ class MenuScene : public SceneBase {
     std::vector<SceneItemRecord> newSceneMCParams() const override;
     // Neither consumes the back key nor pops: the platform's default handling applies.
     void onKeyDown(KeyboardEvent& event) override;
+    // "ヘルプ" pushes the in-game help; "つづきから" opens the table as "スタート" does.
+    bool onChildClickCustom(Event& event) override;
+
+    // "つづきから" under "スタート": shown when a game in progress is saved (it is put back on the table).
+    static constexpr float CONTINUE_Y = 247.0f;  // in the 480-unit design height
+    static constexpr float DESIGN_HEIGHT = 480.0f;
+    static constexpr float CONTINUE_SIZE = 13.0f;
+    static constexpr uint32_t CONTINUE_COLOR = 0xB8F5C8;
+    const std::shared_ptr<DisplayObject>& continueButton() const { return mContinueButton; }
+    // Whether the stores hold a game in progress (asked of a private engine that only loads).
+    static bool hasSavedGame();
 
     // Where the own-app icons go, in the scene's item container (measured after the first layout).
     const std::vector<Rectangle>& iconSlotBounds() const { return mIconSlotBounds; }
@@ -35,6 +46,7 @@ class MenuScene : public SceneBase {
   private:
     std::vector<Rectangle> mIconSlotBounds;
     std::vector<std::unique_ptr<MyAdIcon>> mMyAdIcons;
+    std::shared_ptr<DisplayObject> mContinueButton;
 };
 
 }  // namespace talvane

@@ -1,5 +1,6 @@
-// A seat's card chooser: picks one group of the playable lists (most Jokers first, each Joker slot in one case
-// out of two) or passes. It sees nothing but the current lists.
+// A seat's card chooser. The specified chooser picks one group of the playable lists (most Jokers first, each
+// Joker slot in one case out of two) or passes, seeing nothing but the current lists; a computer seat at the
+// strong level asks the engine's strong search instead.
 #pragma once
 
 #include "playingcards/Card.hpp"
@@ -14,6 +15,8 @@ class AI {
     AI(Player* player, CardManager* cardManager) : mPlayer(player), mCardManager(cardManager) {}
     // A group from the lists, or the pass list.
     CardList getDiscardCards();
+    // The specified chooser's choice, whatever the level.
+    CardList getSpecifiedCards();
 
   private:
     Player* mPlayer;

@@ -43,15 +43,19 @@ bool behaveCardFromString(Card* joker, std::string_view str) {
 
 CardManager::CardManager(TalvaneGameEngine* gameEngine) : mDiscardProc(this), mGameEngine(gameEngine) {
     mAllCards.reserve(mDeck.size());
-    for (int32_t i = 0; i < CARD_NUM; ++i) mDeck[static_cast<size_t>(i)] = Card(i % 13 + 1, i / 13);
+    for (int32_t i = 0; i < CARD_NUM; ++i)
+        mDeck[static_cast<size_t>(i)] = Card(i % 13 + 1, i / 13);
     mDeck[52] = Card(1, Card::CARD_SUIT_JOKER);
     mDeck[53] = Card(2, Card::CARD_SUIT_JOKER);
-    for (Card& c : mDeck) mAllCards.push_back(&c);
+    for (Card& c : mDeck)
+        mAllCards.push_back(&c);
     mStockCards.reserve(mDeck.size());
     reset();
 }
 
-PlayerManager* CardManager::getPlayerManager() const { return mGameEngine->getPlayerManager(); }
+PlayerManager* CardManager::getPlayerManager() const {
+    return mGameEngine->getPlayerManager();
+}
 
 void CardManager::reset() {
     mUsedCards.clear();
@@ -62,7 +66,8 @@ void CardManager::reset() {
     mTunnelLefts = {0, 0, 0, 0};
     mTunnelRights = {0, 0, 0, 0};
     mDiscardableCardsLists.clear();
-    for (Card& c : mDeck) c.reset();
+    for (Card& c : mDeck)
+        c.reset();
 }
 
 void CardManager::initStockCards(int32_t jokerNum) {
@@ -273,7 +278,8 @@ std::optional<CardList> CardManager::findCardsFromString(std::string_view str, c
     if (str.empty()) return std::nullopt;
     if (str == "pass") return Card::getPathCards();
     std::vector<std::string> parts;
-    for (std::string_view p : splitSpaces(str)) parts.emplace_back(p);
+    for (std::string_view p : splitSpaces(str))
+        parts.emplace_back(p);
     return findCardsFromStringArray(parts, cards, false);
 }
 
@@ -281,7 +287,8 @@ std::optional<CardList> CardManager::findCardsFromString(std::string_view str) c
     return findCardsFromString(str, mAllCards);
 }
 
-bool CardManager::copyCardsFromStringArray(CardList& cards, const std::vector<std::string>& array, bool append) {
+bool CardManager::copyCardsFromStringArray(CardList& cards, const std::vector<std::string>& array,
+                                           bool append) {
     if (!append) cards.clear();
     for (const std::string& s : array) {
         Card* c = findCardFromString(s, mAllCards);
@@ -346,7 +353,7 @@ std::optional<CardList> CardManager::matchCardsFromSelectableCardsLists(const Ca
 }
 
 std::string CardManager::printCards(const CardList& cards) {
-    if (cards.empty()) return "なし";
+    if (cards.empty()) return _("なし");
     std::string out;
     for (size_t i = 0; i < cards.size(); ++i) {
         if (i) out += ' ';
@@ -361,27 +368,34 @@ std::string CardManager::printBitTbls() const {
         const int32_t b = mDiscardedCardsBitTbls[static_cast<size_t>(suit)];
         out += "\n";
         out += Card::SUIT_UNI_CHARS[suit];
-        for (int32_t n = 1; n <= 13; ++n) out += (b & (1 << n)) ? " 1" : " 0";
+        for (int32_t n = 1; n <= 13; ++n)
+            out += (b & (1 << n)) ? " 1" : " 0";
         std::string bin;
-        for (uint32_t v = static_cast<uint32_t>(b); v; v >>= 1) bin.insert(bin.begin(), (v & 1u) ? '1' : '0');
-        if (bin.empty()) bin = "0";
-        out += " (" + bin + ")";
+        for (uint32_t v = static_cast<uint32_t>(b); v; v >>= 1)
+            bin.push_back((v & 1u) ? '1' : '0');
+        if (bin.empty()) bin.push_back('0');
+        std::reverse(bin.begin(), bin.end());
+        out.append(" (").append(bin).append(")");
     }
     return out;
 }
 
 std::string CardManager::print() const {
-    std::string out = _("ストックカード : ") + _("\n") + printCards(mStockCards) + "\n" + _("捨て札 : ") + "\n" +
-                      printBitTbls() + "\n";
+    // Appends rather than chains of "text" + string: GCC 12 at -O3 reports a false -Wrestrict inside
+    // std::string for those.
+    std::string out = _("ストックカード : ");
+    out.append(_("\n")).append(printCards(mStockCards)).append("\n");
+    out.append(_("捨て札 : ")).append("\n").append(printBitTbls()).append("\n");
     PlayerManager* pm = getPlayerManager();
     const Player* current = pm->getCurrentPlayer();
     const int32_t nPass = Rule::i().get(Rule::PASS_NUM);
     for (const auto& p : pm->getPlayers()) {
         std::string id = std::to_string(p->getId());
         if (id.size() < 2) id = "0" + id;
-        out += TextFormat::format("i:{0} {1} {2} パス:{3}/{4} あがり:{5}",
-                                  {id, p->getName(), p->getRank(), std::to_string(p->getPassCounter()),
-                                   std::to_string(nPass), p->isComplete() ? "true" : "false"});
+        out += TextFormat::format(
+            _("i:{0} {1} {2} パス:{3}/{4} あがり:{5}"),
+            {id, p->getName(), p->getRank().empty() ? "" : _(p->getRank()),
+             std::to_string(p->getPassCounter()), std::to_string(nPass), p->isComplete() ? "true" : "false"});
         if (p.get() == current) out += " #";
         // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on "\n" + std::string.
         out += '\n';
@@ -427,11 +441,13 @@ bool CardManager::load(const nlohmann::json& obj) {
     if (!copyCardsFromStringArray(mStockCards, strings("mStockCards"))) mStockCards.clear();
     if (!copyCardsFromStringArray(mUsedCards, strings("mUsedCards"))) mUsedCards.clear();
     if (!copyCardsFromStringArray(mUsedJokerCards, strings("mUsedJokerCards"))) mUsedJokerCards.clear();
-    for (Card* j : mUsedJokerCards) j->reset();
+    for (Card* j : mUsedJokerCards)
+        j->reset();
     mJokerNum = std::clamp(obj.at("mJokerNum").get<int32_t>(), 0, JOKER_NUM);
     const auto temp = strings("mTempJokerCards");
     if (!copyCardsFromStringArray(mTempJokerCards, temp)) mTempJokerCards.clear();
-    for (size_t i = 0; i < mTempJokerCards.size(); ++i) behaveCardFromString(mTempJokerCards[i], temp[i]);
+    for (size_t i = 0; i < mTempJokerCards.size(); ++i)
+        behaveCardFromString(mTempJokerCards[i], temp[i]);
     mDiscardedCardsBitTbls = obj.at("mDiscardedCardsBitTbls").get<std::array<int32_t, 4>>();
     mTunnelLefts = obj.at("mTunnelLefts").get<std::array<int32_t, 4>>();
     mTunnelRights = obj.at("mTunnelRights").get<std::array<int32_t, 4>>();

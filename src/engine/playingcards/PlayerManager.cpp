@@ -333,6 +333,14 @@ void PlayerManager::updatePlayerComplete(Player* player) {
 }
 
 void PlayerManager::updateScore() {
+    // One write transaction on the score record as the file holds it, so no other writer's game is lost.
+    Score::i().update([this] {
+        updateScoreFromStore();
+        return true;
+    });
+}
+
+void PlayerManager::updateScoreFromStore() {
     Player* human = getHumanPlayer();
     if (!human) return;
     auto rank = mNextPlayerRank.getRank(human);

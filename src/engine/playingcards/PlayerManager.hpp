@@ -72,6 +72,8 @@ class PlayerManager {
     bool discardBy(JsonCmd& jsonCmd, Player& player, const std::string& cardsText);
     void updatePlayerComplete(Player* player);
     void updateScore();
+    // The score update itself; runs inside the score store's write transaction, on freshly read values.
+    void updateScoreFromStore();
     int32_t indexOf(const Player* player) const;
 
     std::vector<std::unique_ptr<Player>> mPlayers;

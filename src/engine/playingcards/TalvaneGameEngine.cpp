@@ -30,14 +30,18 @@
 #include "playingcards/json/recvData/RecvDataGetScore.hpp"
 #include "playingcards/json/recvData/RecvDataGetSelectableCards.hpp"
 #include "playingcards/json/recvData/RecvDataGetSetting.hpp"
+#include "playingcards/json/recvData/RecvDataHint.hpp"
 #include "playingcards/json/recvData/RecvDataLoad.hpp"
 #include "playingcards/json/recvData/RecvDataNewGame.hpp"
 #include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.hpp"
 #include "playingcards/json/recvData/RecvDataStart.hpp"
+#include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
 #include "playingcards/proc/SavedGameCheck.hpp"
+#include "playingcards/proc/UnplayableReason.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
+#include "playingcards/strong/StrongAI.hpp"
 
 namespace talvane {
 
@@ -105,11 +109,13 @@ const TalvaneGameEngine::Command* TalvaneGameEngine::findCommand(const std::stri
         {TalvaneCMD::CAN_EXECUTE, {&E::cmdCanExecute, false}},
         {TalvaneCMD::CAN_SELECT, {&E::cmdCanSelect, false}},
         {TalvaneCMD::CAN_PASS, {&E::cmdCanPass, false}},
+        {TalvaneCMD::GET_UNPLAYABLE_REASON, {&E::cmdGetUnplayableReason, false}},
         {TalvaneCMD::GET_SELECTABLE_CARDS, {&E::cmdGetSelectableCards, false}},
         {TalvaneCMD::GET_NEXT_PLAYER_RANK, {&E::cmdGetNextPlayerRank, false}},
         {TalvaneCMD::GET_PLAYERS_INFO, {&E::cmdGetPlayersInfo, false}},
         {TalvaneCMD::SORT_SELECTED_CARDS_BY_DISCARD_SUIT, {&E::cmdSortSelectedCards, false}},
         {TalvaneCMD::GET_CARD_SUITS_ORDERS, {&E::cmdGetCardSuitOrders, false}},
+        {TalvaneCMD::GET_HINT, {&E::cmdHint, false}},
         {TalvaneCMD::PRINT, {&E::cmdPrint, true}},
         {TalvaneCMD::PRINT_TE, {&E::cmdPrintTe, true}},
         {TalvaneCMD::PRINT_RECREATE_TE, {&E::cmdPrintRecreateTe, true}},
@@ -134,7 +140,8 @@ TalvaneGameEngine::ClockMs TalvaneGameEngine::defaultClock() {
     return [] {
         static const auto start = std::chrono::steady_clock::now();
         return static_cast<int64_t>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count());
     };
 }
 
@@ -150,6 +157,7 @@ TalvaneGameEngine::TalvaneGameEngine() : TalvaneGameEngine(defaultClock(), defau
 TalvaneGameEngine::TalvaneGameEngine(ClockMs clock, Uniform uniform)
     : mCardManager(std::make_unique<CardManager>(this)),
       mPlayerManager(std::make_unique<PlayerManager>(this)),
+      mStrongAI(std::make_unique<StrongAI>(this, StrongAI::platformSeed())),
       mClock(std::move(clock)),
       mUniform(std::move(uniform)) {
     mState = STATE_WAIT_INIT;
@@ -222,19 +230,23 @@ void TalvaneGameEngine::recvCmdStr(const std::string& command, const std::string
         size_t start = 0;
         while (true) {
             size_t sp = params.find(' ', start);
-            cmd.params.push_back(params.substr(start, sp == std::string::npos ? std::string::npos : sp - start));
+            cmd.params.push_back(
+                params.substr(start, sp == std::string::npos ? std::string::npos : sp - start));
             if (sp == std::string::npos) break;
             start = sp + 1;
         }
     }
     recvCmd(cmd);
-    for (const std::string& m : cmd.messages) mConsole("[e] " + m);
-    for (const std::string& p : cmd.prompts) mConsole("[eP] " + p);
+    for (const std::string& m : cmd.messages)
+        mConsole("[e] " + m);
+    for (const std::string& p : cmd.prompts)
+        mConsole("[eP] " + p);
 }
 
 bool TalvaneGameEngine::checkValidCmd(const char* validState, bool sendError) {
     if (mState == validState) return true;
-    if (sendError) sendCmd(TextFormat::format("command error. state:{0} enable state:{1}", {mState, validState}));
+    if (sendError)
+        sendCmd(TextFormat::format("command error. state:{0} enable state:{1}", {mState, validState}));
     return false;
 }
 
@@ -259,7 +271,8 @@ void TalvaneGameEngine::addPrompt(JsonCmd& cmd) {
             mTurnPrompts.push_back({cur, cur->getId(), cur->getName(), cur->isHuman(), p});
         }
     } else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE) {
-        p = TextFormat::format(_("jokerを交換:{0}枚"), {std::to_string(mCardManager->getTempJokerCards().size())});
+        p = TextFormat::format(_("jokerを交換:{0}枚"),
+                               {std::to_string(mCardManager->getTempJokerCards().size())});
     } else if (mState == STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) {
         p = _("Jokerをうけとりますか？");
     }
@@ -277,7 +290,8 @@ RecvDataSubGameInfo TalvaneGameEngine::createGameInfo(const Player* player, cons
     return g;
 }
 
-void TalvaneGameEngine::fillGameInfo(RecvDataSubGameInfo& g, const Player* player, const Player* nextPlayer) const {
+void TalvaneGameEngine::fillGameInfo(RecvDataSubGameInfo& g, const Player* player,
+                                     const Player* nextPlayer) const {
     g.playerId = player ? player->getId() : -1;
     g.playerIsComplete = player && player->isComplete();
     g.playerKinshiAgaris.clear();
@@ -377,6 +391,7 @@ bool TalvaneGameEngine::cmdNew(JsonCmd& cmd) {
         sendCmd(_("Initしてください"));
         return false;
     }
+    mStrongAI->forgetGame();
     mPlayerManager->createPlayers(Setting::i().get(Setting::PLAYER_NUM));
     sendCmd(_("プレイヤー作成完了!"));
     mCardManager->reset();
@@ -461,9 +476,27 @@ bool TalvaneGameEngine::cmdDiscardJokerBehave(JsonCmd& cmd) {
 
 bool TalvaneGameEngine::cmdDiscardJokerReciveAsk(JsonCmd& cmd) {
     if (!checkValidCmd(STATE_WAIT_DISCARD_JOKER_RECIVE_ASK)) return false;
+    answerHandOverForStrongSeat(cmd);
     if (!mPlayerManager->doDiscardJokerReciveAsk(cmd)) return false;
+    if (auto r = RecvDataDiscardJokerReciveAsk::get(cmd.recvData)) {
+        if (const Card* j = CardManager::findCardFromString(r->jokerCardStr, mCardManager->getAllCards()))
+            mStrongAI->noteHandOver(r->playerId, *j, r->isRecieved);
+    }
     endLoop(cmd);
     return true;
+}
+
+void TalvaneGameEngine::answerHandOverForStrongSeat(JsonCmd& cmd) {
+    if (Rule::i().get(Rule::JOKER_RECEIVE_TYPE) != Rule::JOKER_RECIEVE_TYPE_ASK) return;
+    const bool unanswered = !cmd.params.is_array() || cmd.params.size() != 3 ||
+                            ParamReader::asText(cmd.params[2]) == "auto";
+    const auto& ids = mPlayerManager->getAskJokerPlayerIds();
+    const auto& jokers = mPlayerManager->getAskJokerCards();
+    if (!unanswered || ids.empty() || jokers.empty()) return;
+    Player* seat = mPlayerManager->getPlayerById(ids.front());
+    if (!seat || !StrongAI::isStrongSeat(*seat)) return;
+    const bool take = mStrongAI->chooseTake(*seat, isNestedCommand());
+    cmd.params = nlohmann::json::array({ids.front(), jokers.front()->print(), take ? "true" : "false"});
 }
 
 bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
@@ -583,6 +616,7 @@ bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
     }
     const nlohmann::json& rec = *it;
     mTurnPrompts.clear();
+    mStrongAI->forgetGame();
     const std::string state = rec["mState"].get<std::string>();
     for (const char* known : {STATE_WAIT_INIT, STATE_WAIT_NEW, STATE_WAIT_DISCARD7, STATE_WAIT_START,
                               STATE_WAIT_DISCARD, STATE_WAIT_DISCARD_JOKER_BEHAVE,
@@ -592,7 +626,8 @@ bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
     mSeed = rec["mSeed"].get<int32_t>();
     mGameCompleteNum = rec["mGameCompleteNum"].get<int32_t>();
     // Joker behave cards come only from the record.
-    for (size_t i = 0; i < mCardManager->getAllCards().size(); ++i) mCardManager->cardAt(i)->reset();
+    for (size_t i = 0; i < mCardManager->getAllCards().size(); ++i)
+        mCardManager->cardAt(i)->reset();
     mPlayerManager->load(rec["mPlayerManager"]);
     mCardManager->load(rec["mCardManager"]);
     if (mState == STATE_WAIT_DISCARD) beginLoop();
@@ -611,9 +646,12 @@ bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
     const auto& tr = mCardManager->getTunnelRights();
     reply->tunnelLefts.assign(tl.begin(), tl.end());
     reply->tunnelRights.assign(tr.begin(), tr.end());
-    for (const Card* c : mCardManager->getUsedJokerCards()) reply->discardedJokerCards.push_back(c->print());
-    for (const Card* c : mCardManager->getTempJokerCards()) reply->discardedJokerCards.push_back(c->print());
-    for (const Card* c : mPlayerManager->getAskJokerCards()) reply->discardedJokerCards.push_back(c->print());
+    for (const Card* c : mCardManager->getUsedJokerCards())
+        reply->discardedJokerCards.push_back(c->print());
+    for (const Card* c : mCardManager->getTempJokerCards())
+        reply->discardedJokerCards.push_back(c->print());
+    for (const Card* c : mPlayerManager->getAskJokerCards())
+        reply->discardedJokerCards.push_back(c->print());
     reply->askJokerPlayerIds = mPlayerManager->getAskJokerPlayerIds();
     reply->askJokerCards = Card::getCardStringArray(mPlayerManager->getAskJokerCards());
     reply->nextPlayerRankIds = mPlayerManager->getNextPlayersRankIds();
@@ -665,6 +703,19 @@ bool TalvaneGameEngine::cmdCanSelect(JsonCmd& cmd) {
     if (!cards) return false;
     auto reply = std::make_shared<RecvDataCanSelect>();
     reply->canSelect = mCardManager->matchCardsFromDiscardableCardsLists(*cards, true).has_value();
+    cmd.recvData = reply;
+    return true;
+}
+
+bool TalvaneGameEngine::cmdGetUnplayableReason(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD, false) || cmd.params.size() != 1) return false;
+    Player* cur = mPlayerManager->getCurrentPlayer();
+    Card* card =
+        cur ? CardManager::findCardFromString(ParamReader::asText(cmd.params[0]), cur->getCards()) : nullptr;
+    if (!card) return false;
+    auto reply = std::make_shared<RecvDataUnplayableReason>();
+    reply->cardStr = card->print();
+    reply->reason = UnplayableReason::of(*mCardManager, *card, Rule::i().get(Rule::TUNNEL_TYPE));
     cmd.recvData = reply;
     return true;
 }
@@ -737,9 +788,32 @@ bool TalvaneGameEngine::cmdGetCardSuitOrders(JsonCmd& cmd) {
     return true;
 }
 
+bool TalvaneGameEngine::cmdHint(JsonCmd& cmd) {
+    if (!checkValidCmd(STATE_WAIT_DISCARD, false)) return false;
+    Player* cur = mPlayerManager->getCurrentPlayer();
+    if (!cur || !cur->isHuman() || cur->isComplete()) {
+        sendCmd("hint:NG,not the human's turn");
+        return false;
+    }
+    auto group = mStrongAI->choosePlay(*cur, false);
+    if (!group) {
+        sendCmd("hint:NG,no play found");
+        return false;
+    }
+    auto reply = std::make_shared<RecvDataHint>();
+    reply->playerId = cur->getId();
+    reply->isPass = isPassList(*group);
+    reply->cards = Card::getCardStringArray(*group);
+    for (const Card* c : *group)
+        reply->handCards.push_back(c->isPassCard() ? c->print()
+                                                   : Card::getCardString(c->getNumber(), c->getSuit()));
+    cmd.recvData = reply;
+    return true;
+}
+
 bool TalvaneGameEngine::cmdPrint(JsonCmd&) {
     sendCmd(_("場札の情報\n") + mCardManager->print());
-    return false;
+    return true;
 }
 
 std::string TalvaneGameEngine::teText() const {
@@ -752,7 +826,7 @@ std::string TalvaneGameEngine::teText() const {
 bool TalvaneGameEngine::cmdPrintTe(JsonCmd&) {
     if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
     sendCmd(teText());
-    return false;
+    return true;
 }
 
 bool TalvaneGameEngine::cmdPrintRecreateTe(JsonCmd&) {
@@ -775,21 +849,31 @@ bool TalvaneGameEngine::setDicValue(JsonCmd& cmd, DicStore& store, const std::st
         return false;
     }
     const std::string key = ParamReader::asText(cmd.params[0]);
-    const int32_t value = ParamReader::asInteger(cmd.params[1]);
-    if (store.isKnownKey(key) && !store.isInRange(key, value)) {
-        sendCmd(_("設定失敗。値が範囲外です:") + key);
-        return false;
-    }
-    if (!store.set(key, value)) {
-        sendCmd(refusedLine + key);
-        return false;
+    switch (store.setParam(key, cmd.params[1])) {
+        case DicStore::SetResult::NOT_WHOLE_NUMBER:
+            sendCmd(_("設定失敗。値が整数ではありません:") + key);
+            return false;
+        case DicStore::SetResult::OUT_OF_RANGE:
+            sendCmd(_("設定失敗。値が範囲外です:") + key);
+            return false;
+        case DicStore::SetResult::UNKNOWN_KEY:
+        case DicStore::SetResult::UNCHANGED:
+            sendCmd(refusedLine + key);
+            return false;
+        case DicStore::SetResult::STORED_NOT_SAVED:
+            sendCmd(doneLine + store.print(key));
+            sendCmd(_("ただし保存できませんでした:") + key);
+            return true;
+        case DicStore::SetResult::STORED:
+            break;
     }
     sendCmd(doneLine + store.print(key));
     return true;
 }
 
 bool TalvaneGameEngine::cmdSetRule(JsonCmd& cmd) {
-    if (!setDicValue(cmd, Rule::i(), _("設定失敗。ルールがありません:"), _("ルール設定成功！\n"))) return false;
+    if (!setDicValue(cmd, Rule::i(), _("設定失敗。ルールがありません:"), _("ルール設定成功！\n")))
+        return false;
     if (mState == STATE_WAIT_DISCARD) mCardManager->makeDiscardableCardsLists();
     return true;
 }
@@ -814,7 +898,9 @@ bool TalvaneGameEngine::cmdSetSetting(JsonCmd& cmd) {
     return setDicValue(cmd, Setting::i(), _("設定失敗。Keyがありません:"), _("設定成功！\n"));
 }
 
-bool TalvaneGameEngine::cmdResetSetting(JsonCmd&) { return Setting::i().resetSetting(); }
+bool TalvaneGameEngine::cmdResetSetting(JsonCmd&) {
+    return Setting::i().resetSetting();
+}
 
 bool TalvaneGameEngine::cmdListSetting(JsonCmd&) {
     sendCmd(Setting::i().printList());
@@ -829,7 +915,9 @@ bool TalvaneGameEngine::cmdSetScore(JsonCmd& cmd) {
     return setDicValue(cmd, Score::i(), _("設定失敗。Keyがありません:"), _("設定成功！\n"));
 }
 
-bool TalvaneGameEngine::cmdResetScore(JsonCmd&) { return Score::i().resetScore(); }
+bool TalvaneGameEngine::cmdResetScore(JsonCmd&) {
+    return Score::i().resetScore();
+}
 
 bool TalvaneGameEngine::cmdListScore(JsonCmd&) {
     sendCmd(Score::i().printList());

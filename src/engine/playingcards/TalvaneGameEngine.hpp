@@ -19,6 +19,7 @@ class CardManager;
 class DicStore;
 class PlayerManager;
 class Player;
+class StrongAI;
 
 class TalvaneGameEngine {
   public:
@@ -58,6 +59,11 @@ class TalvaneGameEngine {
 
     CardManager* getCardManager() const { return mCardManager.get(); }
     PlayerManager* getPlayerManager() const { return mPlayerManager.get(); }
+    // The strong level's search and what it noted in the game under way; seeded from the platform's random
+    // source unless a caller sets its seed.
+    StrongAI& getStrongAI() const { return *mStrongAI; }
+    // True while a command runs inside another one (the steps of "gSkip").
+    bool isNestedCommand() const { return mJsonObj && mJsonObj->immediate; }
     std::string getState() const { return mState; }
     int32_t getSeed() const { return mSeed; }
     int32_t getGameCompleteNum() const { return mGameCompleteNum; }
@@ -103,12 +109,17 @@ class TalvaneGameEngine {
     bool cmdLoad(JsonCmd& cmd);
     bool cmdCanExecute(JsonCmd& cmd);
     bool cmdCanSelect(JsonCmd& cmd);
+    // [card string] of the current seat's hand: why it cannot be played now (UnplayableReason).
+    bool cmdGetUnplayableReason(JsonCmd& cmd);
     bool cmdCanPass(JsonCmd& cmd);
     bool cmdGetSelectableCards(JsonCmd& cmd);
     bool cmdGetNextPlayerRank(JsonCmd& cmd);
     bool cmdGetPlayersInfo(JsonCmd& cmd);
     bool cmdSortSelectedCards(JsonCmd& cmd);
     bool cmdGetCardSuitOrders(JsonCmd& cmd);
+    bool cmdHint(JsonCmd& cmd);
+    // Under "JkReType" 2 a strong seat answers a hand-over question sent without an answer (or with "auto").
+    void answerHandOverForStrongSeat(JsonCmd& cmd);
     bool cmdPrint(JsonCmd& cmd);
     bool cmdPrintTe(JsonCmd& cmd);
     bool cmdPrintRecreateTe(JsonCmd& cmd);
@@ -151,6 +162,7 @@ class TalvaneGameEngine {
     int32_t mGameCompleteNum = 0;
     std::unique_ptr<CardManager> mCardManager;
     std::unique_ptr<PlayerManager> mPlayerManager;
+    std::unique_ptr<StrongAI> mStrongAI;
     JsonCmd* mJsonObj = nullptr;
     // While a step of "gSkip" runs: its play reply's snapshot is left out unless the game ends.
     bool mQuietSteps = false;

@@ -354,6 +354,58 @@ TEST_F(AnnouncementTest, ResultsPopupOfEightSeatsIgnoresTheRecordFlagAndItsButto
     EXPECT_FALSE(manager()->isRunning());
 }
 
+// At the end the ranking is what a player reads: the whole board (grid, seats, their rank labels) lies
+// under a shade below the dark panel, the points are labelled as the running total, and no seat still
+// shows its turn.
+TEST_F(AnnouncementTest, TheResultShadesTheBoardAndItsLabelsAndNoSeatKeepsItsTurn) {
+    setSetting("gSpeed", 300);
+    makeReadyScene();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto p = manager()->mGameCompleteAnimation->popup();
+            if (p && p->isShown()) return true;
+            if (humanTurn()) scene->inputDiscard("auto");
+            return false;
+        },
+        600.0));
+    run(0.2);
+    auto popup = manager()->mGameCompleteAnimation->popup();
+    const Rectangle shade = popup->shade()->getBounds(stage.get());
+    EXPECT_NEAR(shade.x, 0.0f, 0.5f);
+    EXPECT_NEAR(shade.y, 0.0f, 0.5f);
+    EXPECT_NEAR(shade.width, stage->stageWidth(), 0.5f);
+    EXPECT_NEAR(shade.height, stage->stageHeight(), 0.5f);
+    EXPECT_GE(popup->shade()->alpha(), 0.4f);
+    EXPECT_GE(popup->background()->alpha(), 0.85f);
+    EXPECT_FALSE(popup->shade()->touchable());
+    // The labels live in the game layer, under the popup that carries the shade.
+    EXPECT_GT(scene->getChildIndex(popup.get()), scene->getChildIndex(scene->sceneMC().get()));
+    int labels = 0;
+    for (const auto& label : manager()->mAgariAnimation->getRankTextFields())
+        if (label && label->parent()) {
+            EXPECT_EQ(label->parent(), scene->getGameLayer().get());
+            ++labels;
+        }
+    EXPECT_EQ(labels, 4);
+    EXPECT_EQ(popup->totalLabelField()->text(), "累計");
+    for (const auto& seat : scene->getPlayerViewManager()->getPlayers())
+        EXPECT_FALSE(seat->mTurn) << seat->mName;
+    EXPECT_EQ(scene->getPlayerViewManager()->getCurrentPlayerView(), nullptr);
+    ASSERT_TRUE(canvas->render(*stage, true));
+    // The shade darkens the felt beside the panel.
+    const uint32_t shaded = canvas->pixel(20, 12);
+    popup->shade()->setVisible(false);
+    ASSERT_TRUE(canvas->render(*stage, true));
+    const uint32_t bare = canvas->pixel(20, 12);
+    popup->shade()->setVisible(true);
+    EXPECT_LT((shaded >> 8) & 0xFF, ((bare >> 8) & 0xFF) * 0.6);
+    ASSERT_TRUE(canvas->render(*stage, true));
+    std::string error;
+    EXPECT_TRUE(PictureFile::savePng(canvas->picture(), std::string(TALVANE_BINARY_DIR) + "/table_result.png",
+                                     error))
+        << error;
+}
+
 TEST_F(AnnouncementTest, ResetClearsTheRankLabelsAndHidesThePopupForTheNextGame) {
     setSetting("gSpeed", 300);
     setSetting("skipG", 1);

@@ -83,6 +83,39 @@ TEST(ScreenSizeTest, TheFallbackBandFollowsTheDensityBucket) {
     }
 }
 
+// A build without ads has no band; a screen wider than a 3 x 4 portrait gets a portrait app area at its
+// centre, at full height. Narrower screens are used whole, as before.
+TEST(ScreenSizeTest, WithoutAdsTheAppAreaKeepsAPortraitShapeCentredInTheScreen) {
+    struct Case {
+        const char* name;
+        ScreenRect screen;
+        ScreenRect app;  // pixels
+        double appHeightUnits;
+    };
+    const Case cases[] = {
+        {"portrait window", {0, 0, 432, 768}, {0, 0, 432, 768}, 320.0 * 768 / 432},
+        {"landscape window", {0, 0, 1200, 700}, {337.5, 0, 525, 700}, 320.0 * 4 / 3},
+        {"square window", {0, 0, 800, 800}, {100, 0, 600, 800}, 320.0 * 4 / 3},
+        {"fullscreen 1600 x 1200", {0, 0, 1600, 1200}, {350, 0, 900, 1200}, 320.0 * 4 / 3},
+        {"exactly 3 x 4", {0, 0, 600, 800}, {0, 0, 600, 800}, 320.0 * 4 / 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sizing::Environment env = desktop(c.screen, 160);
+        env.hasAdBand = false;
+        Sizing::setEnvironment(env);
+        Root root;
+        ASSERT_TRUE(Sizing::initScreenSize(root, Sizing::AD_BOTTOM));
+        EXPECT_EQ(Sizing::appScreenRect(), c.app);
+        EXPECT_DOUBLE_EQ(Sizing::adScreenRect().height, 0.0);
+        EXPECT_NEAR(Sizing::appRect().height, c.appHeightUnits, 1e-9);
+        EXPECT_DOUBLE_EQ(Sizing::appRect().width, 320.0);
+        EXPECT_DOUBLE_EQ(Sizing::contentScaleFactor(), c.app.width / 320.0);
+        EXPECT_FLOAT_EQ(root.x, static_cast<float>(c.app.x));
+    }
+    Sizing::reset();
+}
+
 TEST(ScreenSizeTest, AScreenWithNoRoomLeavesTheLastSizingInPlace) {
     Sizing::setEnvironment(desktop({0, 0, 640, 960}, 160));
     ASSERT_TRUE(Sizing::applySizing());

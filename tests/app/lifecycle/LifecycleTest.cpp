@@ -164,6 +164,25 @@ TEST_F(LifecycleTest, TheBackKeyClicksSavesAndGoesToTheMenu) {
     next->removeFromParent();
 }
 
+// The back key answers the question on display as its cancel button would; only the next one leaves.
+TEST_F(LifecycleTest, TheBackKeyClosesTheNewGameQuestionBeforeItLeavesTheTable) {
+    startManaged();
+    scene->confirmNewGame();
+    ASSERT_TRUE(scene->getNewGamePopup()->isShown());
+    const std::size_t before = sent.size();
+    EXPECT_TRUE(stage->dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACK));
+    run(1.0);
+    EXPECT_FALSE(scene->getNewGamePopup()->isShown());
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_EQ(SceneManager::instance().currentScene(), scene);
+    EXPECT_EQ(countOf("new", before), 0u);
+    EXPECT_TRUE(humanTurn());
+
+    EXPECT_TRUE(stage->dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACK));
+    run(1.0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<StandInMenu>(SceneManager::instance().currentScene()));
+}
+
 TEST_F(LifecycleTest, ALayoutPassPutsTheGridAndSeatsBackInPlace) {
     startManaged();
     auto grid = scene->getCardViewManager()->getDiscardView();

@@ -184,13 +184,16 @@ TEST_F(ResultPopup, ScoreUnitAndNotesFollowTheStreakAndRecord) {
         EXPECT_EQ(p->recordField()->text(), c.recordShown ? "スコア記録更新！！" : "");
         EXPECT_EQ(p->shareMessage(), c.shareHead + tail(1200));
 
-        // With W the widest of the four texts: the score at 0.4 of the slack, the unit on its right edge
-        // near the baseline, the notes centred in W below it, the streak under the record note's place.
+        // The points are the running total: "累計", the score and the unit make one line, centred in W (the
+        // widest of that line and the notes); the unit near the baseline, the notes centred below.
         const auto& s = p->scoreField();
         const auto& u = p->unitField();
-        const float w =
-            std::max({s->width(), u->width(), p->streakField()->width(), p->recordField()->width()});
-        EXPECT_NEAR(s->x(), 0.4f * (w - s->width()), 1e-3);
+        const auto& label = p->totalLabelField();
+        EXPECT_EQ(label->text(), "累計");
+        const float line = label->width() + 4 + s->width() + u->width();
+        const float w = std::max({line, p->streakField()->width(), p->recordField()->width()});
+        EXPECT_NEAR(label->x(), (w - line) / 2, 1e-3);
+        EXPECT_NEAR(s->x(), label->x() + label->width() + 4, 1e-3);
         EXPECT_NEAR(u->x(), s->x() + s->width(), 1e-3);
         EXPECT_NEAR(u->y(), 0.9f * (s->height() - u->height()), 1e-3);
         EXPECT_NEAR(p->recordField()->y(), s->height(), 1e-3);

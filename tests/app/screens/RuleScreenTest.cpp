@@ -135,9 +135,13 @@ TEST_F(RuleScreenTest, FromTheTableTheRuleAndSettingScreensSlideToEachOtherAndTh
     tapOn(*rules->header().leftItems().at(0));  // 設定
     frame();
     EXPECT_TRUE(navigator()->isTransitioning());
-    run(0.5);
+    run(0.2);
     auto settings = screen<SettingScreen>();
     ASSERT_TRUE(settings);
+    // The back arrow slides back, though the scene began on the rule screen.
+    EXPECT_LT(settings->x(), 0.0f);
+    EXPECT_GT(rules->x(), 0.0f);
+    run(0.3);
     auto speed = settings->controlAs<Slider>("gSpeed");
     ASSERT_TRUE(speed);
     // Drag the thumb to the fast end.
@@ -147,7 +151,10 @@ TEST_F(RuleScreenTest, FromTheTableTheRuleAndSettingScreensSlideToEachOtherAndTh
     EXPECT_EQ(Setting::i().get("gSpeed"), 300);
 
     tapOn(*settings->header().rightItems().at(0));  // ルール
-    run(0.5);
+    run(0.2);
+    EXPECT_GT(rules->x(), 0.0f) << "the forward arrow brings it in from the right";
+    EXPECT_LT(settings->x(), 0.0f);
+    run(0.3);
     EXPECT_EQ(screen<RuleScreen>(), rules) << "kept as built";
 
     tapOn(*rules->header().rightItems().at(0));  // 閉じる

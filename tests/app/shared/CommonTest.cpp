@@ -30,8 +30,9 @@ class Sharing : public ShellFixture {
 };
 
 TEST(ShareEncoding, EscapesAllButLettersDigitsAndAFewMarks) {
+    // A "+" left as it is reads as a blank in a query.
     const std::pair<const char*, const char*> cases[] = {
-        {"AZaz09@*_+-./", "AZaz09@*_+-./"}, {"a b#c", "a%20b%23c"},
+        {"AZaz09@*_-./", "AZaz09@*_-./"}, {"a b#c", "a%20b%23c"}, {"1+1=2", "1%2B1%3D2"},
         {"1位!", "1%E4%BD%8D%21"},          {"https://x.io/?a=1&b", "https%3A//x.io/%3Fa%3D1%26b"},
         {"line\nbreak", "line%0Abreak"},
     };

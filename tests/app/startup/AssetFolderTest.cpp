@@ -25,6 +25,12 @@ TEST(AssetFolderTest, AssetsAreFoundNextToTheProgramThenInItsShareFolderThenAtTh
     fs::create_directories(root / "share" / "talvane");
     std::ofstream(root / "share" / "talvane" / "menu2x.json") << "{}";
     EXPECT_EQ(EmbeddedAssets::locateAssetDir(exe, "/fallback"), (root / "share" / "talvane").string());
+    // Debian's games layout: games/talvane beside share/games/talvane.
+    fs::create_directories(root / "games");
+    fs::create_directories(root / "share" / "games" / "talvane");
+    std::ofstream(root / "share" / "games" / "talvane" / "menu2x.json") << "{}";
+    EXPECT_EQ(EmbeddedAssets::locateAssetDir((root / "games" / "talvane").string(), "/fallback"),
+              (root / "share" / "games" / "talvane").string());
     std::ofstream(root / "bin" / "assets" / "menu2x.json") << "{}";
     EXPECT_EQ(EmbeddedAssets::locateAssetDir(exe, "/fallback"), (root / "bin" / "assets").string());
     fs::remove_all(root);

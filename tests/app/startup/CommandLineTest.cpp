@@ -52,15 +52,30 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReasonNamingThem) {
     }
 }
 
-TEST(CommandLineTest, HelpIsAcceptedAndTheUsageListsEveryFlagAndStep) {
-    const auto r = CommandLine::parse(std::vector<std::string>{"--help"});
-    ASSERT_TRUE(r.options);
-    EXPECT_TRUE(r.options->help);
+TEST(CommandLineTest, HelpAndVersionAreAcceptedAndHelpAndManualListEveryFlagKeyAndStep) {
+    const auto help = CommandLine::parse(std::vector<std::string>{"--help"});
+    ASSERT_TRUE(help.options);
+    EXPECT_TRUE(help.options->help);
+    const auto version = CommandLine::parse(std::vector<std::string>{"--version"});
+    ASSERT_TRUE(version.options);
+    EXPECT_TRUE(version.options->version);
+    EXPECT_FALSE(CommandLine::parse(std::vector<std::string>{"--version=1"}).options);
+    EXPECT_EQ(CommandLine::versionText("talvane"), std::string("talvane ") + CommandLine::version() + "\n");
+
     const std::string usage = CommandLine::usage("talvane");
-    for (const char* word :
-         {"--lang", "--data-dir", "--size", "--script", "wait", "tap", "drag", "key back", "shot", "quit"}) {
+    // The manual writes minus signs as "\-".
+    std::string manual = CommandLine::manPage();
+    for (std::size_t at; (at = manual.find("\\-")) != std::string::npos;)
+        manual.replace(at, 2, "-");
+    std::vector<std::string> words = {"wait", "tap",       "drag",   "key KEY", "shot", "quit",  "--version",
+                                      "F11",  "Alt+Enter", "Ctrl+Q", "Ctrl+N",  "F1",   "Escape"};
+    for (const auto& e : CommandLine::flags())
+        words.push_back(e.name);
+    for (const std::string& word : words) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
+        EXPECT_NE(manual.find(word), std::string::npos) << word;
     }
+    EXPECT_EQ(manual.rfind(".TH TALVANE 6 ", 0), 0u);
 }
 
 }  // namespace

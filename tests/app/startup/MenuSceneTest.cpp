@@ -6,8 +6,11 @@
 #include "common/MultipleScreenSizeHelper.hpp"
 #include "game/GameScene.hpp"
 #include "game/OptionHostScene.hpp"
+#include "game/HelpScene.hpp"
+#include "game/MenuScene.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/PictureFile.hpp"
+#include "playingcards/TalvaneGameEngine.hpp"
 
 namespace talvane {
 namespace {
@@ -38,7 +41,7 @@ TEST_F(StartupFixture, TheMenuShowsItsItemsInDrawingOrderWhereTheLayoutPutsThem)
     };
     const auto& mc = menu()->sceneMC();
     EXPECT_EQ(mc->getChildAt(0), item("bgMC"));
-    EXPECT_NEAR(appHeight(), 531.85f, 0.01f);
+    EXPECT_NEAR(appHeight(), 568.89f, 0.01f);  // 768 / 1.35, no ad band on the desktop
     EXPECT_FLOAT_EQ(item("bgMC")->height(), appHeight());
     int index = 1;
     for (const Case& c : cases) {
@@ -89,9 +92,9 @@ TEST_F(StartupFixture, EachButtonClicksAndOpensItsPageOrPushesItsScene) {
         const char* page;   // "" : no page
         const char* scene;  // "" : no scene; else the pushed scene's first screen
     };
+    // "ヘルプ" opens the in-game help scene (HelpSceneTest); the maker's page is a link there.
     const Case cases[] = {{"scoreButtonMC", "", "Score"},
                           {"settingButtonMC", "", "Setting"},
-                          {"helpButtonMC", "https://veskaro.com/talvane/", ""},
                           {"privacyButtonMC", "https://veskaro.com/privacy.html", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,7 +161,7 @@ TEST_F(StartupFixture, ATallerScreenStretchesTheBackgroundAndMovesItemsDownInPro
     boot();
     ASSERT_TRUE(runToMenu());
     const float titleHeight = item("titleMC")->height();
-    resize(432, 918);  // 868 pixels above the band: 320 x 643 units
+    resize(432, 868);  // 320 x 643 units
     ASSERT_FLOAT_EQ(stage->stageHeight(), 643.0f);
     const float h = appHeight();
     EXPECT_FLOAT_EQ(item("bgMC")->height(), h);
@@ -166,7 +169,7 @@ TEST_F(StartupFixture, ATallerScreenStretchesTheBackgroundAndMovesItemsDownInPro
     EXPECT_NEAR(centreOf("privacyButtonMC").y, 362.0f * h / 480, 0.5f);
     EXPECT_FLOAT_EQ(item("titleMC")->height(), titleHeight);
     // The same size again changes nothing.
-    resize(432, 918);
+    resize(432, 868);
     EXPECT_NEAR(centreOf("scoreButtonMC").y, 270.65f * h / 480, 0.5f);
 }
 
@@ -204,6 +207,59 @@ TEST_F(StartupFixture, TheMenuDrawsItsFeltTitleAndButtons) {
         std::filesystem::path(TALVANE_BINARY_DIR) / "tests" / "app" / "menu-headless.png";
     std::filesystem::create_directories(out.parent_path());
     EXPECT_TRUE(PictureFile::savePng(canvas->picture(), out.string(), error)) << error;
+}
+
+}  // namespace
+}  // namespace talvane
+
+namespace talvane {
+namespace {
+
+// "ヘルプ" on the menu pushes the in-game help over it.
+TEST_F(StartupFixture, TheMenusHelpOpensHowToPlayInsideTheGame) {
+    boot();
+    ASSERT_TRUE(runToMenu());
+    for (int i = 0; i < 10; ++i)
+        frame();
+    const Point p = centreOf("helpButtonMC");
+    tap(p.x, p.y);
+    for (int i = 0; i < 20; ++i)
+        frame();
+    EXPECT_TRUE(std::dynamic_pointer_cast<HelpScene>(SceneManager::instance().currentScene()));
+    EXPECT_TRUE(browser->opened.empty());
+}
+
+// "つづきから" shows under "スタート" only while a game in progress is saved, and opens the table.
+TEST_F(StartupFixture, ContinueShowsUnderStartWhenAGameIsSaved) {
+    for (bool saved : {false, true}) {
+        SCOPED_TRACE(saved);
+        boot();
+        if (saved) {
+            TalvaneGameEngine engine;
+            for (const char* c : {"init", "new", "discard7", "start", "save"}) {
+                JsonCmd cmd = JsonCmd::create(c);
+                engine.recvCmd(cmd);
+                ASSERT_TRUE(cmd.succeeded()) << c;
+            }
+        }
+        ASSERT_EQ(MenuScene::hasSavedGame(), saved);
+        ASSERT_TRUE(runToMenu());
+        const auto button = menu()->continueButton();
+        ASSERT_EQ(button != nullptr, saved);
+        if (!saved) {
+            SceneManager::resetInstance();
+            Juggler::shared().clear();
+            continue;
+        }
+        const Rectangle b = button->getBounds(stage.get());
+        const Point start = centreOf("startButtonMC");
+        EXPECT_GT(b.y, start.y);
+        EXPECT_LT(b.y + b.height, centreOf("scoreButtonMC").y);
+        tap(b.x + b.width / 2, b.y + b.height / 2);
+        for (int i = 0; i < 40; ++i)
+            frame();
+        EXPECT_TRUE(dynamic_cast<GameScene*>(SceneManager::instance().currentScene().get()));
+    }
 }
 
 }  // namespace

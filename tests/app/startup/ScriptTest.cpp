@@ -19,11 +19,12 @@ TEST(ScriptTest, ReadsEveryStep) {
         "  tap 160 270.65\r\n"
         "drag 10 20 -30 40\n"
         "key back\n"
+        "key Alt+Enter\n"
         "shot out dir/menu ja.PNG  \n"
         "quit\n");
     ASSERT_TRUE(r.script) << r.error;
     const auto& s = r.script->steps();
-    ASSERT_EQ(s.size(), 6u);
+    ASSERT_EQ(s.size(), 7u);
     EXPECT_EQ(s[0].kind, Script::Kind::Wait);
     EXPECT_DOUBLE_EQ(s[0].seconds, 1.5);
     EXPECT_EQ(s[1].kind, Script::Kind::Tap);
@@ -33,10 +34,12 @@ TEST(ScriptTest, ReadsEveryStep) {
     EXPECT_EQ(s[2].kind, Script::Kind::Drag);
     EXPECT_FLOAT_EQ(s[2].x2, -30.0f);
     EXPECT_FLOAT_EQ(s[2].y2, 40.0f);
-    EXPECT_EQ(s[3].kind, Script::Kind::KeyBack);
-    EXPECT_EQ(s[4].kind, Script::Kind::Shot);
-    EXPECT_EQ(s[4].path, "out dir/menu ja.PNG");
-    EXPECT_EQ(s[5].kind, Script::Kind::Quit);
+    EXPECT_EQ(s[3].kind, Script::Kind::Key);
+    EXPECT_EQ(s[3].key, "back");
+    EXPECT_EQ(s[4].key, "alt+enter");
+    EXPECT_EQ(s[5].kind, Script::Kind::Shot);
+    EXPECT_EQ(s[5].path, "out dir/menu ja.PNG");
+    EXPECT_EQ(s[6].kind, Script::Kind::Quit);
 }
 
 TEST(ScriptTest, RefusesTheFirstBadLineByNumber) {
@@ -51,6 +54,10 @@ TEST(ScriptTest, RefusesTheFirstBadLineByNumber) {
         {"tap 1 inf\n", "\"tap\""},
         {"drag 1 2 3\n", "\"drag\""},
         {"key home\n", "\"key\""},
+        {"key ctrl+\n", "\"key\""},
+        {"key f13\n", "\"key\""},
+        {"key meta+q\n", "\"key\""},
+        {"key ctrl+q now\n", "\"key\""},
         {"shot\n", "\"shot\""},
         {"shot menu.jpg\n", "\"shot\""},
         {"quit now\n", "\"quit\""},
@@ -88,7 +95,7 @@ struct RecordingTarget : ScriptRunner::Target {
         std::snprintf(buf, sizeof buf, "%d %s %g %g", frame, name, x, y);
         log.emplace_back(buf);
     }
-    void backKey() override { log.push_back(std::to_string(frame) + " back"); }
+    void key(const std::string& chord) override { log.push_back(std::to_string(frame) + " key " + chord); }
     bool screenshot(const std::string& path, std::string& error) override {
         log.push_back(std::to_string(frame) + " shot " + path);
         if (failShots) error = "disk full";
@@ -116,7 +123,7 @@ TEST(ScriptTest, StepsTakeAFrameEachAndWaitsCountFrameTime) {
                         target);
     runFrames(runner, target, 12, 0.04);
     // The wait starts on frame 0 and has had 0.12 s by frame 3, where the tap begins.
-    const std::vector<std::string> expected = {"3 began 5 6", "4 ended 5 6", "5 back", "6 shot a.png",
+    const std::vector<std::string> expected = {"3 began 5 6", "4 ended 5 6", "5 key back", "6 shot a.png",
                                                "7 quit"};
     EXPECT_EQ(target.log, expected);
     EXPECT_TRUE(runner.finished());

@@ -37,7 +37,7 @@ namespace talvane {
 class StartupFixture : public ::testing::Test {
   protected:
     static constexpr double FRAME = 1.0 / 30;
-    // A 432 x 768 window: the 50-pixel band leaves 432 x 718, a stage of 320 x 532 units.
+    // A 432 x 768 window: no ad band on the desktop, a stage of 320 x 569 units.
     static constexpr int WINDOW_W = 432;
     static constexpr int WINDOW_H = 768;
 
@@ -70,7 +70,7 @@ class StartupFixture : public ::testing::Test {
         PlatformServices::install(services);
         sound = std::make_shared<RecordingAudioOutput>();
         SoundManager::setOutput(sound);
-        canvas = std::make_unique<OffscreenCanvas>(WINDOW_W, WINDOW_H - 50, 320.0f,
+        canvas = std::make_unique<OffscreenCanvas>(WINDOW_W, WINDOW_H, 320.0f,
                                                    std::string(TALVANE_ASSET_DIR) + "/fonts");
         ASSERT_TRUE(canvas->ok()) << canvas->error();
         stage = std::make_shared<Stage>(320.0f, 480.0f);

@@ -6,6 +6,7 @@
 
 #include "EmbeddedAssets.hpp"
 #include "StartupFixture.hpp"
+#include "platform/sdl/PictureFile.hpp"
 
 namespace talvane {
 namespace {
@@ -20,11 +21,11 @@ TEST_F(StartupFixture, SizesBeforeTheRootAndAuthenticatesOnlyOnceTheRootExists) 
     EXPECT_EQ(gameCenter->authenticationRequests, 0);
     EXPECT_EQ(Common::stage, stage);
 
-    // 432 x 768 pixels less the 50-pixel band: the stage fills 432 x 718 at 1.35 pixels a unit.
+    // The desktop shows no ads, so no band: the stage fills 432 x 768 at 1.35 pixels a unit.
     const StageLayout layout = resize(WINDOW_W, WINDOW_H);
-    EXPECT_EQ(layout.viewport, (PixelRect{0, 0, 432, 718}));
+    EXPECT_EQ(layout.viewport, (PixelRect{0, 0, 432, 768}));
     EXPECT_FLOAT_EQ(layout.stageWidth, 320.0f);
-    EXPECT_FLOAT_EQ(layout.stageHeight, 532.0f);
+    EXPECT_FLOAT_EQ(layout.stageHeight, 569.0f);
     EXPECT_EQ(gameCenter->authenticationRequests, 0);
 
     frame();
@@ -33,14 +34,41 @@ TEST_F(StartupFixture, SizesBeforeTheRootAndAuthenticatesOnlyOnceTheRootExists) 
     // Every later resize asks again.
     resize(540, 1010);
     EXPECT_EQ(gameCenter->authenticationRequests, 2);
-    EXPECT_FLOAT_EQ(stage->stageHeight(), std::round(320.0f * 960 / 540));
+    EXPECT_FLOAT_EQ(stage->stageHeight(), std::round(320.0f * 1010 / 540));
 }
 
 TEST_F(StartupFixture, AWindowWithNoRoomAboveTheBandShowsTheWholeOutput) {
     boot();
+    // No band on the desktop: even a flat window has room, for a portrait area at its centre.
     const StageLayout layout = resize(200, 40);
-    EXPECT_EQ(layout.viewport, (PixelRect{0, 0, 200, 40}));
-    EXPECT_FLOAT_EQ(layout.stageHeight, 64.0f);
+    EXPECT_EQ(layout.viewport, (PixelRect{85, 0, 30, 40}));
+    EXPECT_FLOAT_EQ(layout.stageHeight, 427.0f);
+}
+
+// A landscape window: the menu keeps its portrait shape at full height in the middle, and the rest of the
+// window shows the table's felt colour, not black.
+TEST_F(StartupFixture, AWideWindowShowsThePortraitAppAreaCentredWithTheFeltBesideIt) {
+    boot();
+    ASSERT_TRUE(runToMenu());
+    const StageLayout layout = resize(1200, 700);
+    EXPECT_EQ(layout.viewport, (PixelRect{338, 0, 525, 700}));
+    EXPECT_FLOAT_EQ(layout.stageHeight, 427.0f);
+    EXPECT_EQ(stage->marginColor(), Main::MARGIN_COLOR);
+    frame();
+
+    OffscreenCanvas window(1200, 700, 320.0f * 1200 / 525, std::string(TALVANE_ASSET_DIR) + "/fonts");
+    ASSERT_TRUE(window.ok()) << window.error();
+    window.setViewport(layout.viewport.x, layout.viewport.y, layout.viewport.width, layout.viewport.height);
+    ASSERT_TRUE(window.render(*stage, true));
+    for (Point p : {Point{20, 350}, Point{1180, 30}, Point{300, 690}})
+        EXPECT_EQ(window.pixel(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xFFFFFF, Main::MARGIN_COLOR);
+    // The menu's own felt, greener than black, fills the middle.
+    const uint32_t middle = window.pixel(600, 600);
+    EXPECT_GT((middle >> 8) & 0xFF, 0x30u);
+    std::string error;
+    EXPECT_TRUE(PictureFile::savePng(window.picture(), std::string(TALVANE_BINARY_DIR) + "/menu_landscape.png",
+                                     error))
+        << error;
 }
 
 TEST_F(StartupFixture, TheLoadingScreenCoversTheAppAreaAndTheBarFollowsTheMainStore) {
@@ -50,8 +78,8 @@ TEST_F(StartupFixture, TheLoadingScreenCoversTheAppAreaAndTheBarFollowsTheMainSt
     ASSERT_TRUE(root && root->loadingBackground() && root->progressBar());
     EXPECT_EQ(root->loadingBackground()->color(), 0x000000u);
     EXPECT_FLOAT_EQ(root->loadingBackground()->rectWidth(), 320.0f);
-    // The app area is 718 / 1.35 units high.
-    const float h = 718.0f / 1.35f;
+    // The app area is 768 / 1.35 units high.
+    const float h = 768.0f / 1.35f;
     EXPECT_FLOAT_EQ(root->loadingBackground()->rectHeight(), h);
     const Rectangle bar = root->progressBar()->getBounds(stage.get());
     EXPECT_NEAR(bar.x + bar.width / 2, 160.0f, 1e-3);

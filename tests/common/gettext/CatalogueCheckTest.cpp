@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace talvane {
 namespace {
@@ -93,9 +94,43 @@ class CatalogueCheck : public ::testing::Test {
     fs::path mRoot;
 };
 
-TEST_F(CatalogueCheck, PassesWhenEveryUsedTextIsTranslated) {
+TEST_F(CatalogueCheck, PassesWhenEveryUsedTextIsTranslatedAndReportsTheUnusedOnes) {
     const CheckRun run = check(COMPLETE_PO);
     EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("1 entr(ies) that no source uses"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("msgid \"もう使わない\""), std::string::npos) << run.output;
+}
+
+// scripts/po.sh on a small tree: the template gets every used text, and `update` merges it into each
+// catalogue of LINGUAS, new texts untranslated and unused ones marked obsolete.
+TEST_F(CatalogueCheck, TheTranslatorsUpdateMergesTheTemplateIntoEveryListedCatalogue) {
+    fs::create_directories(mRoot / "assets" / "po");
+    write("assets/po/LINGUAS", "# languages\nen\nfr\n");
+    write("assets/po/en.po", COMPLETE_PO);
+    write("assets/po/fr.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                             "msgid \"パス\"\nmsgstr \"Passe\"\n\nmsgid \"古い\"\nmsgstr \"Vieux\"\n");
+    const std::string cmd = "TALVANE_ROOT='" + mRoot.string() + "' " + std::string(TALVANE_SOURCE_DIR) +
+                            "/scripts/po.sh update 2>&1";
+    std::string output;
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::array<char, 4096> buf;
+    for (size_t n; (n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0;)
+        output.append(buf.data(), n);
+    const int raw = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
+    const auto read = [&](const char* rel) {
+        std::ifstream in(mRoot / rel);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string pot = read("assets/po/talvane.pot");
+    EXPECT_NE(pot.find("msgid \"ヘッダ\""), std::string::npos) << pot;
+    EXPECT_EQ(pot.find("翻訳しない"), std::string::npos) << pot;
+    const std::string fr = read("assets/po/fr.po");
+    EXPECT_NE(fr.find("msgid \"パス\"\nmsgstr \"Passe\""), std::string::npos) << fr;
+    EXPECT_NE(fr.find("msgid \"ヘッダ\"\nmsgstr \"\""), std::string::npos) << fr;
+    EXPECT_NE(fr.find("#~ msgid \"古い\""), std::string::npos) << fr;
+    EXPECT_NE(read("assets/po/en.po").find("#~ msgid \"もう使わない\""), std::string::npos);
 }
 
 // Each case takes one entry away from the complete catalogue; the check must fail and name that text.

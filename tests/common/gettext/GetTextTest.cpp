@@ -1,4 +1,5 @@
-// Catalogue install and lookup: language choice, file choice, passthrough for Japanese, empty texts.
+// Catalogue install and lookup: language choice, file choice, passthrough for Japanese, and the fallback of
+// a missing or empty entry to English, then to the source text.
 #include "common/gettext/GetText.hpp"
 
 #include <gtest/gtest.h>
@@ -82,18 +83,42 @@ TEST_F(GetTextTest, OtherLanguagesUseTheirOwnCatalogueElseEnglish) {
     EXPECT_EQ(GetText::info().at("content-type"), " text/plain; charset=ISO-8859-1");
 }
 
-TEST_F(GetTextTest, MissingTextsAndMissingCataloguesShowEmpty) {
-    GetText::initFromBytes("en", catalogue("Pass"));
-    EXPECT_EQ(_("パス"), "Pass");
-    EXPECT_EQ(_("ない"), "");
+TEST_F(GetTextTest, MissingOrEmptyEntriesFallBackToEnglishThenToTheSourceText) {
+    // A partial third-language catalogue: one text translated, one left empty, the title missing.
+    MoBuilder partial;
+    partial.add("", "Content-Type: text/plain; charset=UTF-8\n").add("パス", "Passe").add("{0}位", "");
+    MoBuilder english;
+    english.add("", "Content-Type: text/plain; charset=UTF-8\n")
+        .add("パス", "Pass")
+        .add("{0}位", "Place {0}")
+        .add("タイトル", "Title");
+    writeFile(mDir / "en.mo", english.build());
+    writeFile(mDir / "fr.mo", partial.build());
+    GetText::init("fr", mDir.string());
+    ASSERT_TRUE(GetText::hasCatalogue());
+    const struct {
+        const char* id;
+        const char* shown;
+    } cases[] = {
+        {"パス", "Passe"},                 // the language's own entry
+        {"{0}位", "Place {0}"},            // empty there: English
+        {"タイトル", "Title"},             // missing there: English
+        {"どこにもない", "どこにもない"},  // in neither: the source text
+        {"  ", ""},                        // blank-only spacing stays empty outside Japanese
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(_(c.id), c.shown) << c.id;
 
+    // The same from bytes in memory; and English alone falls back to the source text.
+    GetText::initFromBytes("fr", partial.build(), english.build());
+    EXPECT_EQ(_("タイトル"), "Title");
     GetText::initFromBytes("en", MoBuilder().build());  // N = 0: installed but empty
     EXPECT_TRUE(GetText::hasCatalogue());
-    EXPECT_EQ(_("パス"), "");
+    EXPECT_EQ(_("パス"), "パス");
 
     GetText::init("en", (mRoot / "no-such-folder").string());
     EXPECT_FALSE(GetText::hasCatalogue());
-    EXPECT_EQ(_("パス"), "");
+    EXPECT_EQ(_("パス"), "パス");
 }
 
 TEST_F(GetTextTest, DamagedCatalogueInstallsNothingAndDropsTheEarlierOne) {
@@ -103,14 +128,15 @@ TEST_F(GetTextTest, DamagedCatalogueInstallsNothingAndDropsTheEarlierOne) {
     damaged.resize(damaged.size() - 1);
     GetText::initFromBytes("en", damaged);
     EXPECT_FALSE(GetText::hasCatalogue());
-    EXPECT_EQ(_("パス"), "");
+    EXPECT_EQ(_("パス"), "パス");
     EXPECT_TRUE(GetText::info().empty());
 
-    // A damaged file of the device's language is not replaced by English.
+    // A damaged file of the device's language is not installed; its texts come from English.
     writeFile(mDir / "en.mo", catalogue("Pass"));
     writeFile(mDir / "fr.mo", "not a catalogue");
     GetText::init("fr", mDir.string());
     EXPECT_FALSE(GetText::hasCatalogue());
+    EXPECT_EQ(_("パス"), "Pass");
 }
 
 TEST_F(GetTextTest, TheBuiltEnglishCatalogueInstalls) {

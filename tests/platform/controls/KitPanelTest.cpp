@@ -238,5 +238,42 @@ TEST_F(KitPanel, TheNavigatorSlidesBetweenScreensAndKeepsThemAsBuilt) {
     EXPECT_FLOAT_EQ(main().list->controlHeight(), 600 - Theme::HEADER_HEIGHT);
 }
 
+TEST_F(KitPanel, ABackEventSlidesBackAlsoWhenTheNavigatorBeganOnItsScreen) {
+    // Opened straight on the rule screen: its back arrow must still bring the main screen in from the
+    // left, and the main screen's forward arrow the rule screen from the right, every time.
+    stage->removeChild(drawers.get());
+    int mainBuilt = 0, ruleBuilt = 0;
+    auto help = main().helpIcon->texture();
+    auto nav = std::make_shared<ScreenNavigator>(theme);
+    nav->addScreen("Main", [&] { return std::make_shared<DemoScreen>(theme, false, help, &mainBuilt); },
+                   {{"showRule", "Rule"}});
+    nav->addScreen("Rule", [&] { return std::make_shared<DemoScreen>(theme, true, help, &ruleBuilt); },
+                   {{"showMain", "Main"}}, {"showMain"});
+    nav->setSize(STAGE_W, STAGE_H);
+    stage->addChild(nav);
+    ASSERT_TRUE(nav->showScreen("Rule"));
+    auto rule = std::static_pointer_cast<PanelScreen>(nav->screen("Rule"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        tap(centreOf(*rule->header().leftItems().front()));  // < 設定
+        step(ScreenNavigator::TRANSITION_SECONDS / 2);
+        auto mainScreen = std::static_pointer_cast<PanelScreen>(nav->screen("Main"));
+        ASSERT_TRUE(mainScreen);
+        EXPECT_LT(mainScreen->x(), 0.0f) << "comes back from the left";
+        EXPECT_GT(rule->x(), 0.0f);
+        step(ScreenNavigator::TRANSITION_SECONDS);
+        ASSERT_EQ(nav->activeScreenName(), "Main");
+
+        tap(centreOf(*mainScreen->header().rightItems().front()));  // ルール >
+        step(ScreenNavigator::TRANSITION_SECONDS / 2);
+        EXPECT_GT(rule->x(), 0.0f) << "comes in from the right";
+        EXPECT_LT(mainScreen->x(), 0.0f);
+        step(ScreenNavigator::TRANSITION_SECONDS);
+        ASSERT_EQ(nav->activeScreenName(), "Rule");
+    }
+    EXPECT_EQ(mainBuilt, 1);
+    EXPECT_EQ(ruleBuilt, 1);
+}
+
 }  // namespace
 }  // namespace talvane

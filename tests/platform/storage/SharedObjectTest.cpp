@@ -4,43 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "StoreFileFixture.hpp"
 #include "platform/storage/StorageDatabase.hpp"
 
-namespace talvane {
+namespace talvane::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-class SharedObjectTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        mRoot = fs::temp_directory_path() /
-                ("talvane-storage-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(mRoot);
-        fs::create_directories(mRoot);
-        mPath = (mRoot / "stores.db").string();
-        SharedObject::setLocation(mPath);
-    }
-    void TearDown() override {
-        SharedObject::setLocation(":memory:");
-        fs::remove_all(mRoot);
-    }
-
-    // Stores a raw record text under name, as a damaged or older file might hold it.
-    void putRaw(const std::string& name, const std::string& record) {
-        StorageDatabase db(mPath);
-        ASSERT_TRUE(db.write(name, record)) << db.lastError();
-    }
-
-    fs::path mRoot;
-    std::string mPath;
-};
+using SharedObjectTest = StoreFileTest;
 
 TEST_F(SharedObjectTest, RecordSurvivesReopeningTheFile) {
     auto rule = SharedObject::getLocal("Rule");
@@ -80,7 +51,7 @@ TEST_F(SharedObjectTest, ClearRemovesTheRecordFromTheFile) {
     EXPECT_TRUE(SharedObject::getLocal("Save")->isEmpty());
 }
 
-TEST_F(SharedObjectTest, GarbledOrNonObjectRecordsReadAsEmptyStores) {
+TEST_F(SharedObjectTest, GarbledOrNonObjectRecordsReadAsEmptyStoresAndAreKeptAside) {
     const char* records[] = {"",         "{",    "{\"mDic\": ", "not json",           "[1, 2, 3]", "42",
                              "\"text\"", "null", "true",        "{\"a\":1} trailing", "\xFF\xFE{}"};
     for (const char* record : records) {
@@ -94,6 +65,14 @@ TEST_F(SharedObjectTest, GarbledOrNonObjectRecordsReadAsEmptyStores) {
         ASSERT_TRUE(score->flush()) << record;
         SharedObject::setLocation(mPath);
         EXPECT_EQ(SharedObject::getLocal("Score")->data()["mDic"]["best"], 7) << record;
+    }
+    // Each unusable text was copied, byte for byte, before the new record replaced it.
+    SharedObject::setLocation(":memory:");
+    const auto copies = kept(mPath);
+    ASSERT_EQ(copies.size(), std::size(records));
+    for (size_t i = 0; i < copies.size(); ++i) {
+        EXPECT_EQ(copies[i].name, "Score");
+        EXPECT_EQ(copies[i].record, records[i]);
     }
 }
 
@@ -129,18 +108,30 @@ TEST_F(SharedObjectTest, UnwritableLocationAnswersFalseWithoutCrashing) {
     }
 }
 
-TEST_F(SharedObjectTest, FileThatIsNotADatabaseIsKeptAsideAndTheStoresStartAnew) {
-    const std::string junk = "this is not an SQLite database, but someone's file";
-    std::ofstream(mPath, std::ios::binary | std::ios::trunc) << junk;
-    SharedObject::setLocation(mPath);
-    auto rule = SharedObject::getLocal("Rule");
-    EXPECT_TRUE(rule->isEmpty());
-    rule->data()["mDic"] = {{"passLimit", 3}};
-    EXPECT_TRUE(rule->flush());
-    std::ifstream in(mPath + ".damaged", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
-    SharedObject::setLocation(mPath);
-    EXPECT_EQ(SharedObject::getLocal("Rule")->data()["mDic"]["passLimit"], 3);
+// Each damaged file goes aside under the next free number with its WAL files, and no earlier copy is touched.
+TEST_F(SharedObjectTest, FilesThatAreNotDatabasesAreKeptAsideUnderNewNumbers) {
+    const std::string junk[] = {"this is not an SQLite database, but someone's file",
+                                std::string("SQLite format 3\0", 16) + std::string(4080, '\x7f')};
+    writeBytes(mPath + "-wal", "a WAL that belongs to the damaged file");
+    for (int round = 0; round < 2; ++round) {
+        SharedObject::setLocation(":memory:");
+        writeBytes(mPath, junk[round]);
+        SharedObject::setLocation(mPath);
+        auto rule = SharedObject::getLocal("Rule");
+        EXPECT_TRUE(rule->isEmpty());
+        rule->data()["mDic"] = {{"passLimit", round}};
+        EXPECT_TRUE(rule->flush());
+        EXPECT_EQ(StorageStatus::keptAside().size(), 1u);
+        EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::OK);
+        SharedObject::setLocation(mPath);
+        EXPECT_EQ(SharedObject::getLocal("Rule")->data()["mDic"]["passLimit"], round);
+    }
+    SharedObject::setLocation(":memory:");
+    EXPECT_TRUE(bytes(mPath + ".damaged-1") == junk[0]);
+    EXPECT_EQ(bytes(mPath + ".damaged-1-wal"), "a WAL that belongs to the damaged file");
+    EXPECT_TRUE(bytes(mPath + ".damaged-2") == junk[1]);
+    EXPECT_EQ(otherFiles(), (std::vector<std::string>{"stores.db.damaged-1", "stores.db.damaged-1-wal",
+                                                      "stores.db.damaged-2"}));
 }
 
 TEST_F(SharedObjectTest, OneObjectPerNameUntilTheLocationChanges) {
@@ -192,4 +183,4 @@ TEST_F(SharedObjectTest, BrokenUtf8InARecordStillFlushes) {
 }
 
 }  // namespace
-}  // namespace talvane
+}  // namespace talvane::test

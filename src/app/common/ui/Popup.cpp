@@ -45,6 +45,17 @@ const Popup::NativeAds& Popup::nativeAds() {
     return shared().ads;
 }
 
+bool Popup::dismissTopModal() {
+    const auto& list = popupList();
+    if (list.empty()) return false;
+    // Kept alive through its own callback, which usually hides it.
+    const std::shared_ptr<Popup> top = list.back();
+    if (!top->isShown() || !top->isModal()) return false;
+    const auto& button = top->cancelButton() ? top->cancelButton() : top->okButton();
+    if (button) button->dispatchEventWith(ButtonCustom::CLICK);
+    return true;
+}
+
 const std::vector<std::shared_ptr<Popup>>& Popup::popupList() {
     return shared().list;
 }

@@ -96,6 +96,9 @@ class Popup : public Sprite {
     static const std::vector<std::shared_ptr<Popup>>& popupList();
     // The dark full-screen rectangle behind a modal popup; null before the first popup is made.
     static const std::shared_ptr<Quad>& backdrop();
+    // The back key's first duty: when the popup on display is modal, presses its cancel button (its OK
+    // button when it has no cancel) and answers true; false when no modal popup is on display.
+    static bool dismissTopModal();
     // Drops the list and the backdrop (tests).
     static void resetShared();
     // The app area's size in logical units (the screen sizing, else the display stage, else 320 x 480).

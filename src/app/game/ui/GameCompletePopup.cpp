@@ -26,7 +26,7 @@ constexpr float SCORE_SIZE = 18.0f;
 constexpr float NOTE_SIZE = 12.0f;
 constexpr float ROW_HEIGHT_RATIO = 1.05f;
 constexpr float NAME_COLUMN_RATIO = 1.5f;
-constexpr float SCORE_X_RATIO = 0.4f;
+constexpr float TOTAL_LABEL_GAP = 4.0f;
 constexpr float UNIT_Y_RATIO = 0.9f;
 constexpr float BUTTON_GAP_RATIO = 1.1f;
 const char* const CLICK_SOUND = "kachi03.mp3";
@@ -84,6 +84,12 @@ GameCompletePopup::GameCompletePopup(const std::string& title, std::vector<std::
     buildButtons();
     for (const auto& area : {mTitleArea, mRanksArea, mScoreArea, mShareArea, mButtonArea})
         addChild(area);
+    // The board under the result must not compete with it: a shade over the table, and a darker panel.
+    background()->setAlpha(PANEL_ALPHA);
+    mShade = std::make_shared<Quad>(appWidth(), appHeight(), 0x000000);
+    mShade->setAlpha(SHADE_ALPHA);
+    mShade->setTouchable(false);
+    addChildAt(mShade, 0);
 }
 
 std::shared_ptr<GameCompletePopup> GameCompletePopup::forGame(const RecvDataSubGameInfo& info,
@@ -146,17 +152,23 @@ void GameCompletePopup::buildRanks(const std::vector<std::string>& ranks,
 void GameCompletePopup::buildScore() {
     mScoreField = makeResultText(formatScore(mScore), SCORE_SIZE);
     mUnitField = makeResultText(_("点"), NOTE_SIZE);
+    // The points are the running total of every game, not this game's.
+    mTotalLabelField = makeResultText(_("累計"), NOTE_SIZE);
     mStreakField =
         makeResultText(mStreak > 0 ? TextFormat::format(_("{0}連勝中！！"), {std::to_string(mStreak)}) : "",
                        NOTE_SIZE, NOTE_COLOR);
     mRecordField = makeResultText(mIsNewBest ? _("スコア記録更新！！") : "", NOTE_SIZE, NOTE_COLOR);
     mRecordField->setVisible(mIsNewBest);
-    for (const auto& f : {mScoreField, mUnitField, mStreakField, mRecordField})
+    for (const auto& f : {mTotalLabelField, mScoreField, mUnitField, mStreakField, mRecordField})
         mScoreArea->addChild(f);
 
     const float scoreW = mScoreField->width(), scoreH = mScoreField->height();
-    const float w = std::max({scoreW, mUnitField->width(), mStreakField->width(), mRecordField->width()});
-    mScoreField->setX(SCORE_X_RATIO * (w - scoreW));
+    const float labelW = mTotalLabelField->width() + TOTAL_LABEL_GAP;
+    const float lineW = labelW + scoreW + mUnitField->width();
+    const float w = std::max({lineW, mStreakField->width(), mRecordField->width()});
+    mTotalLabelField->setX((w - lineW) / 2.0f);
+    mTotalLabelField->setY(UNIT_Y_RATIO * (scoreH - mTotalLabelField->height()));
+    mScoreField->setX(mTotalLabelField->x() + labelW);
     mScoreField->setY(0.0f);
     mUnitField->setX(mScoreField->x() + scoreW);
     mUnitField->setY(UNIT_Y_RATIO * (scoreH - mUnitField->height()));
@@ -249,6 +261,10 @@ float GameCompletePopup::fittedOffsetY(float offsetY, float panelHeight, float a
 void GameCompletePopup::show(float offsetY, std::shared_ptr<DisplayObjectContainer> parent) {
     recalcLayout();
     Popup::show(fittedOffsetY(offsetY, background()->rectHeight(), appHeight()), std::move(parent));
+    // The shade covers the whole app area from the popup's own top-left corner.
+    mShade->setRectSize(appWidth(), appHeight());
+    mShade->setX(pivotX() - x());
+    mShade->setY(pivotY() - y());
 }
 
 std::string GameCompletePopup::shareMessage() const {

@@ -11,6 +11,7 @@
 
 #include "common/ui/ButtonCustom.hpp"
 #include "common/ui/Popup.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
 
@@ -32,6 +33,10 @@ class GameCompletePopup : public Popup {
     static constexpr float SHARE_BUTTON_SIZE = 32.0f;
     static constexpr float SHARE_BUTTON_STEP = 64.0f;
     static constexpr uint32_t NOTE_COLOR = 0xFFFF00;
+    // The panel is darker than other popups' so its rows read over a busy table, and a shade over the
+    // rest of the app area keeps the grid and the seats' labels behind the result.
+    static constexpr float PANEL_ALPHA = 0.88f;
+    static constexpr float SHADE_ALPHA = 0.6f;
     // Where the table shows the popup: this fraction of the app area's height.
     static constexpr float SHOW_OFFSET_Y = 0.45f;
     // The share buttons, by name; each uses the texture "<name>_button" of the main assets.
@@ -102,6 +107,10 @@ class GameCompletePopup : public Popup {
     const std::vector<std::shared_ptr<TextField>>& nameFields() const { return mNameFields; }
     const std::shared_ptr<TextField>& scoreField() const { return mScoreField; }
     const std::shared_ptr<TextField>& unitField() const { return mUnitField; }
+    // "累計" before the score: the points are the running total.
+    const std::shared_ptr<TextField>& totalLabelField() const { return mTotalLabelField; }
+    // The shade over the app area, below the panel; placed by show().
+    const std::shared_ptr<Quad>& shade() const { return mShade; }
     const std::shared_ptr<TextField>& streakField() const { return mStreakField; }
     const std::shared_ptr<TextField>& recordField() const { return mRecordField; }
     // The share button of that name; null when its texture was missing.
@@ -123,7 +132,8 @@ class GameCompletePopup : public Popup {
     int mStreak = 0;
     std::shared_ptr<Sprite> mTitleArea, mRanksArea, mScoreArea, mShareArea, mButtonArea;
     std::vector<std::shared_ptr<TextField>> mRankFields, mNameFields;
-    std::shared_ptr<TextField> mScoreField, mUnitField, mStreakField, mRecordField;
+    std::shared_ptr<TextField> mScoreField, mUnitField, mStreakField, mRecordField, mTotalLabelField;
+    std::shared_ptr<Quad> mShade;
     std::vector<std::pair<std::string, std::shared_ptr<ButtonCustom>>> mShareButtons;
 };
 

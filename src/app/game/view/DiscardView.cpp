@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "common/Common.hpp"
+
 #include "game/view/CardString.hpp"
 
 namespace talvane {
@@ -87,7 +89,41 @@ Point DiscardView::getCardPosition(const std::string& cardStr, bool isGlobal) co
     return isGlobal ? localToGlobal(local) : local;
 }
 
+void DiscardView::markLastPlayed(const std::vector<std::string>& cardStrs) {
+    for (const auto& plate : mMarkPlates)
+        plate->removeFromParent();
+    mMarked.clear();
+    std::size_t used = 0;
+    for (const std::string& str : cardStrs) {
+        auto card = getCard(str.substr(0, 3));
+        if (!card || card->parent() != this) continue;
+        if (used == mMarkPlates.size()) {
+            auto plate = std::make_shared<Quad>(SLOT_WIDTH + 2 * MARK_MARGIN, SLOT_HEIGHT + 2 * MARK_MARGIN,
+                                                MARK_COLOR);
+            plate->setAlpha(MARK_ALPHA);
+            plate->setCornerRadius(MARK_MARGIN * 1.5f);
+            plate->setTouchable(false);
+            Common::setPivot(plate, 0.5f, 0.5f);
+            mMarkPlates.push_back(plate);
+        }
+        const auto& plate = mMarkPlates[used++];
+        // A soft plate just larger than the card, right under it.
+        plate->setX(card->x());
+        plate->setY(card->y());
+        addChildAt(plate, getChildIndex(card.get()));
+        mMarked.push_back(card);
+    }
+}
+
+bool DiscardView::isMarked(const std::string& cardStr) const {
+    auto card = getCard(cardStr.substr(0, 3));
+    return card && std::find(mMarked.begin(), mMarked.end(), card) != mMarked.end();
+}
+
 void DiscardView::reset() {
+    mMarked.clear();
+    for (const auto& plate : mMarkPlates)
+        plate->removeFromParent();
     for (const auto& card : mCards) {
         card->reset();
         card->removeFromParent();

@@ -41,6 +41,14 @@ class DiscardView : public Sprite {
     Point getCardPosition(const std::string& cardStr, bool isGlobal = false) const;
     // Every grid card reset and taken off the grid.
     void reset();
+    // Marks the cards of the play that just landed with a soft plate under each and takes the mark off the
+    // ones marked before, so a player sees what the last seat put down. `cardStrs` as in a play's reply.
+    void markLastPlayed(const std::vector<std::string>& cardStrs);
+    bool isMarked(const std::string& cardStr) const;
+    // The mark: a warm yellow plate, this much larger than a slot on each side (grid units).
+    static constexpr uint32_t MARK_COLOR = 0xFFD54A;
+    static constexpr float MARK_ALPHA = 0.85f;
+    static constexpr float MARK_MARGIN = 4.0f;
 
     const std::array<int, 4>& suits() const { return sSuits; }
     // Row of a suit in the grid; -1 for the Joker suit or an unknown one.
@@ -50,6 +58,8 @@ class DiscardView : public Sprite {
   private:
     std::array<int, 4> sSuits = DEFAULT_SUITS;
     std::vector<std::shared_ptr<CardSmallView>> mCards;  // S01..D13, J01, J02
+    std::vector<std::shared_ptr<CardSmallView>> mMarked;
+    std::vector<std::shared_ptr<Quad>> mMarkPlates;
     std::shared_ptr<Quad> mSizeRect;
     std::shared_ptr<Sprite> mSlots;  // faint slot marks under the cards
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ class GameViewHost {
     virtual std::shared_ptr<Texture> getTexture(const std::string& name) = 0;
     // The card views; null until the host has made them.
     virtual CardViewManager* getCardViewManager() = 0;
+    // The height of the host's bar across the top of the table (units): the top seats move down by half of
+    // it, and no label is placed under it.
+    virtual float getTopBarHeight() const { return 0.0f; }
+    // The rules' pass limit (PASS_UNLIMITED for none); none when the host cannot tell, and the seats then
+    // show their pass count alone.
+    static constexpr int PASS_UNLIMITED = -1;
+    virtual std::optional<int> getPassLimit() { return std::nullopt; }
 };
 
 }  // namespace talvane

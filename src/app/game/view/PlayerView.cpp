@@ -1,6 +1,7 @@
 // PlayerView: dealing cards into a seat, the hand arc, the label's place and the turn glow.
 #include "game/view/PlayerView.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -31,6 +32,7 @@ void PlayerView::setPlayerInfo(const PlayerPublicView& info) {
     mRank = info.rank;
     mPassCounter = info.passCounter;
     mType = info.type;
+    mPlayerInfoView->setPassLimit(mHost.getPassLimit());
     mPlayerInfoView->updateInfo(mName, mPassCounter);
 }
 
@@ -105,12 +107,19 @@ std::vector<CardAnimationParam> PlayerView::calcLayoutCards() {
         move.mToScaleY = card->getOrigScaleY();
         move.mToRotation = place.rotation;
         moves.push_back(move);
-        // The unscaled height of the card's images decides how far a selected card rises.
-        const float h = card->getBounds(card.get()).height;
+        // A selected card rises by a share of its height on the table, whatever its images' pixel size.
         card->mUnSelectedX = place.x;
         card->mUnSelectedY = place.y;
         card->mSelectedX = place.x * 1.05f;
-        card->mSelectedY = place.y - 0.24f * h;
+        card->mSelectedY = place.y - RAISE * CARD_H;
+        // A raised card at either end of the hand stays inside the table: the seat sits on the table's
+        // middle line, so its x is the table's half width.
+        if (isHuman() && scaleX() > 0.0f && x() > 0.0f) {
+            const float halfWide = 0.5f * CARD_W * std::cos(place.rotation) +
+                                   0.5f * CARD_H * std::fabs(std::sin(place.rotation));
+            const float limit = (x() - RAISED_MARGIN) / scaleX() - halfWide;
+            if (limit > 0.0f) card->mSelectedX = std::clamp(card->mSelectedX, -limit, limit);
+        }
     }
     return moves;
 }
@@ -153,10 +162,28 @@ void PlayerView::showPlayerViewInfo(int playersNum) {
     } else if (near(std::fabs(rotation()), PI) && playersNum < 7) {
         p.x *= -1.0f;
     }
-    info.setX(p.x);
-    info.setY(p.y);
     info.setRotation(-rotation());
     info.centrePivot();
+    if (isHuman()) {
+        // Above the highest a raised card under the label reaches, for any hand up to this one, so a
+        // raised card never lies over the name and pass count.
+        const float halfW = 0.5f * info.width(), labelLeft = p.x - halfW, labelRight = p.x + halfW;
+        float top = p.y + 0.5f * info.height() + LABEL_GAP;
+        const int most = std::max(FULL_HAND, static_cast<int>(mCards.size()));
+        for (int n = 1; n <= most; ++n) {
+            for (int i = 0; i < n; ++i) {
+                const HandPlace place = calcHandPlace(i, n, scaleX(), true);
+                const float c = std::cos(place.rotation), s = std::fabs(std::sin(place.rotation));
+                const float wide = 0.5f * (CARD_W * c + CARD_H * s), tall = 0.5f * (CARD_H * c + CARD_W * s);
+                const float x = place.x * 1.05f;
+                if (x + wide < labelLeft || x - wide > labelRight) continue;
+                top = std::min(top, place.y - RAISE * CARD_H - tall);
+            }
+        }
+        p.y = std::min(p.y, top - 0.5f * info.height() - LABEL_GAP);
+    }
+    info.setX(p.x);
+    info.setY(p.y);
     info.setVisible(true);
     addChild(mPlayerInfoView);
 }

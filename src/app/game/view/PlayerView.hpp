@@ -26,6 +26,15 @@ class PlayerView : public Sprite {
     static constexpr float ARC_RADIUS = 250.0f;
     static constexpr float ARC_X = ARC_RADIUS * 1.25f;
     static constexpr float ARC_Y = ARC_RADIUS * 0.7f;
+    // A selected card rises by this share of its height on the table (CARD_H).
+    static constexpr float RAISE = 0.24f;
+    // A card's size in seat units, and the hand the human's label is placed for.
+    static constexpr float CARD_W = 60.0f;
+    static constexpr float CARD_H = 90.0f;
+    static constexpr int FULL_HAND = 13;
+    // Gaps (units): a raised card from the table's edge, the human's label from the raised cards.
+    static constexpr float RAISED_MARGIN = 3.0f;
+    static constexpr float LABEL_GAP = 3.0f;
 
     // One card's place in a fanned hand, in seat units; rotation in radians.
     struct HandPlace {
@@ -61,6 +70,7 @@ class PlayerView : public Sprite {
     void reset();
 
     bool isHuman() const { return mType == TYPE_HUMAN; }
+    const std::shared_ptr<PlayerInfoView>& getPlayerInfoView() const { return mPlayerInfoView; }
 
     // Overlap factor of a hand of n cards (fraction of a card width between neighbours).
     static float calcOverlap(int n);

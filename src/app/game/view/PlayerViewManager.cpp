@@ -3,10 +3,15 @@
 #include "game/view/PlayerViewManager.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "common/SoundManager.hpp"
+#include "game/view/CardViewManager.hpp"
+#include "game/view/DiscardView.hpp"
 #include "game/view/GameLayer.hpp"
 #include "game/view/GameViewHost.hpp"
+#include "game/view/layout/LabelPlacer.hpp"
 
 namespace talvane {
 
@@ -107,6 +112,61 @@ void PlayerViewManager::deal(const std::vector<PlayerPublicView>& players, std::
 void PlayerViewManager::showPlayerViewInfo() {
     for (const auto& p : mPlayers)
         p->showPlayerViewInfo(getPlayersNum());
+    // In screen order, each label moves off the ones placed before it (many seats crowd the edges).
+    auto layer = mHost.getGameLayer();
+    if (!layer) return;
+    std::vector<Rectangle> taken;
+    // The grid's slots and the row above it where a Joker nobody took lies: cards land there later, so a
+    // label keeps off them where it can.
+    std::optional<Rectangle> gridBox;
+    if (CardViewManager* cards = mHost.getCardViewManager()) {
+        if (auto grid = cards->getDiscardView()) {
+            const Point a = layer->globalToLocal(grid->localToGlobal(Point{0, -DiscardView::SLOT_HEIGHT}));
+            const Point b = layer->globalToLocal(
+                grid->localToGlobal(Point{DiscardView::GRID_WIDTH, DiscardView::GRID_HEIGHT}));
+            gridBox =
+                Rectangle{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        }
+    }
+    const Rectangle area = tableArea();
+    for (const auto& p : mPlayers) {
+        auto info = p->getPlayerInfoView();
+        if (!info || !info->visible()) continue;
+        const Rectangle box = info->getBounds(layer.get());
+        if (p->isHuman()) {
+            // Placed by its seat over the raised cards' reach; the others keep off it.
+            taken.push_back(box);
+            continue;
+        }
+        std::vector<Rectangle> withGrid = taken;
+        if (gridBox) withGrid.push_back(*gridBox);
+        const auto free = LabelPlacer::freeMove(box, withGrid, area);
+        const Point d = free ? *free : LabelPlacer::clearOf(box, taken, area);
+        if (d.x != 0.0f || d.y != 0.0f) {
+            const Point centre = layer->globalToLocal(p->localToGlobal(Point{info->x(), info->y()}));
+            const Point local = p->globalToLocal(layer->localToGlobal(Point{centre.x + d.x, centre.y + d.y}));
+            info->setX(local.x);
+            info->setY(local.y);
+        }
+        taken.push_back(info->getBounds(layer.get()));
+    }
+}
+
+Rectangle PlayerViewManager::tableArea() const {
+    const Rectangle area = mHost.getGameArea();
+    const float bar = mHost.getTopBarHeight();
+    return Rectangle{area.x, area.y + bar, area.width, std::max(0.0f, area.height - bar)};
+}
+
+std::vector<Rectangle> PlayerViewManager::labelBoxes() const {
+    std::vector<Rectangle> boxes;
+    auto layer = mHost.getGameLayer();
+    if (!layer) return boxes;
+    for (const auto& p : mPlayers) {
+        auto info = p->getPlayerInfoView();
+        if (info && info->visible() && info->parent()) boxes.push_back(info->getBounds(layer.get()));
+    }
+    return boxes;
 }
 
 void PlayerViewManager::setTurn(int playerId) {

@@ -12,6 +12,7 @@
 #include "game/view/PlayerView.hpp"
 #include "game/view/layout/PlayerViewLayout.hpp"
 #include "platform/display/Point.hpp"
+#include "platform/display/Rectangle.hpp"
 #include "playingcards/json/recvData/sub/PlayerPublicView.hpp"
 
 namespace talvane {
@@ -48,6 +49,10 @@ class PlayerViewManager {
     // Deals every record's cards into its seat and runs the sweeps on the shared animation timeline.
     void deal(const std::vector<PlayerPublicView>& players, std::function<void()> onComplete = nullptr);
     void showPlayerViewInfo();
+    // The table where labels may go: the game area below the host's top bar (game layer units).
+    Rectangle tableArea() const;
+    // The seats' name labels on display, in the game layer's units.
+    std::vector<Rectangle> labelBoxes() const;
     void setTurn(int playerId);
     void selectCardAnimation(const std::shared_ptr<CardView>& card, double time = SELECT_ANIMATION_TIME,
                              double delay = 0.0);

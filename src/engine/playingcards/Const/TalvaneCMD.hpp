@@ -26,6 +26,8 @@ class TalvaneCMD {
     static constexpr const char* GET_PLAYERS_INFO = "gpi";
     static constexpr const char* SORT_SELECTED_CARDS_BY_DISCARD_SUIT = "sDs";
     static constexpr const char* GET_CARD_SUITS_ORDERS = "gcso";
+    static constexpr const char* GET_HINT = "hint";
+    static constexpr const char* GET_UNPLAYABLE_REASON = "gUr";
     static constexpr const char* PRINT = "print";
     static constexpr const char* PRINT_TE = "te";
     static constexpr const char* PRINT_RECREATE_TE = "rte";

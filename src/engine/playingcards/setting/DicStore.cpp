@@ -2,6 +2,7 @@
 #include "playingcards/setting/DicStore.hpp"
 
 #include <cmath>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/SharedObject.hpp"
@@ -11,47 +12,109 @@ namespace talvane {
 namespace {
 
 std::string wholeNumberText(double v) {
-    if (std::isfinite(v) && std::fabs(v) < 9.2e18) return std::to_string(static_cast<long long>(std::llround(v)));
+    if (std::isfinite(v) && std::fabs(v) < 9.2e18)
+        return std::to_string(static_cast<long long>(std::llround(v)));
     return "0";
+}
+
+// The value of a whole number given as JSON: an integer, a float without fraction, or a text of decimal
+// digits with an optional sign. Very long numbers come out inexact or infinite, which no range holds.
+std::optional<double> wholeNumber(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return static_cast<double>(v.get<uint64_t>());
+    if (v.is_number_integer()) return static_cast<double>(v.get<int64_t>());
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d) && d == std::floor(d)) return d;
+        return std::nullopt;
+    }
+    if (!v.is_string()) return std::nullopt;
+    const std::string& s = v.get_ref<const std::string&>();
+    size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (!s.empty() && (s[0] == '-' || s[0] == '+')) ++i;
+    if (i == s.size()) return std::nullopt;
+    double x = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        x = x * 10 + (s[i] - '0');
+    }
+    return negative ? -x : x;
 }
 
 }  // namespace
 
 DicStore::DicStore(std::string storeName, std::vector<Key> keys, bool onOffText)
     : mStoreName(std::move(storeName)), mKeys(std::move(keys)), mOnOffText(onOffText) {
-    for (const Key& k : mKeys) mDefaultDic.emplace(k.name, k.defaultValue);
+    for (const Key& k : mKeys)
+        mDefaultDic.emplace(k.name, k.defaultValue);
 }
 
 DicStore::~DicStore() = default;
 
-void DicStore::load() {
-    mStore = SharedObject::getLocal(mStoreName);
+std::string DicStore::readDic(const nlohmann::json& record) {
+    std::string problems;
     mDic.clear();
-    const nlohmann::json& rec = mStore->data();
-    auto it = rec.find("mDic");
-    bool valid = it != rec.end() && it->is_object();
-    if (valid) {
-        for (auto& [k, v] : it->items()) {
-            if (v.is_number()) mDic[k] = v.get<double>();
-        }
-    } else {
+    if (record.empty()) {
         mDic = mDefaultDic;
-        writeRecord();
+    } else if (auto it = record.find("mDic"); it == record.end() || !it->is_object()) {
+        mDic = mDefaultDic;
+        problems = it == record.end() ? "no mDic in the record" : "mDic is not an object";
+    } else {
+        for (auto& [k, v] : it->items()) {
+            if (v.is_number() && std::isfinite(v.get<double>())) {
+                mDic[k] = v.get<double>();
+            } else {
+                problems += (problems.empty() ? "not a number: " : ", ") + k;
+            }
+        }
     }
     refreshCache();
+    return problems;
 }
 
-void DicStore::writeRecord() {
-    nlohmann::json dic = nlohmann::json::object();
-    for (const auto& [k, v] : mDic) {
-        if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15)
-            dic[k] = static_cast<long long>(v);
-        else
-            dic[k] = std::isfinite(v) ? v : 0.0;
-    }
-    mStore->data()["mDic"] = std::move(dic);
-    mStore->flush();
+void DicStore::load() {
+    mStore = SharedObject::getLocal(mStoreName);
+    mRevision = mStore->revision();
+    const std::string problems = readDic(std::as_const(*mStore).data());
+    if (!problems.empty()) mStore->keepAside(problems);
+    // Only a record known to be absent is filled: one that could not be read yet is read later.
+    if (mStore->isEmpty() && mStore->isRead()) update([] { return true; });
+}
+
+void DicStore::syncWithStore() {
+    if (!mStore || mInUpdate || mStore->revision() == mRevision) return;
+    mRevision = mStore->revision();
+    const std::string problems = readDic(std::as_const(*mStore).data());
+    if (!problems.empty()) mStore->keepAside(problems);
+    onChanged("");
+}
+
+bool DicStore::update(const std::function<bool()>& body) {
+    if (mInUpdate) return body();
+    const bool saved = mStore->update([&](nlohmann::json& record) {
+        // A record from the file is read again; when the file could not be read the map stays as it is.
+        if (mStore->revision() != mRevision) {
+            mRevision = mStore->revision();
+            const std::string problems = readDic(record);
+            if (!problems.empty()) mStore->keepAside(problems);
+        }
+        mInUpdate = true;
+        const bool write = body();
+        mInUpdate = false;
+        if (!write) return false;
+        nlohmann::json dic = nlohmann::json::object();
+        for (const auto& [k, v] : mDic) {
+            if (v == std::floor(v) && std::fabs(v) < 9.0e15)
+                dic[k] = static_cast<long long>(v);
+            else
+                dic[k] = v;
+        }
+        record["mDic"] = std::move(dic);
+        return true;
+    });
+    mRevision = mStore->revision();
     refreshCache();
+    return saved;
 }
 
 void DicStore::refreshCache() {
@@ -63,13 +126,17 @@ void DicStore::refreshCache() {
     }
 }
 
-bool DicStore::save() { return mStore && mStore->flush(); }
+bool DicStore::save() {
+    return update([] { return true; });
+}
 
-bool DicStore::isKnownKey(std::string_view key) const { return mDefaultDic.find(key) != mDefaultDic.end(); }
+bool DicStore::isKnownKey(std::string_view key) const {
+    return mDefaultDic.find(key) != mDefaultDic.end();
+}
 
 bool DicStore::isInRange(std::string_view key, double value) const {
     for (const Key& k : mKeys) {
-        if (key == k.name) return !k.range || (value >= k.range->first && value <= k.range->second);
+        if (key == k.name) return value >= k.range.first && value <= k.range.second;
     }
     return true;
 }
@@ -90,25 +157,46 @@ double DicStore::getValue(std::string_view key) const {
 
 bool DicStore::set(std::string_view key, double value) {
     if (!isKnownKey(key)) return false;
-    auto it = mDic.find(key);
-    if (it != mDic.end() && it->second == value) return false;
-    mDic[std::string(key)] = value;
-    writeRecord();
-    onChanged(key);
-    return true;
+    bool changed = false;
+    mLastSetSaved = update([&] {
+        auto it = mDic.find(key);
+        if (it != mDic.end() && it->second == value) return false;
+        mDic[std::string(key)] = value;
+        refreshCache();
+        changed = true;
+        return true;
+    });
+    if (changed) onChanged(key);
+    return changed;
+}
+
+DicStore::SetResult DicStore::setParam(std::string_view key, const nlohmann::json& value) {
+    if (!isKnownKey(key)) return SetResult::UNKNOWN_KEY;
+    const std::optional<double> n = wholeNumber(value);
+    if (!n) return SetResult::NOT_WHOLE_NUMBER;
+    if (!isInRange(key, *n)) return SetResult::OUT_OF_RANGE;
+    if (!set(key, *n)) return SetResult::UNCHANGED;
+    return mLastSetSaved ? SetResult::STORED : SetResult::STORED_NOT_SAVED;
 }
 
 void DicStore::setMany(const std::vector<std::pair<std::string, double>>& values) {
-    for (const auto& [k, v] : values) {
-        if (isKnownKey(k)) mDic[k] = v;
-    }
-    writeRecord();
-    for (const auto& kv : values) onChanged(kv.first);
+    update([&] {
+        for (const auto& [k, v] : values) {
+            if (isKnownKey(k)) mDic[k] = v;
+        }
+        refreshCache();
+        return true;
+    });
+    for (const auto& kv : values)
+        onChanged(kv.first);
 }
 
 void DicStore::resetToDefaults() {
-    mDic = mDefaultDic;
-    writeRecord();
+    update([&] {
+        mDic = mDefaultDic;
+        refreshCache();
+        return true;
+    });
     onChanged("");
 }
 
@@ -127,7 +215,8 @@ std::string DicStore::print(std::string_view key) const {
 
 std::string DicStore::printList() const {
     std::string out;
-    for (const auto& kv : mDic) out += print(kv.first) + "\n";
+    for (const auto& kv : mDic)
+        out += print(kv.first) + "\n";
     return out;
 }
 

@@ -1,9 +1,12 @@
 // Shared mechanics of the three persisted key/value stores (rules, settings, score records):
-// one named store whose record holds the map `mDic`, with defaults and optional value ranges.
+// one named store whose record holds the map `mDic`, with defaults and value ranges. A record, or a field of
+// it, that cannot be used is copied aside before anything replaces it; the usable fields are kept.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,34 +21,55 @@ class DicStore {
     struct Key {
         const char* name;
         double defaultValue;
-        // Inclusive range of accepted values; none when any whole number is accepted.
-        std::optional<std::pair<double, double>> range;
+        // Inclusive range of accepted values.
+        std::pair<double, double> range;
+    };
+    // What a set from a command parameter did.
+    enum class SetResult {
+        STORED,            // stored and written
+        STORED_NOT_SAVED,  // in effect now, but the file could not be written (StorageStatus says why)
+        UNCHANGED,         // the store already held that value
+        UNKNOWN_KEY,
+        NOT_WHOLE_NUMBER,  // not a number, or not a whole one
+        OUT_OF_RANGE,      // a whole number outside the key's range
     };
 
     virtual ~DicStore();
 
-    // Opens the store; an empty (or unreadable) store is filled with the defaults and flushed.
+    // Opens the store. An absent record is filled with the defaults and written; a record, or fields of it,
+    // that cannot be used read as the defaults and are kept aside first.
     void load();
+    // Writes the map as it stands.
     bool save();
     // Stored value; the default when the map lacks the key or holds a value outside the key's range; else 0.
     double getValue(std::string_view key) const;
-    // False for an unknown key or an unchanged value; otherwise stores and flushes.
+    // False for an unknown key or an unchanged value; otherwise stores and writes.
     bool set(std::string_view key, double value);
-    // Stores several values and flushes once: either all reach the file or the store reports failure.
+    // A command parameter: a JSON whole number, or a text of decimal digits with an optional sign; stored
+    // only when in the key's range.
+    SetResult setParam(std::string_view key, const nlohmann::json& value);
+    // Stores several values and writes once: either all reach the file or none does.
     void setMany(const std::vector<std::pair<std::string, double>>& values);
+    // Runs `body` inside one write transaction on the record as the file holds it now: getValue() in `body`
+    // reads the fresh values, and set()/setMany() in it go into the same write. `body` answers whether there
+    // is anything to write. Answers whether the transaction reached the file.
+    bool update(const std::function<bool()>& body);
     bool isKnownKey(std::string_view key) const;
-    // Whether value lies in the key's range (true for keys without a range).
+    // Whether value lies in the key's range (true for unknown keys).
     bool isInRange(std::string_view key, double value) const;
     void resetToDefaults();
     std::string print(std::string_view key) const;
     std::string printList() const;
+    // Takes the record again when the file replaced it since (a first read after the file was busy).
+    void syncWithStore();
 
   protected:
     DicStore(std::string storeName, std::vector<Key> keys, bool onOffText);
     virtual void onChanged(std::string_view /*key*/) {}
     // The translated line prefix for a key that is not in the table.
     virtual std::string missingKeyText() const = 0;
-    void writeRecord();
+    // mDic from a record, field by field; the problems found, or empty.
+    std::string readDic(const nlohmann::json& record);
     void refreshCache();
 
     std::string mStoreName;
@@ -56,6 +80,11 @@ class DicStore {
     std::shared_ptr<SharedObject> mStore;
     // getValue of each key of mKeys, in the same order; refreshed at every change.
     std::vector<double> mCache;
+    // The store's revision mDic was read at.
+    unsigned mRevision = 0;
+    bool mInUpdate = false;
+    // Whether the last set reached the file.
+    bool mLastSetSaved = true;
 };
 
 }  // namespace talvane

@@ -19,6 +19,8 @@ Rule& Rule::i() {
     if (!r) {
         r.reset(new Rule());
         r->load();
+    } else {
+        r->syncWithStore();
     }
     return *r;
 }

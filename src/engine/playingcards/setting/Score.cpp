@@ -1,4 +1,4 @@
-// Score keys; all default to 0 and accept any number.
+// Score keys; all default to 0 and hold whole numbers from 0 to 2^53 - 1 (exact in a 64-bit real).
 #include "playingcards/setting/Score.hpp"
 
 #include <memory>
@@ -8,6 +8,8 @@
 namespace talvane {
 
 namespace {
+constexpr std::pair<double, double> RANGE{0.0, 9007199254740991.0};
+
 std::unique_ptr<Score>& instance() {
     static std::unique_ptr<Score> s;
     return s;
@@ -19,6 +21,8 @@ Score& Score::i() {
     if (!s) {
         s.reset(new Score());
         s->load();
+    } else {
+        s->syncWithStore();
     }
     return *s;
 }
@@ -28,19 +32,19 @@ void Score::resetInstance() { instance().reset(); }
 Score::Score()
     : DicStore("Score",
                {
-                   {TOTAL_SCORE, 0, std::nullopt},
-                   {TOTAL_SCORE_BEST, 0, std::nullopt},
-                   {IS_TOTAL_SCORE_UPDATING, 0, std::nullopt},
-                   {GAME_COMPLETE_NUM, 0, std::nullopt},
-                   {WINNING_RATE, 0, std::nullopt},
-                   {WINNING_RATE_CONTAIN_SECOND, 0, std::nullopt},
-                   {MAX_FIRST_RENZOKU_NUM, 0, std::nullopt},
-                   {CURRENT_FIRST_RENZOKU_NUM, 0, std::nullopt},
-                   {FIRST_NUM, 0, std::nullopt},
-                   {SECOND_NUM, 0, std::nullopt},
-                   {NORMAL_NUM, 0, std::nullopt},
-                   {LAST2_NUM, 0, std::nullopt},
-                   {LAST1_NUM, 0, std::nullopt},
+                   {TOTAL_SCORE, 0, RANGE},
+                   {TOTAL_SCORE_BEST, 0, RANGE},
+                   {IS_TOTAL_SCORE_UPDATING, 0, RANGE},
+                   {GAME_COMPLETE_NUM, 0, RANGE},
+                   {WINNING_RATE, 0, RANGE},
+                   {WINNING_RATE_CONTAIN_SECOND, 0, RANGE},
+                   {MAX_FIRST_RENZOKU_NUM, 0, RANGE},
+                   {CURRENT_FIRST_RENZOKU_NUM, 0, RANGE},
+                   {FIRST_NUM, 0, RANGE},
+                   {SECOND_NUM, 0, RANGE},
+                   {NORMAL_NUM, 0, RANGE},
+                   {LAST2_NUM, 0, RANGE},
+                   {LAST1_NUM, 0, RANGE},
                },
                false) {}
 

@@ -1,6 +1,7 @@
 // Setting keys, defaults and ranges.
 #include "playingcards/setting/Setting.hpp"
 
+#include <cstdint>
 #include <memory>
 
 #include "common/gettext/GetText.hpp"
@@ -19,6 +20,8 @@ Setting& Setting::i() {
     if (!s) {
         s.reset(new Setting());
         s->load();
+    } else {
+        s->syncWithStore();
     }
     return *s;
 }
@@ -30,7 +33,7 @@ Setting::Setting()
                {
                    {PLAYER_NUM, 4, std::make_pair(2.0, 8.0)},
                    {GAME_SPEED, 100, std::make_pair(90.0, 300.0)},
-                   {CPU_LEVEL, 1, std::nullopt},
+                   {CPU_LEVEL, 1, std::make_pair(1.0, 2.0)},
                    {SOUND_EFFECTS_VOLUME, 100, std::make_pair(0.0, 100.0)},
                    {AUTO_PASS, 0, std::make_pair(0.0, 1.0)},
                    {GAME_SKIP, 0, std::make_pair(0.0, 1.0)},

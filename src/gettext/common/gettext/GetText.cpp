@@ -44,6 +44,8 @@ bool readFile(const std::filesystem::path& path, std::string& out) {
 struct GetText::State {
     std::string language = "ja";
     std::shared_ptr<std::map<std::string, std::string>> translations;
+    // The English catalogue behind the language's own; may be the same map as `translations`.
+    std::shared_ptr<std::map<std::string, std::string>> english;
     std::map<std::string, std::string> info;
     std::string charset;
 };
@@ -56,10 +58,16 @@ GetText::State& GetText::state() {
 void GetText::install(const std::string& moBytes) {
     State& s = state();
     Parser::Result parsed = Parser::parse(moBytes);
-    if (!parsed.ok) return;  // No catalogue: every lookup answers the empty text.
+    if (!parsed.ok) return;  // No catalogue of the language: lookups fall back.
     s.translations = std::make_shared<std::map<std::string, std::string>>(std::move(parsed.translation));
     s.info = std::move(parsed.info);
     s.charset = std::move(parsed.charset);
+}
+
+void GetText::installEnglish(const std::string& moBytes) {
+    Parser::Result parsed = Parser::parse(moBytes);
+    if (!parsed.ok) return;
+    state().english = std::make_shared<std::map<std::string, std::string>>(std::move(parsed.translation));
 }
 
 void GetText::init(const std::string& lang, const std::string& catalogueDir) {
@@ -67,29 +75,36 @@ void GetText::init(const std::string& lang, const std::string& catalogueDir) {
     state().language = lang;
     if (lang == "ja") return;
     const std::filesystem::path dir(catalogueDir);
+    std::string english;
+    const bool hasEnglish = readFile(dir / "en.mo", english);
+    if (hasEnglish) installEnglish(english);
     std::string bytes;
-    if (isPlainLanguageCode(lang) && readFile(dir / (lang + ".mo"), bytes)) {
+    if (lang != "en" && isPlainLanguageCode(lang) && readFile(dir / (lang + ".mo"), bytes)) {
         install(bytes);
-    } else if (readFile(dir / "en.mo", bytes)) {
-        install(bytes);
+    } else if (hasEnglish) {
+        install(english);
     }
 }
 
-void GetText::initFromBytes(const std::string& lang, const std::string& moBytes) {
+void GetText::initFromBytes(const std::string& lang, const std::string& moBytes,
+                            const std::string& englishMoBytes) {
     reset();
     state().language = lang;
     if (lang == "ja") return;
+    if (!englishMoBytes.empty()) installEnglish(englishMoBytes);
     install(moBytes);
 }
 
 std::string GetText::_(const std::string& id) {
     const State& s = state();
     if (s.language == "ja") return id;
-    if (s.translations) {
-        auto it = s.translations->find(id);
-        if (it != s.translations->end()) return it->second;
+    for (const auto* catalogue : {s.translations.get(), s.english.get()}) {
+        if (!catalogue) continue;
+        auto it = catalogue->find(id);
+        if (it != catalogue->end() && !it->second.empty()) return it->second;
     }
-    return std::string();
+    if (id.find_first_not_of(' ') == std::string::npos) return std::string();
+    return id;
 }
 
 const std::string& GetText::language() {

@@ -1,5 +1,5 @@
 // Process-wide message catalogue: Japanese source texts, translated through an MO catalogue on
-// devices whose language is not Japanese.
+// devices whose language is not Japanese, with the English catalogue and then the source text behind it.
 #pragma once
 
 #include <map>
@@ -10,19 +10,23 @@ namespace talvane {
 
 class GetText {
   public:
-    // Stores the language and installs the catalogue "<lang>.mo" (else "en.mo") from catalogueDir;
-    // "ja" reads nothing. A language that is not a plain code (letters, digits, '_', '-') takes "en.mo".
-    // A missing or damaged catalogue installs nothing; lookups then answer the empty text.
-    // Any earlier catalogue is dropped first.
+    // Stores the language and installs the catalogue "<lang>.mo" (else "en.mo") from catalogueDir, and
+    // "en.mo" as the fallback; "ja" reads nothing. A language that is not a plain code (letters, digits,
+    // '_', '-') takes "en.mo". A missing or damaged catalogue installs nothing. Any earlier catalogue is
+    // dropped first.
     static void init(const std::string& lang, const std::string& catalogueDir);
-    // Installs a catalogue from bytes already in memory (same rules as init).
-    static void initFromBytes(const std::string& lang, const std::string& moBytes);
+    // Installs catalogues from bytes already in memory (same rules as init): `moBytes` for the language,
+    // `englishMoBytes` (may be empty) as the fallback.
+    static void initFromBytes(const std::string& lang, const std::string& moBytes,
+                              const std::string& englishMoBytes = std::string());
 
-    // The text to show for id: id itself for "ja", the translation when the catalogue holds one,
-    // otherwise the empty text.
+    // The text to show for id: id itself for "ja"; otherwise the language's non-empty translation, else
+    // the English one, else id itself. An id made only of blanks (spacing that balances Japanese
+    // punctuation) falls back to the empty text instead, as the English catalogue leaves such texts out.
     static std::string _(const std::string& id);
 
     static const std::string& language();
+    // Whether the language's own catalogue (or English standing in for it) is installed.
     static bool hasCatalogue();
     static const std::map<std::string, std::string>& info();
     static const std::string& charset();
@@ -35,6 +39,8 @@ class GetText {
     static State& state();
     // Parses moBytes and keeps its translations, header fields and charset; a damaged file keeps none.
     static void install(const std::string& moBytes);
+    // Parses moBytes as the English fallback; a damaged file installs none.
+    static void installEnglish(const std::string& moBytes);
 };
 
 // Forwards to GetText::_.

@@ -18,12 +18,13 @@ ScreenNavigator::~ScreenNavigator() {
                 entry.screen->removeEventListener(type, id);
 }
 
-void ScreenNavigator::addScreen(std::string name, Factory factory,
-                                std::map<std::string, std::string> events) {
+void ScreenNavigator::addScreen(std::string name, Factory factory, std::map<std::string, std::string> events,
+                                std::set<std::string> backEvents) {
     Entry& e = mScreens[std::move(name)];
     if (e.screen) return;  // a built screen is kept as it is
     e.factory = std::move(factory);
     e.events = std::move(events);
+    e.backEvents = std::move(backEvents);
 }
 
 std::shared_ptr<Control> ScreenNavigator::screen(const std::string& name) const {
@@ -45,16 +46,18 @@ std::shared_ptr<Control> ScreenNavigator::build(const std::string& name) {
     if (!e.screen) return nullptr;
     for (const auto& [type, target] : e.events) {
         const std::string to = target;
-        e.listeners.emplace_back(type,
-                                 e.screen->addEventListener(type, [this, to](Event&) { showScreen(to); }));
+        const Slide slide = e.backEvents.count(type) != 0 ? Slide::Back : Slide::Auto;
+        e.listeners.emplace_back(
+            type, e.screen->addEventListener(type, [this, to, slide](Event&) { showScreen(to, slide); }));
     }
     return e.screen;
 }
 
-bool ScreenNavigator::showScreen(const std::string& name) {
+bool ScreenNavigator::showScreen(const std::string& name, Slide slide) {
     if (!hasScreen(name)) return false;
     if (mTransition) {
         mPending = name;
+        mPendingSlide = slide;
         return true;
     }
     if (name == mActive) return false;
@@ -71,9 +74,12 @@ bool ScreenNavigator::showScreen(const std::string& name) {
         mHistory.assign(1, name);
         return true;
     }
-    const bool back = mHistory.size() >= 2 && mHistory[mHistory.size() - 2] == name;
+    const bool shownBefore = mHistory.size() >= 2 && mHistory[mHistory.size() - 2] == name;
+    const bool back = slide == Slide::Back || (slide == Slide::Auto && shownBefore);
     if (back) {
+        // The screen goes back under the current one: it becomes the one shown before, if it was not.
         mHistory.pop_back();
+        if (mHistory.empty() || mHistory.back() != name) mHistory.push_back(name);
     } else {
         mHistory.push_back(name);
     }
@@ -86,19 +92,19 @@ bool ScreenNavigator::showScreen(const std::string& name) {
 
     std::weak_ptr<DisplayObject> weak = weak_from_this();
     auto incoming = std::weak_ptr<Control>(next), outgoing = std::weak_ptr<Control>(current);
-    auto slide = Tween::create(TRANSITION_SECONDS, {.ease = &Ease::quadOut, .onComplete = [this, weak] {
+    auto tween = Tween::create(TRANSITION_SECONDS, {.ease = &Ease::quadOut, .onComplete = [this, weak] {
                                                         if (!weak.expired()) finishTransition();
                                                     }});
     double progress = 0.0;
-    slide->fromTo(TweenProperty{[progress]() { return progress; },
+    tween->fromTo(TweenProperty{[progress]() { return progress; },
                                 [incoming, outgoing, from](double p) {
                                     const float k = static_cast<float>(p);
                                     if (auto n = incoming.lock()) n->setX(from * (1.0f - k));
                                     if (auto o = outgoing.lock()) o->setX(-from * k);
                                 }},
                   0.0, 1.0);
-    mTransition = slide;
-    slide->play();
+    mTransition = tween;
+    tween->play();
     return true;
 }
 
@@ -114,7 +120,9 @@ void ScreenNavigator::finishTransition() {
     setTouchable(true);
     std::string pending = std::move(mPending);
     mPending.clear();
-    if (!pending.empty() && pending != mActive) showScreen(pending);
+    const Slide pendingSlide = mPendingSlide;
+    mPendingSlide = Slide::Auto;
+    if (!pending.empty() && pending != mActive) showScreen(pending, pendingSlide);
     mFinished = std::move(done);
 }
 

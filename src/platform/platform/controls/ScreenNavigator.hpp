@@ -2,12 +2,14 @@
 // as built for the navigator's life. A screen's events can be mapped to other screens' names. The first
 // screen shows at once; later changes slide over TRANSITION_SECONDS in stack style: a new screen comes in
 // from the right while the old one leaves to the left; going back to the screen shown before the current
-// one slides the other way. Touches are ignored while a slide runs. Slides run on the shared juggler.
+// one slides the other way, and so does an event registered as a back event (a back button's), whichever
+// screen was shown first. Touches are ignored while a slide runs. Slides run on the shared juggler.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,17 +23,22 @@ class ScreenNavigator : public Control {
   public:
     static constexpr double TRANSITION_SECONDS = 0.4;
     using Factory = std::function<std::shared_ptr<Control>()>;
+    // Which way a change slides: Auto goes back when the screen asked for is the one shown before the
+    // current one, forward otherwise.
+    enum class Slide { Auto, Forward, Back };
 
     explicit ScreenNavigator(const Theme& theme);
     ~ScreenNavigator() override;
 
     // Registers (or replaces, if not yet built) a screen. `events` maps event types the screen dispatches
-    // to the names of the screens they show.
-    void addScreen(std::string name, Factory factory, std::map<std::string, std::string> events = {});
+    // to the names of the screens they show; those of `backEvents` always slide back (the screen shown
+    // comes in from the left), as a back-arrow button's should, even when the navigator began on this one.
+    void addScreen(std::string name, Factory factory, std::map<std::string, std::string> events = {},
+                   std::set<std::string> backEvents = {});
     bool hasScreen(const std::string& name) const { return mScreens.count(name) != 0; }
     // Shows the named screen (see above). False for an unknown name, a factory that gave nothing, or the
     // screen already shown; a change asked for during a slide waits for it to end.
-    bool showScreen(const std::string& name);
+    bool showScreen(const std::string& name, Slide slide = Slide::Auto);
 
     const std::string& activeScreenName() const { return mActive; }
     std::shared_ptr<Control> activeScreen() const;
@@ -49,6 +56,7 @@ class ScreenNavigator : public Control {
     struct Entry {
         Factory factory;
         std::map<std::string, std::string> events;
+        std::set<std::string> backEvents;
         std::shared_ptr<Control> screen;
         std::vector<std::pair<std::string, unsigned>> listeners;
     };
@@ -63,6 +71,7 @@ class ScreenNavigator : public Control {
     std::shared_ptr<Tween> mFinished;  // the last slide, kept past its own completion call
     std::shared_ptr<Control> mLeaving;
     std::string mPending;
+    Slide mPendingSlide = Slide::Auto;
 };
 
 }  // namespace talvane

@@ -2,10 +2,13 @@
 #include "platform/display/AssetStore.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace talvane {
 
@@ -27,6 +30,10 @@ bool readAll(const std::string& path, std::string& out) {
     return !in.bad();
 }
 
+bool isImage(const std::string& ext) {
+    return ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp";
+}
+
 bool isAtlasText(const std::string& text) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     return doc.is_object() && doc.contains("frames") && doc["frames"].is_object();
@@ -34,8 +41,71 @@ bool isAtlasText(const std::string& text) {
 
 }  // namespace
 
+struct AssetStore::Decoding {
+    struct Result {
+        std::shared_ptr<TextureSource> source;
+        std::string error;
+    };
+    std::shared_ptr<ImageDecoder> decoder;
+    std::vector<std::string> paths;             // by queue index; empty for files that are not images
+    std::vector<std::promise<Result>> results;  // by queue index
+    std::vector<std::future<Result>> futures;
+    std::vector<std::size_t> order;  // queue indexes of the images, in queue order
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+
+    void work() {
+        for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
+            const std::size_t index = order[i];
+            Result r;
+            r.source = decoder->decode(paths[index], r.error);
+            results[index].set_value(std::move(r));
+        }
+    }
+    ~Decoding() {
+        next = order.size();  // no new pictures; those in progress finish
+        for (auto& t : workers)
+            t.join();
+    }
+};
+
 AssetStore::AssetStore(float scaleFactor, std::shared_ptr<ImageDecoder> decoder)
     : mScale(scaleFactor > 0 ? scaleFactor : 1.0f), mDecoder(std::move(decoder)) {}
+
+AssetStore::~AssetStore() = default;
+
+void AssetStore::startDecoding() {
+    mDecoding.reset();
+    if (!mDecodeAhead || !mDecoder || !mDecoder->threadSafe()) return;
+    auto d = std::make_shared<Decoding>();
+    d->decoder = mDecoder;
+    d->paths.resize(mQueue.size());
+    d->results.resize(mQueue.size());
+    d->futures.resize(mQueue.size());
+    for (std::size_t i = 0; i < mQueue.size(); ++i) {
+        if (!isImage(lowerExtension(mQueue[i].path))) continue;
+        d->paths[i] = mQueue[i].path;
+        d->futures[i] = d->results[i].get_future();
+        d->order.push_back(i);
+    }
+    if (d->order.empty()) return;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto count = std::min<std::size_t>({d->order.size(), MAX_DECODE_THREADS, cores});
+    Decoding* raw = d.get();
+    for (std::size_t t = 0; t < count; ++t)
+        d->workers.emplace_back([raw] { raw->work(); });
+    mDecoding = std::move(d);
+}
+
+bool AssetStore::ready(std::size_t index, bool wait) const {
+    if (!mDecoding || index >= mDecoding->futures.size() || !mDecoding->futures[index].valid()) return true;
+    const auto& f = mDecoding->futures[index];
+    if (wait) {
+        f.wait();
+        return true;
+    }
+    return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 void AssetStore::enqueue(const std::string& path) {
     std::error_code ec;
@@ -73,13 +143,15 @@ void AssetStore::loadQueue(std::function<void(float)> onProgress) {
     mNext = 0;
     mPendingAtlases.clear();
     mLoading = true;
+    startDecoding();
 }
 
 bool AssetStore::advance() {
     if (!mLoading) return false;
     for (int n = 0; n < mPerStep; ++n) {
         if (mNext < mQueue.size()) {
-            loadFile(mQueue[mNext++]);
+            if (!ready(mNext, mWaitForDecoding)) break;
+            loadFile(mNext++);
         } else if (!mPendingAtlases.empty()) {
             // Atlases wait for every image of the queue, so their textures are there whatever the order.
             Item a = mPendingAtlases.front();
@@ -94,6 +166,7 @@ bool AssetStore::advance() {
         mLoading = false;
         mQueue.clear();
         mNext = 0;
+        mDecoding.reset();
     }
     // Keep the callback alive while it runs; it may queue and start the next load.
     auto cb = mOnProgress;
@@ -104,16 +177,26 @@ bool AssetStore::advance() {
 
 void AssetStore::loadAllNow(std::function<void(float)> onProgress) {
     loadQueue(std::move(onProgress));
+    mWaitForDecoding = true;
     while (advance()) {
     }
+    mWaitForDecoding = false;
 }
 
-void AssetStore::loadFile(const Item& item) {
+void AssetStore::loadFile(std::size_t index) {
+    const Item& item = mQueue[index];
     const std::string ext = lowerExtension(item.path);
-    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp") {
+    if (isImage(ext)) {
         ++mDone;
         std::string error;
-        auto src = mDecoder ? mDecoder->decode(item.path, error) : nullptr;
+        std::shared_ptr<TextureSource> src;
+        if (mDecoding && index < mDecoding->futures.size() && mDecoding->futures[index].valid()) {
+            Decoding::Result r = mDecoding->futures[index].get();
+            src = std::move(r.source);
+            error = std::move(r.error);
+        } else if (mDecoder) {
+            src = mDecoder->decode(item.path, error);
+        }
         if (!src) {
             mErrors.push_back(item.path + ": " + (mDecoder ? error : std::string("no image decoder")));
             return;

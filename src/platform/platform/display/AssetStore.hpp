@@ -3,6 +3,9 @@
 // store's scale factor: at factor 2 a 640-pixel image measures 320 units. A missing name gives null.
 // An atlas is a .json file with "frames"; its image is the store's texture of the same base name as the
 // description's "image", or that file next to the description. Other files are byte assets.
+// With decoding ahead on (and a thread-safe decoder), loadQueue() starts decoding every queued image on
+// worker threads at once; the steps on the caller's thread then take the pictures as they are ready (in
+// queue order) and make the textures, so the caller's frames go on while the pictures decode.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +26,13 @@ class AssetStore {
     using Bytes = std::vector<uint8_t>;
 
     AssetStore(float scaleFactor, std::shared_ptr<ImageDecoder> decoder);
+    // Waits for the worker threads of a load in progress.
+    ~AssetStore();
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+
+    // Most worker threads of one load.
+    static constexpr unsigned MAX_DECODE_THREADS = 4;
 
     float scaleFactor() const { return mScale; }
 
@@ -34,10 +44,14 @@ class AssetStore {
 
     // Files loaded by each advance() (at least 1).
     void setFilesPerStep(int n) { mPerStep = n < 1 ? 1 : n; }
+    // Decode the images of the next loadQueue() on worker threads (off by default: every step then
+    // decodes its files itself, which steps driven by a test clock rely on).
+    void setDecodeAhead(bool on) { mDecodeAhead = on; }
     // Starts loading the queue; `onProgress` hears 0..1 after every step and 1 exactly once, at the end.
     void loadQueue(std::function<void(float)> onProgress);
     bool isLoading() const { return mLoading; }
-    // One step: loads the next few files (atlases come last). False once nothing is left to do.
+    // One step: loads the next few files (atlases come last); an image still decoding ends the step early.
+    // False once nothing is left to do.
     bool advance();
     // Loads the whole queue at once.
     void loadAllNow(std::function<void(float)> onProgress = nullptr);
@@ -63,7 +77,12 @@ class AssetStore {
     struct Item {
         std::string path, name;
     };
-    void loadFile(const Item& item);
+    struct Decoding;  // the worker threads of one load and their results
+    // Starts the workers on every image of the queue (thread-safe decoders only).
+    void startDecoding();
+    // False when the file is an image whose picture is not decoded yet (and `wait` is off).
+    bool ready(std::size_t index, bool wait) const;
+    void loadFile(std::size_t index);
     void loadAtlas(const Item& item);
 
     float mScale;
@@ -74,6 +93,9 @@ class AssetStore {
     int mPerStep = 4;
     bool mLoading = false;
     std::function<void(float)> mOnProgress;
+    std::shared_ptr<Decoding> mDecoding;
+    bool mWaitForDecoding = false;
+    bool mDecodeAhead = false;
     std::map<std::string, std::shared_ptr<Texture>> mTextures;
     std::map<std::string, std::shared_ptr<TextureAtlas>> mAtlases;
     std::map<std::string, std::shared_ptr<const Bytes>> mBytes;

@@ -13,6 +13,8 @@ class ImageDecoder {
     virtual ~ImageDecoder() = default;
     // Null with a readable reason in `error` when the file cannot be read or decoded.
     virtual std::shared_ptr<TextureSource> decode(const std::string& path, std::string& error) = 0;
+    // Whether decode may run on several threads at once; stores then decode on worker threads.
+    virtual bool threadSafe() const { return false; }
 };
 
 }  // namespace talvane

@@ -22,6 +22,13 @@ class Stage : public DisplayObjectContainer {
     void setStageSize(float width, float height);
     uint32_t color() const { return mColor; }
     void setColor(uint32_t color);
+    // The colour of the output around the stage's viewport, where the stage does not reach (0xRRGGBB).
+    uint32_t marginColor() const { return mMarginColor; }
+    void setMarginColor(uint32_t color) {
+        if (color == mMarginColor) return;
+        mMarginColor = color;
+        mNeedsRedraw = true;
+    }
 
     // Raised by any visible change in the tree; a renderer clears it after drawing the stage.
     bool needsRedraw() const { return mNeedsRedraw; }
@@ -70,6 +77,7 @@ class Stage : public DisplayObjectContainer {
 
     float mWidth, mHeight;
     uint32_t mColor;
+    uint32_t mMarginColor = 0x000000;
     bool mNeedsRedraw = true;
     std::vector<ActiveTouch> mTouches;
 };

@@ -77,6 +77,10 @@ std::size_t OffscreenCanvas::bakedCount() const {
     return mImpl->renderer ? mImpl->renderer->bakedCount() : 0;
 }
 
+void OffscreenCanvas::setViewport(int x, int y, int width, int height) {
+    mImpl->renderer->setViewport(SDL_Rect{x, y, width, height}, mImpl->scale);
+}
+
 bool OffscreenCanvas::render(Stage& stage, bool force) {
     if (!mImpl->renderer) return false;
     const bool drew = mImpl->renderer->renderStage(stage, force);

@@ -30,6 +30,8 @@ class OffscreenCanvas {
     float pixelScale() const;
     Renderer& renderer();
 
+    // Where the stage goes on the canvas, in pixels, at the canvas's pixel scale (default: the whole canvas).
+    void setViewport(int x, int y, int width, int height);
     // Draws the stage if it changed (or `force`); true when it drew.
     bool render(Stage& stage, bool force = false);
     // SDL draw calls of the last render.

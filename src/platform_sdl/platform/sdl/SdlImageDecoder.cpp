@@ -7,6 +7,10 @@
 
 namespace talvane {
 
+SdlImageDecoder::SdlImageDecoder(bool releasePixelsAfterUpload) : mRelease(releasePixelsAfterUpload) {
+    IMG_Init(IMG_INIT_PNG);
+}
+
 std::shared_ptr<TextureSource> SdlImageDecoder::decode(const std::string& path, std::string& error) {
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
@@ -14,7 +18,11 @@ std::shared_ptr<TextureSource> SdlImageDecoder::decode(const std::string& path, 
         return nullptr;
     }
     auto src = SdlTextureSource::adopt(s);
-    if (!src) error = std::string("cannot convert image: ") + SDL_GetError();
+    if (!src) {
+        error = std::string("cannot convert image: ") + SDL_GetError();
+        return nullptr;
+    }
+    src->setReleaseAfterUpload(mRelease);
     return src;
 }
 

@@ -57,7 +57,8 @@ bool SdlRenderer::renderStage(Stage& stage, bool force) {
     ++mFrame;
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    const uint32_t m = stage.marginColor();
+    SDL_SetRenderDrawColor(mRenderer, (m >> 16) & 0xFF, (m >> 8) & 0xFF, m & 0xFF, 255);
     SDL_RenderClear(mRenderer);
     const uint32_t c = stage.color();
     SDL_SetRenderDrawColor(mRenderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
@@ -402,12 +403,19 @@ const SdlRenderer::Baked* SdlRenderer::bakeHalo(const Texture& texture, int rx, 
     if (mHalos.size() >= MAX_BAKED) mHalos.clear();
 
     AlphaMask mask(hw, hh);
-    for (int y = 0; y < hh; ++y)
-        for (int x = 0; x < hw; ++x)
-            mask.set(x, y,
-                     static_cast<uint8_t>(src->pixel(x0 + static_cast<int>((x + 0.5f) / f),
-                                                     y0 + static_cast<int>((y + 0.5f) / f)) >>
-                                          24));
+    const int sw = src->pixelWidth(), sh = src->pixelHeight();
+    src->readPixels([&](const uint8_t* pixels, int pitch) {
+        for (int y = 0; y < hh; ++y) {
+            const int py = y0 + static_cast<int>((y + 0.5f) / f);
+            if (py < 0 || py >= sh) continue;
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(py) * pitch);
+            for (int x = 0; x < hw; ++x) {
+                const int px = x0 + static_cast<int>((x + 0.5f) / f);
+                if (px >= 0 && px < sw) mask.set(x, y, static_cast<uint8_t>(row[px] >> 24));
+            }
+        }
+    });
     const int pad = std::max(rx, ry);
     AlphaMask halo = mask.padded(pad);
     halo.spread(rx, ry);

@@ -67,9 +67,18 @@ SdlTextEngine::SdlTextEngine(std::string fontDir)
     } else {
         mTtfStarted = true;
         std::error_code ec;
-        for (const char* f : {"MiguMix1PR.ttf", "MiguMix1PB.ttf"})
-            if (!std::filesystem::is_regular_file(std::filesystem::path(mDir) / f, ec))
-                mError = "font file missing: " + (std::filesystem::path(mDir) / f).string();
+        // The app's own copy, else the names under which fonts-migmix installs the same faces.
+        const auto find = [&](const char* own, const char* system) {
+            const std::filesystem::path dir(mDir);
+            if (!std::filesystem::is_regular_file(dir / own, ec) &&
+                std::filesystem::is_regular_file(dir / system, ec))
+                return (dir / system).string();
+            return (dir / own).string();
+        };
+        mRegularFile = find("MiguMix1PR.ttf", "migmix-1p-regular.ttf");
+        mBoldFile = find("MiguMix1PB.ttf", "migmix-1p-bold.ttf");
+        for (const std::string& f : {mRegularFile, mBoldFile})
+            if (!std::filesystem::is_regular_file(f, ec)) mError = "font file missing: " + f;
         mOk = mError.empty();
     }
     install(this);
@@ -82,12 +91,12 @@ SdlTextEngine::~SdlTextEngine() {
 
 TTF_Font* SdlTextEngine::Fonts::get(SdlTextEngine& engine, const std::string& fontName, bool bold,
                                     int pixelSize) {
-    const std::string file = (bold || fontName == "MiguMix1PB") ? "MiguMix1PB.ttf" : "MiguMix1PR.ttf";
+    const std::string& file = (bold || fontName == "MiguMix1PB") ? engine.mBoldFile : engine.mRegularFile;
     const auto key = std::make_pair(file, pixelSize);
     if (auto it = open.find(key); it != open.end()) return it->second;
     if (!engine.mTtfStarted) return nullptr;
     if (open.size() >= MAX_OPEN_FONTS) closeAll();
-    TTF_Font* f = TTF_OpenFont((std::filesystem::path(engine.mDir) / file).string().c_str(), pixelSize);
+    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
     if (!f) {
         engine.mError = std::string("cannot open font: ") + TTF_GetError();
         return nullptr;

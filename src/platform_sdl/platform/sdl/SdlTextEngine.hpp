@@ -1,5 +1,6 @@
 // Text measuring and rasterising with SDL_ttf. Font names map to files in the font folder:
-// "MiguMix1PB", or any name with bold on, uses MiguMix1PB.ttf; everything else uses MiguMix1PR.ttf.
+// "MiguMix1PB", or any name with bold on, uses MiguMix1PB.ttf; everything else uses MiguMix1PR.ttf. A folder
+// of the system's fonts-migmix serves as well (migmix-1p-bold.ttf, migmix-1p-regular.ttf).
 // Glow and drop shadow are drawn into the text picture behind the glyphs.
 #pragma once
 
@@ -12,7 +13,8 @@ namespace talvane {
 
 class SdlTextEngine : public TextEngine {
   public:
-    // `fontDir` holds MiguMix1PR.ttf and MiguMix1PB.ttf. Installs itself as the current engine.
+    // `fontDir` holds MiguMix1PR.ttf and MiguMix1PB.ttf (or the fonts-migmix names). Installs itself as
+    // the current engine.
     explicit SdlTextEngine(std::string fontDir);
     // The process's engine over `fontDir`: the one already alive, or a new one. Windows and canvases
     // share it, so text measured anywhere matches.
@@ -35,6 +37,7 @@ class SdlTextEngine : public TextEngine {
     struct Fonts;  // the open SDL_ttf fonts
 
     std::string mDir;
+    std::string mRegularFile, mBoldFile;  // full paths
     bool mOk = false;
     bool mTtfStarted = false;
     std::string mError;

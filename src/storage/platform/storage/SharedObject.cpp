@@ -1,10 +1,11 @@
 // Named stores over the StorageDatabase; one instance per name and location.
 #include "platform/storage/SharedObject.hpp"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 
-#include "platform/storage/StorageDatabase.hpp"
+#include "platform/storage/StorageStatus.hpp"
 
 namespace talvane {
 
@@ -12,6 +13,8 @@ namespace {
 
 struct Registry {
     std::string location = ":memory:";
+    SharedObject::Access access = SharedObject::Access::READ_WRITE;
+    StorageDatabase::Waits waits;
     std::shared_ptr<StorageDatabase> db;
     std::map<std::string, std::shared_ptr<SharedObject>> stores;
 };
@@ -47,44 +50,205 @@ bool nestsDeeperThan(std::string_view text, int limit) {
     return false;
 }
 
+// The record of a stored text, or the reason it cannot be one.
+std::pair<nlohmann::json, std::string> parseRecord(const std::string& text) {
+    if (nestsDeeperThan(text, MAX_RECORD_DEPTH))
+        return {nlohmann::json::object(), "nested deeper than a record"};
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) return {nlohmann::json::object(), "not JSON"};
+    if (!parsed.is_object()) return {nlohmann::json::object(), "not a JSON object"};
+    return {std::move(parsed), ""};
+}
+
+std::string recordText(const nlohmann::json& data) {
+    // Replacement characters keep a record with broken UTF-8 writable instead of throwing.
+    return data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace
 
-void SharedObject::setLocation(const std::string& path) {
+void SharedObject::setLocation(const std::string& path, Access access) {
     Registry& r = registry();
     r.stores.clear();
     r.db.reset();
     r.location = path;
+    r.access = access;
+    StorageStatus::reset();
 }
 
 const std::string& SharedObject::location() {
     return registry().location;
 }
 
+void SharedObject::setBusyWaits(StorageDatabase::Waits waits) {
+    registry().waits = waits;
+}
+
+StorageDatabase* SharedObject::openDatabase() {
+    Registry& r = registry();
+    if (!r.db) r.db = std::make_shared<StorageDatabase>(r.location, r.access, r.waits);
+    const bool wasOpen = r.db->isOpen();
+    if (!r.db->ensureOpen()) return nullptr;
+    if (!wasOpen) {
+        for (auto& [name, store] : r.stores) {
+            if (!store->mRead) store->lateRead();
+        }
+    }
+    return r.db.get();
+}
+
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     Registry& r = registry();
     auto it = r.stores.find(name);
     if (it != r.stores.end()) return it->second;
-    if (!r.db) r.db = std::make_shared<StorageDatabase>(r.location);
+    StorageDatabase* db = openDatabase();
     auto store = std::make_shared<SharedObject>(name, r.db);
-    if (auto text = r.db->read(name); text && !nestsDeeperThan(*text, MAX_RECORD_DEPTH)) {
-        nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-        if (!parsed.is_discarded() && parsed.is_object()) store->mData = std::move(parsed);
-    }
     r.stores.emplace(name, store);
+    if (!db) return store;
+    const StorageDatabase::Read read = db->read(name);
+    if (read.found == StorageDatabase::Found::UNREADABLE) return store;
+    store->mRead = true;
+    if (read.found == StorageDatabase::Found::RECORD) store->adopt(read.text);
+    store->tryKeepNow();
     return store;
 }
 
 SharedObject::SharedObject(std::string name, std::shared_ptr<StorageDatabase> db)
     : mName(std::move(name)), mDb(std::move(db)) {}
 
+void SharedObject::adopt(const std::string& text) {
+    auto [record, problem] = parseRecord(text);
+    mLastText = text;
+    mData = std::move(record);
+    mTouched = false;
+    ++mRevision;
+    if (!problem.empty()) keepAside("the record is " + problem);
+}
+
+void SharedObject::lateRead() {
+    const StorageDatabase::Read read = mDb->read(mName);
+    if (read.found == StorageDatabase::Found::UNREADABLE) return;
+    mRead = true;
+    if (read.found == StorageDatabase::Found::RECORD) {
+        if (mDirty) {
+            mLastText = read.text;
+            keepAside("replaced by a record made while the file could not be read");
+        } else {
+            adopt(read.text);
+        }
+    }
+    tryKeepNow();
+}
+
+void SharedObject::keepAside(const std::string& reason) {
+    if (!mLastText) return;
+    const std::string& text = *mLastText;
+    if (std::find(mKeptTexts.begin(), mKeptTexts.end(), text) != mKeptTexts.end()) return;
+    for (const auto& pending : mPendingKeeps) {
+        if (pending.second == text) return;
+    }
+    mPendingKeeps.emplace_back(reason, text);
+    // Inside an update the copy goes into that transaction.
+    if (!mDb->inTransaction()) tryKeepNow();
+}
+
+bool SharedObject::writeKeeps() {
+    for (const auto& [reason, text] : mPendingKeeps) {
+        if (!mDb->keep(mName, reason, text)) return false;
+    }
+    return true;
+}
+
+void SharedObject::keepsCommitted() {
+    for (auto& kept : mPendingKeeps) {
+        StorageStatus::addKeptAside("the \"" + mName + "\" record, in table kept_records of " + mDb->path() +
+                                    " (" + kept.first + ")");
+        mKeptTexts.push_back(std::move(kept.second));
+    }
+    mPendingKeeps.clear();
+}
+
+void SharedObject::tryKeepNow() {
+    if (mPendingKeeps.empty() || !mDb->canWrite() || !mDb->begin()) return;
+    if (writeKeeps() && mDb->commit()) {
+        keepsCommitted();
+    } else {
+        mDb->rollback();
+    }
+}
+
 bool SharedObject::flush() {
-    // Replacement characters keep a record with broken UTF-8 writable instead of throwing.
-    return mDb->write(mName, mData.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    StorageDatabase* db = openDatabase();
+    if (!db || !db->begin()) {
+        mDirty = true;
+        return false;
+    }
+    const std::string text = recordText(mData);
+    if (!writeKeeps() || !db->write(mName, text)) {
+        db->rollback();
+        mDirty = true;
+        return false;
+    }
+    if (!db->commit()) {
+        mDirty = true;
+        return false;
+    }
+    keepsCommitted();
+    mDirty = false;
+    mTouched = false;
+    mLastText = text;
+    return true;
+}
+
+bool SharedObject::update(const std::function<bool(nlohmann::json& record)>& change) {
+    StorageDatabase* db = openDatabase();
+    if (!db || !db->begin()) {
+        nlohmann::json copy = mData;
+        change(copy);
+        return false;
+    }
+    const StorageDatabase::Read read = db->read(mName);
+    if (read.found == StorageDatabase::Found::UNREADABLE) {
+        db->rollback();
+        nlohmann::json copy = mData;
+        change(copy);
+        return false;
+    }
+    mRead = true;
+    if (read.found == StorageDatabase::Found::RECORD) {
+        // The file still holds what this store last read or wrote, and nothing changed it here since.
+        const bool unchanged = !mTouched && !mDirty && mLastText == read.text;
+        if (!unchanged) adopt(read.text);
+    } else {
+        mData = nlohmann::json::object();
+        ++mRevision;
+    }
+    const bool write = change(mData);
+    const std::string text = recordText(mData);
+    if (!writeKeeps() || (write && !db->write(mName, text))) {
+        db->rollback();
+        mDirty = true;
+        return false;
+    }
+    if (!db->commit()) {
+        mDirty = true;
+        return false;
+    }
+    keepsCommitted();
+    mDirty = false;
+    mTouched = false;
+    if (write)
+        mLastText = text;
+    else if (read.found == StorageDatabase::Found::RECORD)
+        mLastText = read.text;
+    else
+        mLastText.reset();
+    return true;
 }
 
 void SharedObject::clear() {
     mData = nlohmann::json::object();
-    mDb->remove(mName);
+    if (!openDatabase() || !mDb->remove(mName)) mDirty = true;
 }
 
 }  // namespace talvane

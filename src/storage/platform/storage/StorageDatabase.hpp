@@ -1,8 +1,14 @@
-// The one SQLite file that holds every named store of the app: table stores(name, record).
+// The one SQLite file that holds every named store of the app: table stores(name, record), and
+// kept_records(name, kept_at, reason, record) for records that could not be used and were copied aside.
+// Opening tells apart a busy file (retried), a file that may only be read (opened read-only), one that may
+// not be read at all, and a damaged one (kept whole under a new numbered name, never deleted, and replaced by
+// a new file); each outcome is reported through StorageStatus.
 #pragma once
 
 #include <optional>
 #include <string>
+
+#include "platform/storage/StorageStatus.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -11,35 +17,88 @@ namespace talvane {
 
 class StorageDatabase {
   public:
-    explicit StorageDatabase(std::string path);
+    enum class Access { READ_WRITE, READ_ONLY };
+    // Busy waits in milliseconds: the first opening, and every later statement or retry.
+    struct Waits {
+        int openMs = 1000;
+        int retryMs = 250;
+    };
+    enum class Found { RECORD, ABSENT, UNREADABLE };
+    struct Read {
+        Found found = Found::UNREADABLE;
+        std::string text;
+    };
+
+    explicit StorageDatabase(std::string path, Access access = Access::READ_WRITE);
+    StorageDatabase(std::string path, Access access, Waits waits);
     ~StorageDatabase();
     StorageDatabase(const StorageDatabase&) = delete;
     StorageDatabase& operator=(const StorageDatabase&) = delete;
 
-    // The record text stored under name, or nothing (no such record, or the file cannot be read).
-    std::optional<std::string> read(const std::string& name);
-    // Replaces the record under name in one transaction. False when the file cannot be written.
+    // Opens the file unless it is open: the first time with the opening wait, later with the retry wait. A
+    // file found read-only stays so for this object's life. False when nothing can be read now.
+    bool ensureOpen();
+    bool isOpen() const { return mDb != nullptr; }
+    bool canWrite() const { return mDb != nullptr && mWritable; }
+
+    // The record text stored under name (inside the current transaction when one is open).
+    Read read(const std::string& name);
+    // Replaces the record under name; in its own transaction unless one is open. False when not written.
     bool write(const std::string& name, const std::string& record);
+    // Copies a record text into kept_records with the reason; same transaction rule as write.
+    bool keep(const std::string& name, const std::string& reason, const std::string& record);
     bool remove(const std::string& name);
+
+    // One write transaction (BEGIN IMMEDIATE). commit() answers whether everything in it reached the file;
+    // a failed commit is rolled back. Every outcome updates StorageStatus.
+    bool begin();
+    bool commit();
+    void rollback();
+    bool inTransaction() const { return mInTransaction; }
 
     const std::string& path() const { return mPath; }
     // The last SQLite error text, for logs and tests.
     const std::string& lastError() const { return mLastError; }
 
   private:
-    bool open();
-    bool openFile();
+    enum class Outcome { OPEN, BUSY, DAMAGED, NOT_READABLE, READABLE_ONLY, FAILED };
+
+    bool attemptOpen(int waitMs);
+    Outcome openReadWrite(int waitMs);
+    Outcome openReadOnly(int waitMs);
+    Outcome fallBackToReading(Outcome failed, int waitMs);
+    Outcome probe();
+    Outcome classify(int rc, bool fileExists);
+    bool createTables();
+    bool keepFileAside();
+    bool runInTransaction(bool (StorageDatabase::*body)(const std::string&, const std::string&,
+                                                        const std::string&),
+                          const std::string& a, const std::string& b, const std::string& c);
+    bool doWrite(const std::string& name, const std::string& record, const std::string&);
+    bool doKeep(const std::string& name, const std::string& reason, const std::string& record);
+    bool doRemove(const std::string& name, const std::string&, const std::string&);
+    void writeFailed(int rc, const char* what);
     void close();
     bool fail(const char* what);
     sqlite3_stmt* prepared(sqlite3_stmt*& slot, const char* sql);
 
     std::string mPath;
+    Access mAccess;
+    Waits mWaits;
     sqlite3* mDb = nullptr;
+    bool mWritable = false;
+    // Why a read-write location was opened only for reading.
+    StorageStatus::Saving mReadOnlySaving = StorageStatus::Saving::READ_ONLY;
+    std::string mReadOnlyDetail;
+    bool mTablesReady = false;
+    bool mTriedOnce = false;
+    bool mInTransaction = false;
     // Statements prepared once per connection.
     sqlite3_stmt* mBegin = nullptr;
     sqlite3_stmt* mCommit = nullptr;
     sqlite3_stmt* mRollback = nullptr;
     sqlite3_stmt* mUpsert = nullptr;
+    sqlite3_stmt* mSelect = nullptr;
     std::string mLastError;
 };
 

@@ -345,7 +345,10 @@ std::string OptionScreen::formatRecord(double value, double divisor) {
     const long long whole = std::llround(value);
     if (!hundredths) return std::to_string(whole);
     const long long magnitude = whole < 0 ? -whole : whole;
-    std::string text = (whole < 0 ? "-" : "") + std::to_string(magnitude / 100);
+    // Appended, not "-" + string: GCC 12 at -O3 reports a false -Wrestrict for that.
+    std::string text;
+    if (whole < 0) text.push_back('-');
+    text += std::to_string(magnitude / 100);
     const long long cents = magnitude % 100;
     if (cents != 0) {
         std::snprintf(buffer, sizeof buffer, ".%02lld", cents);

@@ -19,8 +19,9 @@ void SettingDrawers::initialize() {
     const Theme look = theme();
     mNavigator->addScreen(SETTING, [look] { return std::make_shared<SettingScreen>(look); },
                           {{SettingScreen::SHOW_RULE, RULE}});
+    // The rule screen's settings button is a back arrow: it slides back also when the scene began on it.
     mNavigator->addScreen(RULE, [look] { return std::make_shared<RuleScreen>(look); },
-                          {{RuleScreen::SHOW_SETTING, SETTING}});
+                          {{RuleScreen::SHOW_SETTING, SETTING}}, {RuleScreen::SHOW_SETTING});
     setContent(mNavigator);
     if (!mNavigator->showScreen(mFirstScreen)) mNavigator->showScreen(SETTING);
 }

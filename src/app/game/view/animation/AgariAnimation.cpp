@@ -11,6 +11,7 @@
 #include "game/view/PlayerViewManager.hpp"
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/animation/DiscardAnimation.hpp"
+#include "game/view/layout/LabelPlacer.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/DisplayProperty.hpp"
 #include "platform/tween/Tween.hpp"
@@ -59,13 +60,18 @@ std::shared_ptr<TimeLineCustom> AgariAnimation::getTextAnimationTimeLine(int pla
     const Point offset =
         seat->isHuman() ? Point{HUMAN_OFFSET_X, HUMAN_OFFSET_Y} : Point{CPU_OFFSET_X, CPU_OFFSET_Y};
     const Point p = layer->globalToLocal(seat->localToGlobal(offset));
-    // Kept wholly inside the game area's width, for a seat close to its edge.
-    const float half = label->width() * 0.5f + EDGE_MARGIN;
-    const float areaWidth = scene->getGameArea().width;
-    label->setX(areaWidth < 2.0f * half ? areaWidth * 0.5f : std::clamp(p.x, half, areaWidth - half));
+    label->setX(p.x);
     label->setY(p.y);
     label->removeFromParent();
     layer->addChild(label);
+    // Wholly on the table, and off the seats' name labels and the other rank labels on display.
+    std::vector<Rectangle> taken = seats->labelBoxes();
+    for (const auto& other : mRankTextFields)
+        if (other && other != label && other->parent() == layer.get() && !other->text().empty())
+            taken.push_back(other->getBounds(layer.get()));
+    const Point d = LabelPlacer::clearOf(label->getBounds(layer.get()), taken, seats->tableArea());
+    label->setX(p.x + d.x);
+    label->setY(p.y + d.y);
 
     const bool last = *title == Player::RANK_LAST1();
     const std::string sound = last ? SOUND_LAST : SOUND;

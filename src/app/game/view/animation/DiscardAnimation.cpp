@@ -87,6 +87,7 @@ void DiscardAnimation::execute() {
     player->effectGlow(false);
     auto root = createTimelineRoot("DiscardAnimation");
     root->append(createDiscardCardsTimeline(*views, *player));
+    markWhenLanded(*root, data->discardCards);
     if (data->gameInfo) {
         if (auto tunnel = mAnimationManager->mTunnelAnimation->getUpdateTunnelTFTimeline(*data->gameInfo)) {
             root->append(tunnel);
@@ -96,6 +97,17 @@ void DiscardAnimation::execute() {
         root->appendWait(0.01, JB_HOLD_TIME);
     }
     playRoot(root);
+}
+
+void DiscardAnimation::markWhenLanded(TimeLineCustom& timeline, const std::vector<std::string>& cardStrs) {
+    GameScene* scene = mGameViewManager();
+    auto grid =
+        scene && scene->getCardViewManager() ? scene->getCardViewManager()->getDiscardView() : nullptr;
+    if (!grid) return;
+    std::weak_ptr<DiscardView> weakGrid = grid;
+    timeline.appendCall([weakGrid, cardStrs] {
+        if (auto g = weakGrid.lock()) g->markLastPlayed(cardStrs);
+    });
 }
 
 void DiscardAnimation::executePass(int passCounter) {

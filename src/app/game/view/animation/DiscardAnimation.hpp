@@ -52,6 +52,9 @@ class DiscardAnimation : public AnimationBase {
     // The [0, 1) source of the computer seats' shuffle (unseeded by default).
     static void setUniform(std::function<double()> uniform);
 
+    // Appends to `timeline` the marking of these cards as the last play, once they are on the grid.
+    void markWhenLanded(TimeLineCustom& timeline, const std::vector<std::string>& cardStrs);
+
   private:
     void executePass(int passCounter);
     void sortCPUCards(const std::vector<std::shared_ptr<CardView>>& cards, PlayerView& player);

@@ -27,6 +27,7 @@ void DiscardJokerBehaveAnimation::execute() {
     auto steps = std::make_shared<TimeLineCustom>("DiscardJokerBehaveAnimation:steps");
     steps->appendWait(0.01, 0.01);
     steps->append(mAnimationManager->mDiscardAnimation->createDiscardCardsTimeline({view}, *player));
+    mAnimationManager->mDiscardAnimation->markWhenLanded(*steps, {data->jokerBehaveCardStr});
     if (data->gameInfo) {
         if (auto tunnel = mAnimationManager->mTunnelAnimation->getUpdateTunnelTFTimeline(*data->gameInfo)) {
             steps->append(tunnel);

@@ -33,6 +33,8 @@ void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
     GameScene* scene = mGameViewManager();
     if (!scene) return;
     scene->reportTotalScore();
+    // Nobody's turn any more.
+    scene->getPlayerViewManager()->setTurn(-1);
     getAnimationTimeline()->reInit();
 
     std::vector<GameCompletePopup::Seat> seats;

@@ -10,6 +10,9 @@
 #include "game/view/GameLayer.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
+#include "game/view/animation/AgariAnimation.hpp"
+#include "game/view/animation/AnimationManager.hpp"
+#include "game/view/layout/LabelPlacer.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/DisplayProperty.hpp"
 #include "platform/tween/Tween.hpp"
@@ -40,6 +43,20 @@ void KinshiAgariAnimation::reset() {
     mTextField->setText("");
 }
 
+void KinshiAgariAnimation::placeClear(TextField& label, GameLayer& layer) {
+    GameScene* scene = mGameViewManager();
+    if (!scene) return;
+    PlayerViewManager* seats = scene->getPlayerViewManager();
+    // Off the seats' name labels and the rank labels on display.
+    std::vector<Rectangle> taken = seats->labelBoxes();
+    for (const auto& rank : mAnimationManager->mAgariAnimation->getRankTextFields())
+        if (rank && rank->parent() == &layer && !rank->text().empty())
+            taken.push_back(rank->getBounds(&layer));
+    const Point d = LabelPlacer::clearOf(label.getBounds(&layer), taken, seats->tableArea());
+    label.setX(label.x() + d.x);
+    label.setY(label.y() + d.y);
+}
+
 void KinshiAgariAnimation::execute() {
     GameScene* scene = mGameViewManager();
     auto info = gameInfo();
@@ -63,13 +80,15 @@ void KinshiAgariAnimation::execute() {
         first = false;
         // The engine wrote the reasons through the catalogue already.
         const std::string& text = reason;
-        root->appendCall([weakLayer, weakLabel, text, x = p.x, areaWidth] {
+        root->appendCall([this, weakLayer, weakLabel, text, x = p.x, y = p.y, areaWidth] {
             auto l = weakLayer.lock();
             auto t = weakLabel.lock();
             if (!l || !t) return;
             t->setText(text);
             Common::setPivot(t, 0.5f, 0.5f);
             t->setX(clampCentreX(x, t->width(), areaWidth));
+            t->setY(y);
+            placeClear(*t, *l);
             t->setAlpha(0.0f);
             t->removeFromParent();
             l->addChild(t);

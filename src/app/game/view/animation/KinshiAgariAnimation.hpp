@@ -9,6 +9,8 @@
 
 namespace talvane {
 
+class GameLayer;
+
 class TextField;
 
 class KinshiAgariAnimation : public AnimationBase {
@@ -39,6 +41,9 @@ class KinshiAgariAnimation : public AnimationBase {
     const std::shared_ptr<TextField>& textField() const { return mTextField; }
 
   private:
+    // Moves the shown text off the seats' name labels and the rank labels, inside the table.
+    void placeClear(TextField& label, GameLayer& layer);
+
     std::shared_ptr<TextField> mTextField;
 };
 

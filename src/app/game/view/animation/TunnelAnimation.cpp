@@ -18,8 +18,6 @@ namespace talvane {
 TunnelAnimation::TunnelAnimation(AnimationManager* manager) : AnimationBase(manager) {
     GameScene* scene = mGameViewManager();
     auto layer = scene ? scene->getGameLayer() : nullptr;
-    auto grid =
-        scene && scene->getCardViewManager() ? scene->getCardViewManager()->getDiscardView() : nullptr;
     for (int side = 0; side < 2; ++side) {
         auto& labels = side == 0 ? mTunnelLeftTFs : mTunnelRightTFs;
         for (int suit = 0; suit < 4; ++suit) {
@@ -28,13 +26,29 @@ TunnelAnimation::TunnelAnimation(AnimationManager* manager) : AnimationBase(mana
             Common::setPivot(field.get(), 0.5f, 0.5f);
             field->setVisible(false);
             labels[suit] = field;
-            if (!layer || !grid) continue;
+            if (layer) layer->addChild(field);
+        }
+    }
+    recalcLayout();
+}
+
+void TunnelAnimation::recalcLayout() {
+    GameScene* scene = mGameViewManager();
+    auto layer = scene ? scene->getGameLayer() : nullptr;
+    auto grid =
+        scene && scene->getCardViewManager() ? scene->getCardViewManager()->getDiscardView() : nullptr;
+    if (!layer || !grid) return;
+    // The lower half of the end slot: the card's corner index above the label stays readable.
+    const float slotHeight = DiscardView::SLOT_HEIGHT * grid->scaleY();
+    for (int side = 0; side < 2; ++side) {
+        auto& labels = side == 0 ? mTunnelLeftTFs : mTunnelRightTFs;
+        for (int suit = 0; suit < 4; ++suit) {
+            const auto& field = labels[suit];
             Point p =
                 layer->globalToLocal(grid->getCardPosition(CardString::make(suit, side == 0 ? 1 : 13), true));
-            float w = field->width(), h = field->height();
+            const float w = field->width();
             field->setX(side == 0 ? p.x + 0.32f * w : p.x - 0.4f * w);
-            field->setY(p.y + 0.1f * h);
-            layer->addChild(field);
+            field->setY(p.y + LABEL_DROP * slotHeight);
         }
     }
 }

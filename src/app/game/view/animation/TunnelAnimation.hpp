@@ -14,6 +14,8 @@ class TextField;
 
 class TunnelAnimation : public AnimationBase {
   public:
+    // Where a label's centre sits below its end slot's centre, as a fraction of the slot's height.
+    static constexpr float LABEL_DROP = 0.3f;
     static constexpr float FONT_SIZE = 16.0f;
     static inline const std::string SOUND = "chipsHandle1.mp3";
 
@@ -22,6 +24,8 @@ class TunnelAnimation : public AnimationBase {
     ~TunnelAnimation() override;
     // Ends at once: the labels appear only through getUpdateTunnelTFTimeline.
     void execute() override;
+    // Puts the eight labels at their end slots again (the grid moved or was scaled).
+    void recalcLayout();
     void reset() override;
     // The fade-ins of the labels that newly open in gameInfo; null when none does.
     std::shared_ptr<TimeLineCustom> getUpdateTunnelTFTimeline(const RecvDataSubGameInfo& gameInfo);

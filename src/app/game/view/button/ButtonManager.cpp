@@ -34,9 +34,8 @@ ButtonManager::~ButtonManager() {
 std::shared_ptr<ButtonCustom> ButtonManager::makeButton(const std::string& label,
                                                         void (ButtonManager::*onClick)()) {
     auto texture = mScene->getTexture(TEXTURE_NAME);
-    std::shared_ptr<ButtonCustom> button = texture
-                                               ? ButtonCustom::create(texture, label)
-                                               : ButtonCustom::createPlain(120, 50, 0x2A6E3F, label, 8);
+    std::shared_ptr<ButtonCustom> button = texture ? ButtonCustom::create(texture, label)
+                                                   : ButtonCustom::createPlain(120, 50, 0x2A6E3F, label, 8);
     if (!button) return nullptr;
     const auto& templ = mScene->getDiscardButtonTemplate();
     float sx = templ ? templ->scaleX() : TEMPLATE_SCALE;

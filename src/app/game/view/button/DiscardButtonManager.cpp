@@ -1,6 +1,8 @@
 // DiscardButtonManager: the state table of the turn's buttons and their commands.
-#include "common/gettext/GetText.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
+
+#include "common/gettext/GetText.hpp"
+#include "common/gettext/TextFormat.hpp"
 
 #include "game/GameScene.hpp"
 
@@ -20,6 +22,7 @@ void DiscardButtonManager::show() {
             hideButton(mCancelButton);
             hideButton(mExecuteButton);
             if (pass) {
+                updatePassLabel();
                 showButton(mPassButton, mPassButtonPt);
             } else {
                 hideButton(mPassButton);
@@ -38,12 +41,21 @@ void DiscardButtonManager::show() {
     }
 }
 
+void DiscardButtonManager::updatePassLabel() {
+    if (!mPassButton) return;
+    // Counted down once at most one pass is left before the next one puts the player out.
+    const int left = mScene->passesLeft();
+    mPassButton->setText(left >= 0 && left <= 1
+                             ? TextFormat::format(_("パス(残り{0}回)"), {std::to_string(left)})
+                             : _("パ  ス"));
+}
+
 void DiscardButtonManager::onExecuteClick() {
     mScene->inputDiscard(mScene->getSelectedCardsStr());
 }
 
 void DiscardButtonManager::onPassClick() {
-    mScene->inputDiscard("pass");
+    mScene->requestPass();
 }
 
 void DiscardButtonManager::onCancelClick() {

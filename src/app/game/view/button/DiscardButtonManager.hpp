@@ -15,6 +15,10 @@ class DiscardButtonManager : public ButtonManager {
     void onExecuteClick() override;
     void onPassClick() override;
     void onCancelClick() override;
+
+  private:
+    // "パ  ス", or the passes left once at most one is.
+    void updatePassLabel();
 };
 
 }  // namespace talvane

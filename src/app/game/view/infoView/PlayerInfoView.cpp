@@ -33,7 +33,14 @@ PlayerInfoView::PlayerInfoView() {
 }
 
 void PlayerInfoView::setPassCountText(int passCount) {
-    mPassTF->setText(TextFormat::format(_("パス:{0}回"), {std::to_string(passCount)}));
+    const std::string count = std::to_string(passCount);
+    if (!mPassLimit) {
+        mPassTF->setText(TextFormat::format(_("パス:{0}回"), {count}));
+    } else if (*mPassLimit < 0) {
+        mPassTF->setText(TextFormat::format(_("パス:{0}回（制限なし）"), {count}));
+    } else {
+        mPassTF->setText(TextFormat::format(_("パス:{0}/{1}回"), {count, std::to_string(*mPassLimit)}));
+    }
     fitBackground();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/Quad.hpp"
@@ -22,8 +23,11 @@ class PlayerInfoView : public Sprite {
 
     PlayerInfoView();
 
-    // The pass field reads "パス:{0}回".
+    // The pass field reads "パス:{0}回"; against a known limit "パス:{0}/{1}回", or with "制限なし" when the
+    // rules set none (limit -1).
     void setPassCountText(int passCount);
+    // The limit the pass count is shown against; none: the count alone. Applies from the next text.
+    void setPassLimit(std::optional<int> limit) { mPassLimit = limit; }
     // Turn style off, scale 1, rotation 0, name at (0, 0), pass count under it, background fitted and hidden.
     void updateInfo(const std::string& name, int passCount);
     // On: name yellow at size 12; off: white at size 11. The label stays centred on its pivot.
@@ -37,6 +41,8 @@ class PlayerInfoView : public Sprite {
 
   private:
     void fitBackground();
+
+    std::optional<int> mPassLimit;
 
     std::shared_ptr<Quad> mBg;
     std::shared_ptr<TextField> mNameTF, mPassTF;

@@ -77,7 +77,7 @@ void PlayerViewLayout::layout(const std::vector<std::shared_ptr<PlayerView>>& pl
         if (layer) layer->addChild(seat);
         if (i >= places.size()) continue;
         seat->setX(places[i].x);
-        seat->setY(places[i].y);
+        seat->setY(places[i].y + (places[i].side == TOP ? TOP_SEAT_DROP * mHost.getTopBarHeight() : 0.0f));
         seat->setScale(places[i].scale);
         seat->setRotation(places[i].rotation);
     }

@@ -23,6 +23,8 @@ class PlayerViewLayout {
         float x = 0, y = 0, scale = 1, rotation = 0;
     };
 
+    // The top seats sit this share of the host's top bar lower than their places, so their fans show.
+    static constexpr float TOP_SEAT_DROP = 0.5f;
     // The host must outlive the layout.
     explicit PlayerViewLayout(GameViewHost& host);
 

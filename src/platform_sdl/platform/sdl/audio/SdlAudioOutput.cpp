@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/audio/AlsaMessages.hpp"
+
 namespace talvane {
 
 namespace {
@@ -21,10 +23,13 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string assetDir, std::
         return nullptr;
     };
     if (gOpen.load()) return fail("an audio output is already open");
+    // libasound's lines while SDL looks for a device are noise on a machine without one.
+    AlsaMessages::quiet();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("no audio: ") + SDL_GetError());
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         std::string why = std::string("no audio device: ") + Mix_GetError();
+        if (const std::string alsa = AlsaMessages::lastKept(); !alsa.empty()) why += " (ALSA: " + alsa + ")";
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return fail(why);
@@ -39,6 +44,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string assetDir, std::
     Mix_AllocateChannels(kChannels);
     gOpen.store(out.get());
     Mix_ChannelFinished(&SdlAudioOutput::onChannelFinished);
+    AlsaMessages::passThrough();
     return out;
 }
 

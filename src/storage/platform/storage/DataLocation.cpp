@@ -1,0 +1,47 @@
+// Data folder lookup and path resolution.
+#include "platform/storage/DataLocation.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace talvane {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> DataLocation::folderFor(const std::string& xdgDataHome, const std::string& home) {
+    fs::path base;
+    if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute()) {
+        base = xdgDataHome;
+    } else if (!home.empty() && fs::path(home).is_absolute()) {
+        base = fs::path(home) / ".local" / "share";
+    } else {
+        return std::nullopt;
+    }
+    return (base / ORGANISATION / APPLICATION).lexically_normal().string() + "/";
+}
+
+std::optional<std::string> DataLocation::folderFromEnvironment(std::string& error) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    auto folder = folderFor(xdg ? xdg : "", home ? home : "");
+    if (!folder)
+        error = "cannot tell the data folder: neither XDG_DATA_HOME nor HOME names an absolute folder";
+    return folder;
+}
+
+std::optional<std::string> DataLocation::absolute(const std::string& path, std::string& error) {
+    if (path.empty()) {
+        error = "the path is empty";
+        return std::nullopt;
+    }
+    std::error_code ec;
+    const fs::path full = fs::absolute(path, ec);
+    if (ec) {
+        error = "cannot resolve \"" + path + "\": " + ec.message();
+        return std::nullopt;
+    }
+    return full.lexically_normal().string();
+}
+
+}  // namespace talvane

@@ -1,0 +1,28 @@
+// Where the stores live on a desktop: the per-user data folder ($XDG_DATA_HOME, else $HOME/.local/share,
+// with the maker's and the app's names below it), and explicit paths made absolute. A relative environment
+// value names no folder: it would put the player's records wherever the program happened to start.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace talvane {
+
+class DataLocation {
+  public:
+    static inline const std::string ORGANISATION = "veskaro";
+    static inline const std::string APPLICATION = "talvane";
+    // File name of the stores' database inside the folder.
+    static inline const std::string DATABASE_FILE = "talvane.db";
+
+    // The folder for the given environment values (either may be empty), ending in "/"; none when neither
+    // names an absolute folder.
+    static std::optional<std::string> folderFor(const std::string& xdgDataHome, const std::string& home);
+    // The folder for this process's environment; none, with the reason, when it names none.
+    static std::optional<std::string> folderFromEnvironment(std::string& error);
+    // A path given on the command line, made absolute against the current folder; none, with the reason, for
+    // an empty one.
+    static std::optional<std::string> absolute(const std::string& path, std::string& error);
+};
+
+}  // namespace talvane

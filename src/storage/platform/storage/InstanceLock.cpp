@@ -1,0 +1,59 @@
+// The single-instance lock: flock(2) on a small file beside the stores, opened close-on-exec so that programs
+// started from the game (a browser) never inherit it.
+#include "platform/storage/InstanceLock.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace talvane {
+
+InstanceLock::~InstanceLock() {
+    release();
+}
+
+bool InstanceLock::acquire(const std::string& storePath, std::string& error) {
+    release();
+    if (storePath == ":memory:") return true;  // private to this process
+    const std::string path = lockPathFor(storePath);
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // flock works as well on a file opened only for reading.
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // A folder that may only be read cannot hold the lock, and nobody can write the stores in it either:
+        // they run read-only and say so themselves.
+        const int why = errno;
+        const std::string folder = parent.empty() ? std::string(".") : parent.string();
+        if (why == EROFS || ((why == EACCES || why == EPERM) && ::access(folder.c_str(), W_OK) != 0))
+            return true;
+        error = "cannot make the lock file \"" + path + "\": " + std::strerror(why);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        ::close(fd);
+        if (why == EWOULDBLOCK)
+            error = "another Talvane is already running with the data in \"" + storePath +
+                    "\"; close it first (the console may still read with --read-only)";
+        else
+            error = "cannot lock \"" + path + "\": " + std::strerror(why);
+        return false;
+    }
+    mFd = fd;
+    return true;
+}
+
+void InstanceLock::release() {
+    if (mFd < 0) return;
+    ::close(mFd);
+    mFd = -1;
+}
+
+}  // namespace talvane

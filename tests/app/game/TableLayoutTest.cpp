@@ -1,0 +1,219 @@
+// The table laid out in every window shape the desktop gives (portrait, the 3 x 4 area of a landscape,
+// square or fullscreen window) and with two to eight seats: what a player must read stays inside the app
+// area and uncovered (top buttons, seats' fans and labels, the grid's corner indices, tunnel labels, a
+// raised card, rank labels, the forbidden-finish line, the action buttons). Pictures go to the build
+// folder (layout-*.png). The tree is the fixture's:
+//   Stage (320 x H) ─ GameScene ─ sceneMC ─ bgMC, GameLayer (grid, seats, labels), top strip, text buttons
+//                               └─ action buttons, popups
+#include <gtest/gtest.h>
+
+#include "GameSceneFixture.hpp"
+#include "game/ui/GameCompletePopup.hpp"
+#include "game/view/CardString.hpp"
+#include "game/view/DiscardView.hpp"
+#include "game/view/animation/AgariAnimation.hpp"
+#include "game/view/animation/AnimationManager.hpp"
+#include "game/view/animation/GameCompleteAnimation.hpp"
+#include "game/view/animation/TunnelAnimation.hpp"
+#include "game/view/button/DiscardButtonManager.hpp"
+#include "game/view/layout/LabelPlacer.hpp"
+#include "platform/sdl/PictureFile.hpp"
+
+namespace talvane::testing {
+namespace {
+
+class TableLayoutTest : public GameSceneTest {
+  protected:
+    // The stage and the canvas as a window of that app-area height (units) shows them.
+    void shape(float height) {
+        stage->setStageSize(320.0f, height);
+        canvas = std::make_unique<OffscreenCanvas>(640, static_cast<int>(height * 2), 320.0f,
+                                                   std::string(TALVANE_ASSET_DIR) + "/fonts");
+        ASSERT_TRUE(canvas->ok()) << canvas->error();
+    }
+    void shot(const std::string& name) {
+        ASSERT_TRUE(canvas->render(*stage, true));
+        std::string error;
+        ASSERT_TRUE(PictureFile::savePng(canvas->picture(),
+                                         std::string(TALVANE_BINARY_DIR) + "/layout-" + name + ".png", error))
+            << error;
+    }
+    Rectangle boundsOf(const DisplayObject& o) const { return o.getBounds(stage.get()); }
+    static bool apart(const Rectangle& a, const Rectangle& b) { return !LabelPlacer::overlaps(a, b); }
+    bool inside(const Rectangle& r) const {
+        return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= stage->stageWidth() + 0.5f &&
+               r.y + r.height <= stage->stageHeight() + 0.5f;
+    }
+    std::vector<Rectangle> nameLabels() const {
+        std::vector<Rectangle> out;
+        for (const auto& seat : scene->getPlayerViewManager()->getPlayers())
+            out.push_back(boundsOf(*seat->getPlayerInfoView()));
+        return out;
+    }
+    // A human turn, its rightmost playable card raised.
+    void humanTurnWithTheLastPlayableCardRaised() {
+        int turns = 0;
+        ASSERT_TRUE(playUntilHumanTurn([&] { return ++turns >= 3; }));
+        run(0.5);
+        auto& hand = human()->getCards();
+        for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
+            if ((*it)->isGray()) continue;
+            if (auto at = pointOn(*it)) {
+                tap(*at);
+                break;
+            }
+        }
+        run(0.5);
+        ASSERT_GT(scene->getSelectedCardsNum(), 0);
+    }
+};
+
+// App-area shapes: the 3 x 4 area of a landscape, square or fullscreen window (427 units), the old phone
+// (480) and the portrait desktop window (569).
+class TableShapeTest : public TableLayoutTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TableShapeTest, NothingAPlayerReadsIsCoveredOrCutOff) {
+    const float h = static_cast<float>(GetParam());
+    setSetting("gSpeed", 300);
+    shape(h);
+    makeScene();
+    humanTurnWithTheLastPlayableCardRaised();
+    shot(std::to_string(GetParam()));
+
+    // The four top buttons: inside with a margin, apart, on the dark bar that lies over the top seats.
+    std::vector<Rectangle> buttons;
+    for (const char* name : {"menuButtonMC", "newButtonMC", "settingButton2MC", "helpButton2MC"})
+        buttons.push_back(boundsOf(*scene->sceneItem(name)));
+    const Rectangle bar = boundsOf(*scene->getTopStrip());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(buttons[i].x, 4.0f);
+        EXPECT_LE(buttons[i].x + buttons[i].width, 316.0f);
+        EXPECT_GE(buttons[i].y, bar.y - 0.5f);
+        EXPECT_LE(buttons[i].y + buttons[i].height, bar.y + bar.height + 0.5f);
+        if (i > 0) {
+            EXPECT_TRUE(apart(buttons[i - 1], buttons[i]));
+        }
+    }
+    EXPECT_GE(scene->getTopStrip()->alpha(), 0.4f);
+    const auto& mc = *scene->sceneMC();
+    EXPECT_GT(mc.getChildIndex(scene->getTopStrip().get()), mc.getChildIndex(scene->getGameLayer().get()));
+
+    // Every card of the human's hand, the raised one too, inside the table; the hand clear of the grid.
+    auto grid = scene->getCardViewManager()->getDiscardView();
+    const Rectangle gridBox = boundsOf(*grid);
+    EXPECT_TRUE(inside(gridBox));
+    for (const auto& card : human()->getCards()) {
+        EXPECT_TRUE(inside(boundsOf(*card))) << card->mCardStr;
+        EXPECT_TRUE(apart(boundsOf(*card), gridBox)) << card->mCardStr;
+    }
+    // Name labels apart from each other, inside, and clear of the human's cards raised or not.
+    const auto labels = nameLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(inside(labels[i])) << i;
+        for (std::size_t k = i + 1; k < labels.size(); ++k)
+            EXPECT_TRUE(apart(labels[i], labels[k])) << i << " " << k;
+    }
+    for (const auto& card : human()->getCards()) {
+        // Where it stands when raised.
+        const Point rest{card->x(), card->y()};
+        card->setX(card->mSelectedX);
+        card->setY(card->mSelectedY);
+        const Rectangle raised = boundsOf(*card);
+        card->setX(rest.x);
+        card->setY(rest.y);
+        EXPECT_TRUE(apart(raised, labels[0])) << card->mCardStr;
+        EXPECT_TRUE(inside(raised)) << card->mCardStr;
+    }
+    // The action buttons inside, apart and below the hand's resting cards.
+    auto* set = scene->getDiscardButtonManager();
+    std::vector<Rectangle> actions;
+    for (const auto& b : {set->executeButton(), set->passButton(), set->cancelButton()})
+        if (b && b->visible()) actions.push_back(boundsOf(*b));
+    ASSERT_FALSE(actions.empty());
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        EXPECT_TRUE(inside(actions[i]));
+        for (std::size_t k = i + 1; k < actions.size(); ++k)
+            EXPECT_TRUE(apart(actions[i], actions[k]));
+    }
+
+    // Tunnel labels sit in the lower part of their end slot: the card's corner index stays uncovered.
+    auto* tunnels = scene->getAnimationManager()->mTunnelAnimation.get();
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int side = 0; side < 2; ++side) {
+            const auto& label = side == 0 ? tunnels->leftLabels()[suit] : tunnels->rightLabels()[suit];
+            const auto slot = grid->getCard(CardString::make(suit, side == 0 ? 1 : 13));
+            const Point centre = grid->getCardPosition(slot->mCardStr, true);
+            const float slotTop = centre.y - DiscardView::SLOT_HEIGHT * grid->scaleY() / 2;
+            const float corner = slotTop + 0.3f * DiscardView::SLOT_HEIGHT * grid->scaleY();
+            EXPECT_GE(boundsOf(*label).y, corner - 0.5f) << suit << " " << side;
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Shapes, TableShapeTest, ::testing::Values(427, 480, 569),
+                         [](const auto& info) { return "height" + std::to_string(info.param); });
+
+// Eight seats crowd the edges: every name label finds its own place, and at the end of a game every rank
+// label stays off the name labels and the other rank labels.
+TEST_F(TableLayoutTest, EightSeatsKeepTheirNameAndRankLabelsApart) {
+    setSetting("gSpeed", 300);
+    setSetting("playerNum", 8);
+    shape(427.0f);
+    makeScene();
+    ASSERT_TRUE(runUntil([&] { return humanTurn(); }, 60.0));
+    auto labels = nameLabels();
+    ASSERT_EQ(labels.size(), 8u);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t k = i + 1; k < labels.size(); ++k)
+            EXPECT_TRUE(apart(labels[i], labels[k])) << i << " " << k;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (humanTurn()) scene->inputDiscard("auto");
+            auto popup = scene->getAnimationManager()->mGameCompleteAnimation->popup();
+            return popup && popup->isShown();
+        },
+        900.0));
+    run(0.5);
+    std::vector<Rectangle> ranks;
+    for (const auto& label : scene->getAnimationManager()->mAgariAnimation->getRankTextFields())
+        if (label && label->parent() && !label->text().empty()) ranks.push_back(boundsOf(*label));
+    ASSERT_EQ(ranks.size(), 8u);
+    labels = nameLabels();
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        EXPECT_TRUE(inside(ranks[i])) << i;
+        for (const auto& name : labels)
+            EXPECT_TRUE(apart(ranks[i], name)) << i;
+        for (std::size_t k = i + 1; k < ranks.size(); ++k)
+            EXPECT_TRUE(apart(ranks[i], ranks[k])) << i << " " << k;
+    }
+    auto popup = scene->getAnimationManager()->mGameCompleteAnimation->popup();
+    popup->hide();
+    shot("427-8-ranks");
+}
+
+// The search itself: a free box stays; a covered one moves the least way (vertically first) to a free
+// place inside the area; one with no free place within reach is only kept inside.
+TEST(LabelPlacerTest, MovesTheLeastWayToAFreePlaceInsideTheArea) {
+    const Rectangle area{0, 0, 100, 100};
+    struct Case {
+        const char* name;
+        Rectangle box;
+        std::vector<Rectangle> taken;
+        Point move;
+    };
+    const Case cases[] = {
+        {"free", {10, 10, 20, 10}, {{50, 50, 10, 10}}, {0, 0}},
+        {"below a taken box", {10, 10, 20, 10}, {{10, 4, 20, 10}}, {0, 6}},
+        {"past the right edge", {90, 10, 20, 10}, {}, {-10, 0}},
+        {"boxed in", {40, 40, 20, 20}, {{0, 0, 100, 100}}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Point d = LabelPlacer::clearOf(c.box, c.taken, area);
+        EXPECT_NEAR(d.x, c.move.x, 1e-3f);
+        EXPECT_NEAR(d.y, c.move.y, 1e-3f);
+    }
+}
+
+}  // namespace
+}  // namespace talvane::testing
