@@ -40,8 +40,13 @@ void PlayerManager::createPlayers(int32_t num) {
     if (num < 2) return;
     num = std::min(num, MAX_PLAYERS);
     const bool orderComplete = mNextPlayerRank.isRankComplete();
+    // Ends the human's run of first places; no write (and no transaction) when the run is already 0.
+    auto breakRun = [] {
+        Score& sc = Score::i();
+        if (sc.get(Score::CURRENT_FIRST_RENZOKU_NUM) != 0) sc.set(Score::CURRENT_FIRST_RENZOKU_NUM, 0);
+    };
     // A game left unfinished breaks the human's run of first places, also when its seats are dropped below.
-    if (!orderComplete) Score::i().set(Score::CURRENT_FIRST_RENZOKU_NUM, 0);
+    if (!orderComplete) breakRun();
     if (!orderComplete && num != getPlayersNum()) mPlayers.clear();
     for (auto& p : mPlayers) {
         std::string rank = Player::RANK_NORMAL();
@@ -49,7 +54,7 @@ void PlayerManager::createPlayers(int32_t num) {
             if (auto r = mNextPlayerRank.getRank(p.get())) rank = *r;
         }
         p->setRank(rank);
-        if (p->isHuman() && rank != Player::RANK_FIRST()) Score::i().set(Score::CURRENT_FIRST_RENZOKU_NUM, 0);
+        if (p->isHuman() && rank != Player::RANK_FIRST()) breakRun();
     }
     mNextPlayerRank.reset();
     while (getPlayersNum() < num) {
