@@ -1,6 +1,7 @@
 // Jokers: the forced play of the behave card and the hand-over question under each rule.
 #include "PositionFixture.hpp"
 #include "playingcards/Const/KinshiAgariType.hpp"
+#include "playingcards/json/recvData/RecvDataDiscard.hpp"
 #include "playingcards/json/recvData/RecvDataDiscardJokerBehave.hpp"
 #include "playingcards/json/recvData/RecvDataDiscardJokerReciveAsk.hpp"
 
@@ -187,6 +188,27 @@ TEST_F(JokerTest, AJokerPlayThatEndsTheGameIsNotResolved) {
     ASSERT_TRUE(r.succeeded());
     EXPECT_EQ(r.engineState, "game_complete");
     EXPECT_EQ(cm()->getTempJokerCards().size(), 1u);
+}
+
+TEST_F(JokerTest, SkipStoppedByARefusedStepAnswersTheLastPlayWithItsSnapshot) {
+    arrange({"S07", "S08"}, {"S10", "J01", "H02"});
+    Player* p = pm()->getCurrentPlayer();
+    // The card the Joker will stand for is in no hand, so the forced play after it is refused.
+    Player* holder = pm()->getPlayerHaveCardFromCardStr("S09");
+    holder->getCards().erase(std::find(holder->getCards().begin(), holder->getCards().end(), card("S09")));
+    mUniform->push(0.9);  // the one-Joker list is not skipped
+    mUniform->push(0.0);
+    auto r = send("gSkip");
+    EXPECT_FALSE(r.succeeded());
+    EXPECT_EQ(r.messages.back(), "gSkip:NG,discard_jb");
+    auto play = RecvDataDiscard::get(r.recvData);
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->discardCards, (std::vector<std::string>{"J01(S09)", "S10"}));
+    ASSERT_TRUE(play->gameInfo.has_value());
+    EXPECT_EQ(play->gameInfo->playerId, p->getId());
+    EXPECT_EQ(play->gameInfo->nextPlayerId, -1);
+    EXPECT_FALSE(play->gameInfo->isGameComplete);
+    EXPECT_EQ(play->gameInfo->tunnelLefts, (std::vector<int32_t>{0, 0, 0, 0}));
 }
 
 TEST_F(JokerTest, ForcedPlayWithNothingWaiting) {

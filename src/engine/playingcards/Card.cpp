@@ -1,19 +1,27 @@
 // Card strings: "S01".."D13", "J01", "J02", "J01(S09)" for a Joker with a behave card, "pass".
 #include "playingcards/Card.hpp"
 
+#include <charconv>
+
 namespace talvane {
 
 namespace {
 
-// Appends the suit letter and the number with at least two digits (the common case without std::to_string).
-void appendCardString(std::string& out, int32_t num, int32_t suit) {
-    if (suit >= 0 && suit < 5) out += Card::SUIT_CHARS[static_cast<size_t>(suit)];
+// Writes the suit letter and the number with at least two digits at out (room for 16 characters); returns the
+// end.
+inline char* writeCardString(char* out, int32_t num, int32_t suit) {
+    if (suit >= 0 && suit < 5) *out++ = Card::SUIT_CHARS[static_cast<size_t>(suit)];
     if (num >= 0 && num < 100) {
-        out += static_cast<char>('0' + num / 10);
-        out += static_cast<char>('0' + num % 10);
-    } else {
-        out += std::to_string(num);
+        *out++ = static_cast<char>('0' + num / 10);
+        *out++ = static_cast<char>('0' + num % 10);
+        return out;
     }
+    return std::to_chars(out, out + 15, num).ptr;
+}
+
+void appendCardString(std::string& out, int32_t num, int32_t suit) {
+    char text[16];
+    out.append(text, static_cast<size_t>(writeCardString(text, num, suit) - text));
 }
 
 int32_t twoDigits(std::string_view s, size_t at) {
@@ -33,10 +41,6 @@ int32_t Card::getSuitFromChar(char c) {
     return i == std::string_view::npos ? -1 : static_cast<int32_t>(i);
 }
 
-bool Card::equal(const Card* a, const Card* b) {
-    return a && b && a->mSuit == b->mSuit && a->mNumber == b->mNumber;
-}
-
 std::string Card::getCardString(int32_t num, int32_t suit, bool isUniChar) {
     std::string out;
     if (isUniChar) {
@@ -50,9 +54,9 @@ std::string Card::getCardString(int32_t num, int32_t suit, bool isUniChar) {
 }
 
 std::vector<std::string> Card::getCardStringArray(const CardList& cards) {
-    std::vector<std::string> out;
-    out.reserve(cards.size());
-    for (const Card* c : cards) out.push_back(c->print());
+    std::vector<std::string> out(cards.size());
+    for (size_t i = 0; i < cards.size(); ++i)
+        cards[i]->printTo(out[i]);
     return out;
 }
 
@@ -103,15 +107,24 @@ void Card::reset() {
 }
 
 std::string Card::print() const {
-    if (isPassCard()) return "pass";
     std::string s;
-    appendCardString(s, mNumber, mSuit);
-    if (isJoker() && mJokerBehaveNumber != CARD_JOKER_BEHAVE_NUM_INIT) {
-        s += '(';
-        appendCardString(s, mJokerBehaveNumber, mJokerBehaveSuit);
-        s += ')';
-    }
+    printTo(s);
     return s;
+}
+
+void Card::printTo(std::string& out) const {
+    if (isPassCard()) {
+        out += "pass";
+        return;
+    }
+    char text[40];
+    char* end = writeCardString(text, mNumber, mSuit);
+    if (isJoker() && mJokerBehaveNumber != CARD_JOKER_BEHAVE_NUM_INIT) {
+        *end++ = '(';
+        end = writeCardString(end, mJokerBehaveNumber, mJokerBehaveSuit);
+        *end++ = ')';
+    }
+    out.append(text, static_cast<size_t>(end - text));
 }
 
 int32_t Card::deckIndex() const {

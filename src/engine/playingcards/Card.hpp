@@ -39,7 +39,10 @@ class Card {
         return i > 14 ? 14 : i;
     }
     static Card create(int32_t number, int32_t suit) { return Card(number, suit); }
-    static bool equal(const Card* a, const Card* b);
+    // Same suit and number (a Joker copy equals its Joker, whatever it stands for).
+    static bool equal(const Card* a, const Card* b) {
+        return a && b && a->mSuit == b->mSuit && a->mNumber == b->mNumber;
+    }
     static std::string getCardString(int32_t num, int32_t suit, bool isUniChar = false);
     static std::vector<std::string> getCardStringArray(const CardList& cards);
     static Card createJokerBehaveCard(int32_t jokerNumber, int32_t behaveNum, int32_t behaveSuit);
@@ -63,6 +66,8 @@ class Card {
     void initCard(int32_t number, int32_t suit);
     void reset();
     std::string print() const;
+    // Appends print() to out.
+    void printTo(std::string& out) const;
     std::string toJSON() const { return print(); }
 
     int32_t getJokerBehaveNumber() const { return mJokerBehaveNumber; }

@@ -89,49 +89,99 @@ void CardManager::shuffle(CardList& cards) {
 void CardManager::dealToPlayerAll() {
     PlayerManager* pm = getPlayerManager();
     if (pm->getPlayersNum() == 0) return;
-    Player* seat = pm->getNextPlayer(nullptr);
-    seat = pm->getNextPlayer(seat);
-    while (!mStockCards.empty()) {
-        seat = pm->getNextPlayer(seat);
-        seat->getCards().push_back(mStockCards.back());
+    // The seat order does not change while cards are dealt: it is followed from a table of each seat's next.
+    const auto& seats = pm->getPlayers();
+    std::array<size_t, PlayerManager::MAX_PLAYERS> nextOf{};
+    auto placeOf = [&](const Player* p) {
+        size_t i = 0;
+        while (i < seats.size() && seats[i].get() != p)
+            ++i;
+        return i;
+    };
+    if (seats.size() > nextOf.size()) {
+        Player* seat = pm->getNextPlayer(pm->getNextPlayer(nullptr));
+        while (!mStockCards.empty()) {
+            seat = pm->getNextPlayer(seat);
+            seat->getCards().push_back(mStockCards.back());
+            mStockCards.pop_back();
+        }
+        return;
+    }
+    for (size_t i = 0; i < seats.size(); ++i)
+        nextOf[i] = placeOf(pm->getNextPlayer(seats[i].get()));
+    size_t at = placeOf(pm->getNextPlayer(pm->getNextPlayer(nullptr)));
+    while (!mStockCards.empty() && at < seats.size()) {
+        at = nextOf[at];
+        if (at >= seats.size()) break;
+        seats[at]->getCards().push_back(mStockCards.back());
         mStockCards.pop_back();
     }
 }
 
 void CardManager::sortCards(CardList& cards, bool isAsc, bool isMark) {
-    auto cmp = [isAsc, isMark](const Card* a, const Card* b) {
-        const int32_t ra = a->getRank(true), rb = b->getRank(true);
-        if (isMark) {
-            if (a->getSuit() != b->getSuit()) return a->getSuit() < b->getSuit();
-            return isAsc ? ra < rb : ra > rb;
-        }
-        if (ra != rb) return isAsc ? ra < rb : ra > rb;
-        return a->getSuit() < b->getSuit();
+    sortCards(cards.data(), cards.size(), isAsc, isMark);
+}
+
+void CardManager::sortCards(Card** cards, size_t n, bool isAsc, bool isMark) {
+    // Insertion sort on one integer key per card (rank and suit in the order of comparison): stable, and no
+    // allocation for the hands it sorts (up to the whole deck).
+    constexpr size_t MAX_KEYED = CARD_NUM + JOKER_NUM;
+    if (n < 2) return;
+    if (n > MAX_KEYED) {
+        auto cmp = [isAsc, isMark](const Card* a, const Card* b) {
+            const int32_t ra = a->getRank(true), rb = b->getRank(true);
+            if (isMark) {
+                if (a->getSuit() != b->getSuit()) return a->getSuit() < b->getSuit();
+                return isAsc ? ra < rb : ra > rb;
+            }
+            if (ra != rb) return isAsc ? ra < rb : ra > rb;
+            return a->getSuit() < b->getSuit();
+        };
+        std::stable_sort(cards, cards + n, cmp);
+        return;
+    }
+    // The first field of the comparison in the high word, the second (shifted to be non-negative) in the low
+    // one.
+    auto key = [isAsc, isMark](const Card* c) {
+        const int64_t rank = isAsc ? c->getRank(true) : -int64_t{c->getRank(true)};
+        const int64_t suit = c->getSuit();
+        return isMark ? suit * (int64_t{1} << 32) + (rank + (int64_t{1} << 31))
+                      : rank * (int64_t{1} << 32) + (suit + (int64_t{1} << 31));
     };
-    // Insertion sort: stable, no allocation, and linear on the nearly sorted hands it mostly sees.
-    for (size_t i = 1; i < cards.size(); ++i) {
+    std::array<int64_t, MAX_KEYED> keys;
+    for (size_t i = 0; i < n; ++i) {
         Card* x = cards[i];
+        const int64_t kx = key(x);
         size_t j = i;
-        while (j > 0 && cmp(x, cards[j - 1])) {
+        while (j > 0 && kx < keys[j - 1]) {
             cards[j] = cards[j - 1];
+            keys[j] = keys[j - 1];
             --j;
         }
         cards[j] = x;
+        keys[j] = kx;
     }
 }
 
 bool CardManager::doDiscard(CardList& discardCards, CardList& playerCards) {
     if (discardCards.empty() || isPassList(discardCards)) return false;
-    std::array<Card*, CardGroup::MAX_CARDS + CARD_NUM + JOKER_NUM> found{};
+    // The hand's own object for each card played, found before anything changes.
+    std::array<Card*, CardGroup::MAX_CARDS + CARD_NUM + JOKER_NUM> found;
+    std::array<size_t, CardGroup::MAX_CARDS + CARD_NUM + JOKER_NUM> at;
     const size_t n = discardCards.size();
     if (n > found.size()) return false;
     for (size_t i = 0; i < n; ++i) {
-        Card* own = findCard(discardCards[i]->getNumber(), discardCards[i]->getSuit(), playerCards);
-        if (!own) return false;
+        const int32_t number = discardCards[i]->getNumber(), suit = discardCards[i]->getSuit();
+        size_t h = 0;
+        while (h < playerCards.size() &&
+               !(playerCards[h]->getNumber() == number && playerCards[h]->getSuit() == suit))
+            ++h;
+        if (h == playerCards.size()) return false;
         for (size_t j = 0; j < i; ++j) {
-            if (found[j] == own) return false;
+            if (found[j] == playerCards[h]) return false;
         }
-        found[i] = own;
+        found[i] = playerCards[h];
+        at[i] = h;
     }
     for (size_t i = 0; i < n; ++i) {
         Card* own = found[i];
@@ -140,23 +190,36 @@ bool CardManager::doDiscard(CardList& discardCards, CardList& playerCards) {
             own->setJokerBehaveSuit(discardCards[i]->getJokerBehaveSuit());
         }
         discardCards[i] = own;
-    }
-    for (Card* c : discardCards) {
-        if (c->isJoker())
-            mTempJokerCards.push_back(c);
+        if (own->isJoker())
+            mTempJokerCards.push_back(own);
         else
-            mDiscardedCardsBitTbls[static_cast<size_t>(c->getSuit())] |= 1 << c->getNumber();
+            mDiscardedCardsBitTbls[static_cast<size_t>(own->getSuit())] |= 1 << own->getNumber();
     }
-    for (Card* c : discardCards) {
-        auto it = std::find(playerCards.begin(), playerCards.end(), c);
-        if (it != playerCards.end()) playerCards.erase(it);
+    // Out of the hand, keeping the order of the rest.
+    if (n == 1) {
+        playerCards.erase(playerCards.begin() + static_cast<std::ptrdiff_t>(at[0]));
+    } else {
+        for (Card* c : discardCards) {
+            auto it = std::find(playerCards.begin(), playerCards.end(), c);
+            if (it != playerCards.end()) playerCards.erase(it);
+        }
     }
     updateTunnels();
     return true;
 }
 
 void CardManager::updateTunnels() {
-    if (Rule::i().get(Rule::TUNNEL_TYPE) == Rule::TUNNEL_TYPE_OFF) return;
+    // Nothing to do (whatever the rule) unless a tunnel is half open or a side just filled up.
+    bool change = false;
+    for (size_t s = 0; s < 4 && !change; ++s) {
+        const int32_t b = mDiscardedCardsBitTbls[s];
+        if (mTunnelLefts[s] == 1 || mTunnelRights[s] == 1) change = true;
+        if (mTunnelLefts[s] == 0 && mTunnelRights[s] == 0 &&
+            ((b & TUNNEL_LEFT_MASK_BIT) == TUNNEL_LEFT_MASK_BIT ||
+             (b & TUNNEL_RIGHT_MASK_BIT) == TUNNEL_RIGHT_MASK_BIT))
+            change = true;
+    }
+    if (!change || Rule::i().get(Rule::TUNNEL_TYPE) == Rule::TUNNEL_TYPE_OFF) return;
     for (size_t s = 0; s < 4; ++s) {
         const int32_t b = mDiscardedCardsBitTbls[s];
         if (mTunnelRights[s] == 0) {
@@ -241,9 +304,7 @@ void CardManager::makeDiscardableCardsLists() {
         mDiscardableCardsLists.clear();
         return;
     }
-    mSortedHand.assign(current->getCards().begin(), current->getCards().end());
-    sortCards(mSortedHand, true, false);
-    mDiscardProc.makeDiscardableCardsLists(mSortedHand, mDiscardableCardsLists);
+    mDiscardProc.makeDiscardableCardsLists(current->getCards(), mDiscardableCardsLists);
 }
 
 bool CardManager::isContainCards(const CardList& cards1, const CardGroup& cards2, bool isContain) {
@@ -269,13 +330,19 @@ std::optional<CardList> CardManager::matchCardsFromDiscardableCardsLists(const C
                                                                          bool isContain) const {
     if (cards.empty()) return std::nullopt;
     if (cards.front()->isPassCard()) return cards;
+    if (const CardGroup* g = findGroup(cards, isContain)) return g->toList();
+    return std::nullopt;
+}
+
+const CardGroup* CardManager::findGroup(const CardList& cards, bool isContain) const {
+    if (cards.empty() || cards.front()->isPassCard()) return nullptr;
     const size_t last = static_cast<size_t>(std::clamp(mJokerNum, 0, JOKER_NUM));
     for (size_t k = 0; k <= last; ++k) {
         for (const CardGroup& g : mDiscardableCardsLists.slot(k)) {
-            if (isContainCards(cards, g, isContain)) return g.toList();
+            if (isContainCards(cards, g, isContain)) return &g;
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::optional<CardList> CardManager::matchCardsFromSelectableCardsLists(const CardList& cards,

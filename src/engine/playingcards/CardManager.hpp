@@ -36,6 +36,7 @@ class CardManager {
     static void shuffle(CardList& cards);
     void dealToPlayerAll();
     static void sortCards(CardList& cards, bool isAsc = true, bool isMark = false);
+    static void sortCards(Card** cards, size_t n, bool isAsc = true, bool isMark = false);
     // Moves cards from a hand to the table; the list's entries become the hand's own objects.
     // False, with nothing changed, for an empty list, a pass, a card not in the hand or a card named twice.
     bool doDiscard(CardList& discardCards, CardList& playerCards);
@@ -54,6 +55,9 @@ class CardManager {
     void makeDiscardableCardsLists();
     static bool isContainCards(const CardList& cards1, const CardGroup& cards2, bool isContain);
     std::optional<CardList> matchCardsFromDiscardableCardsLists(const CardList& cards, bool isContain = false) const;
+    // The first group of the lists (fewest Jokers first) that holds cards (all of them, or exactly them);
+    // nothing for an empty list or a pass. Valid until the lists are rebuilt.
+    const CardGroup* findGroup(const CardList& cards, bool isContain = false) const;
     std::optional<CardList> matchCardsFromSelectableCardsLists(const CardList& cards, bool isContain = false) const;
 
     std::array<int32_t, 4>& getDiscardedCardsBitTbls() { return mDiscardedCardsBitTbls; }
@@ -103,8 +107,6 @@ class CardManager {
     DiscardableCardsLists mDiscardableCardsLists;
     CardList mTempJokerCards;
     CardList mUsedJokerCards;
-    // Scratch copy of the current seat's hand for the list build.
-    CardList mSortedHand;
     std::array<int32_t, 4> mTunnelLefts{};
     std::array<int32_t, 4> mTunnelRights{};
 };

@@ -1,6 +1,9 @@
 // Seat behaviour: choosing cards, playing them, finishing and being put out.
 #include "playingcards/Player.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "common/gettext/GetText.hpp"
 #include "playingcards/CardManager.hpp"
 #include "playingcards/Const/KinshiAgariType.hpp"
@@ -104,12 +107,22 @@ PlayerPublicView Player::toJSON() const {
     v.name = mName;
     v.rank = mRank;
     v.passCounter = mPassCounter;
-    CardList sorted = mCards;
-    if (Setting::i().get(Setting::SORT_CARD_TYPE) == Setting::SORT_CARD_TYPE_MARK)
-        CardManager::sortCards(sorted, true, true);
-    else
-        CardManager::sortCards(sorted, true, false);
-    v.cards = Card::getCardStringArray(sorted);
+    // Sorted in a copy on the stack: a hand holds at most the whole deck.
+    std::array<Card*, CardManager::CARD_NUM + CardManager::JOKER_NUM> onStack;
+    CardList onHeap;
+    Card** sorted = onStack.data();
+    const size_t n = mCards.size();
+    if (n > onStack.size()) {
+        onHeap = mCards;
+        sorted = onHeap.data();
+    } else {
+        std::copy_n(mCards.begin(), n, onStack.begin());
+    }
+    const bool byMark = Setting::i().get(Setting::SORT_CARD_TYPE) == Setting::SORT_CARD_TYPE_MARK;
+    CardManager::sortCards(sorted, n, true, byMark);
+    v.cards.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        sorted[i]->printTo(v.cards[i]);
     return v;
 }
 

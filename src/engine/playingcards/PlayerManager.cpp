@@ -2,7 +2,9 @@
 #include "playingcards/PlayerManager.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <typeinfo>
 
 #include "common/gettext/GetText.hpp"
 #include "common/gettext/TextFormat.hpp"
@@ -38,8 +40,13 @@ void PlayerManager::createPlayers(int32_t num) {
     if (num < 2) return;
     num = std::min(num, MAX_PLAYERS);
     const bool orderComplete = mNextPlayerRank.isRankComplete();
+    // Ends the human's run of first places; no write (and no transaction) when the run is already 0.
+    auto breakRun = [] {
+        Score& sc = Score::i();
+        if (sc.get(Score::CURRENT_FIRST_RENZOKU_NUM) != 0) sc.set(Score::CURRENT_FIRST_RENZOKU_NUM, 0);
+    };
     // A game left unfinished breaks the human's run of first places, also when its seats are dropped below.
-    if (!orderComplete) Score::i().set(Score::CURRENT_FIRST_RENZOKU_NUM, 0);
+    if (!orderComplete) breakRun();
     if (!orderComplete && num != getPlayersNum()) mPlayers.clear();
     for (auto& p : mPlayers) {
         std::string rank = Player::RANK_NORMAL();
@@ -47,7 +54,7 @@ void PlayerManager::createPlayers(int32_t num) {
             if (auto r = mNextPlayerRank.getRank(p.get())) rank = *r;
         }
         p->setRank(rank);
-        if (p->isHuman() && rank != Player::RANK_FIRST()) Score::i().set(Score::CURRENT_FIRST_RENZOKU_NUM, 0);
+        if (p->isHuman() && rank != Player::RANK_FIRST()) breakRun();
     }
     mNextPlayerRank.reset();
     while (getPlayersNum() < num) {
@@ -106,7 +113,10 @@ bool PlayerManager::doDiscard7(JsonCmd& jsonCmd) {
         reply->playerIds.push_back(holder->getId());
         reply->cardStrs.push_back(card);
         if (!first) line += ",";
-        line += TextFormat::format("id:{0} {1}", {std::to_string(holder->getId()), card});
+        line += "id:";
+        line += std::to_string(holder->getId());
+        line += ' ';
+        line += card;
         first = false;
     }
     jsonCmd.recvData = reply;
@@ -150,12 +160,15 @@ bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::strin
         return false;
     }
     CardManager* cm = mGameEngine->getCardManager();
-    auto matched = cm->matchCardsFromDiscardableCardsLists(*cards, false);
-    if (!matched) {
+    CardList& group = mPlay;
+    if (isPassList(*cards)) {
+        group.assign(cards->begin(), cards->end());
+    } else if (const CardGroup* matched = cm->findGroup(*cards, false)) {
+        group.assign(matched->begin(), matched->end());
+    } else {
         jsonCmd.messages.push_back(_("NG,カードがマッチしない"));
         return false;
     }
-    CardList group = std::move(*matched);
     const bool pass = isPassList(group);
     if (pass) {
         current->incPassCounter();
@@ -172,23 +185,31 @@ bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::strin
     if (current->isComplete()) updatePlayerComplete(current);
 
     // The record's previous play reply is reused when nobody else holds it (the steps of "gSkip").
-    auto reply = RecvDataDiscard::get(jsonCmd.recvData);
-    if (!reply || reply.use_count() > 2) reply = std::make_shared<RecvDataDiscard>();
-    reply->discardCards.clear();
-    for (const Card* c : group) reply->discardCards.push_back(c->print());
+    RecvDataDiscard* reply = nullptr;
+    if (jsonCmd.recvData && jsonCmd.recvData.use_count() == 1 &&
+        typeid(*jsonCmd.recvData) == typeid(RecvDataDiscard))
+        reply = static_cast<RecvDataDiscard*>(jsonCmd.recvData.get());
+    if (!reply) {
+        auto made = std::make_shared<RecvDataDiscard>();
+        reply = made.get();
+        jsonCmd.recvData = std::move(made);
+    }
     reply->playerId = current->getId();
     reply->passCounter = current->getPassCounter();
-    std::string line;
-    line.reserve(48);
-    line += "Discard OK, id: ";
-    line += std::to_string(current->getId());
-    line += " cards: ";
-    for (size_t i = 0; i < reply->discardCards.size(); ++i) {
+    std::string& line = mLine;
+    line.assign("Discard OK, id: ");
+    char digits[16];
+    line.append(digits, static_cast<size_t>(
+                            std::to_chars(digits, digits + sizeof digits, current->getId()).ptr - digits));
+    line.append(" cards: ");
+    reply->discardCards.resize(group.size());
+    for (size_t i = 0; i < group.size(); ++i) {
         if (i) line += ' ';
-        line += reply->discardCards[i];
+        const size_t from = line.size();
+        group[i]->printTo(line);
+        reply->discardCards[i].assign(line, from);
     }
-    jsonCmd.recvData = reply;
-    jsonCmd.messages.push_back(std::move(line));
+    jsonCmd.messages.push_back(line);
     return true;
 }
 
@@ -447,6 +468,7 @@ std::vector<PlayerPublicView> PlayerManager::getJsonPlayersInf(const nlohmann::j
     std::vector<PlayerPublicView> out;
     const bool all = !params.is_array() || params.empty() || (params[0].is_string() && params[0].get_ref<const std::string&>().empty());
     if (all) {
+        out.reserve(mPlayers.size());
         for (const auto& p : mPlayers) out.push_back(p->toJSON());
         return out;
     }

@@ -84,6 +84,9 @@ class PlayerManager {
     TalvaneGameEngine* mGameEngine;
     CardList mAskJokerCards;
     std::vector<int32_t> mAskJokerPlayerIds;
+    // Scratch of discardBy, kept for their capacity: the group played and its line.
+    CardList mPlay;
+    std::string mLine;
 };
 
 }  // namespace talvane

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <random>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "common/Rand.hpp"
@@ -58,6 +59,16 @@ class InProgress {
   private:
     JsonCmd*& mSlot;
     JsonCmd* mOuter;
+};
+
+// Marks the steps of "gSkip" while one runs, also when it throws.
+class QuietSteps {
+  public:
+    explicit QuietSteps(bool& flag) : mFlag(flag) { mFlag = true; }
+    ~QuietSteps() { mFlag = false; }
+
+  private:
+    bool& mFlag;
 };
 
 // Shared body of "getR", "getS", "getSc": the value as the store reads it, and its line.
@@ -157,7 +168,7 @@ TalvaneGameEngine::TalvaneGameEngine(ClockMs clock, Uniform uniform)
 
 TalvaneGameEngine::~TalvaneGameEngine() = default;
 
-void TalvaneGameEngine::sendCmd(const std::string& message) {
+void TalvaneGameEngine::sendCmd(std::string_view message) {
     if (mJsonObj) mJsonObj->messages.push_back(message);
 }
 
@@ -194,6 +205,21 @@ JsonCmd& TalvaneGameEngine::dispatch(JsonCmd& cmd, const Command* c) {
         cmd.result = outcome;
     }
     return cmd;
+}
+
+bool TalvaneGameEngine::runStep(JsonCmd& cmd, const Command& c) {
+    bool outcome = false;
+    try {
+        outcome = (this->*(c.handler))(cmd);
+    } catch (const std::exception& e) {
+        if (mState == STATE_DISCARDING) mState = STATE_WAIT_DISCARD;
+        cmd.messages.push_back(std::string("internal error: ") + e.what());
+        // The step may have replaced the reply the pending snapshot belongs to.
+        mPendingInfo = {};
+        outcome = false;
+    }
+    if (c.prompt) addPrompt(cmd);
+    return outcome;
 }
 
 void TalvaneGameEngine::recvCmdStr(const std::string& command, const std::string& params) {
@@ -242,7 +268,7 @@ void TalvaneGameEngine::addPrompt(JsonCmd& cmd) {
             p += '\n';
             p += TextFormat::format(mTextTurnFormat, {cur->getName(), std::to_string(cur->getId())});
             if (cur->isHuman()) p += mTextInputCards;
-            mTurnPrompts.push_back({cur, cur->isHuman(), p});
+            mTurnPrompts.push_back({cur, cur->getId(), cur->getName(), cur->isHuman(), p});
         }
     } else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE) {
         p = TextFormat::format(_("jokerを交換:{0}枚"),
@@ -296,20 +322,34 @@ void TalvaneGameEngine::fillGameInfo(RecvDataSubGameInfo& g, const Player* playe
 void TalvaneGameEngine::endLoop(JsonCmd& cmd) {
     std::optional<RecvDataSubGameInfo>* info = nullptr;
     int32_t playerId = -1;
-    RecvDataBase* rec = cmd.recvData.get();
-    if (auto d = dynamic_cast<RecvDataDiscard*>(rec)) {
-        info = &d->gameInfo;
-        playerId = d->playerId;
-    } else if (auto jb = dynamic_cast<RecvDataDiscardJokerBehave*>(rec)) {
-        info = &jb->gameInfo;
-        playerId = jb->playerId;
-    } else if (auto jra = dynamic_cast<RecvDataDiscardJokerReciveAsk*>(rec)) {
-        info = &jra->gameInfo;
-        playerId = jra->playerId;
+    // The play replies are final classes: their exact type identifies them.
+    if (RecvDataBase* rec = cmd.recvData.get()) {
+        const std::type_info& type = typeid(*rec);
+        if (type == typeid(RecvDataDiscard)) {
+            auto d = static_cast<RecvDataDiscard*>(rec);
+            info = &d->gameInfo;
+            playerId = d->playerId;
+        } else if (type == typeid(RecvDataDiscardJokerBehave)) {
+            auto jb = static_cast<RecvDataDiscardJokerBehave*>(rec);
+            info = &jb->gameInfo;
+            playerId = jb->playerId;
+        } else if (type == typeid(RecvDataDiscardJokerReciveAsk)) {
+            auto jra = static_cast<RecvDataDiscardJokerReciveAsk*>(rec);
+            info = &jra->gameInfo;
+            playerId = jra->playerId;
+        }
     }
     const Player* player = mPlayerManager->getPlayerById(playerId);
     auto setInfo = [&](const Player* next) {
-        if (!info) return;
+        if (!info) {
+            mPendingInfo = {};
+            return;
+        }
+        // A step of "gSkip" fills its snapshot only when the game ends or "gSkip" stops on the record.
+        if (mQuietSteps && mState != STATE_GAME_COMPLETE) {
+            mPendingInfo = {info, player, next};
+            return;
+        }
         if (!info->has_value()) info->emplace();
         fillGameInfo(**info, player, next);
     };
@@ -351,12 +391,18 @@ bool TalvaneGameEngine::cmdNew(JsonCmd& cmd) {
         sendCmd(_("Initしてください"));
         return false;
     }
-    mTurnPrompts.clear();
     mStrongAI->forgetGame();
     mPlayerManager->createPlayers(Setting::i().get(Setting::PLAYER_NUM));
     sendCmd(_("プレイヤー作成完了!"));
     mCardManager->reset();
     mPlayerManager->reset();
+    // A turn prompt is kept while its seat is still there with the same id and name.
+    std::erase_if(mTurnPrompts, [this](const TurnPrompt& t) {
+        for (const auto& p : mPlayerManager->getPlayers()) {
+            if (p.get() == t.seat) return p->getId() != t.id || p->getName() != t.name;
+        }
+        return true;
+    });
     int32_t seed = cmd.params.empty() ? 0 : ParamReader::leadingDigits(cmd.params[0]);
     if (seed == 0) seed = static_cast<int32_t>(static_cast<uint32_t>(mClock()));
     mSeed = seed;
@@ -456,11 +502,13 @@ void TalvaneGameEngine::answerHandOverForStrongSeat(JsonCmd& cmd) {
 bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
     const std::string name = cmd.cmd;
     const bool immediate = cmd.immediate;
-    nlohmann::json params = cmd.params;
+    // The steps see no parameters (null); the record gets its own back at the end.
+    nlohmann::json params = std::move(cmd.params);
+    cmd.params = nullptr;
     auto restore = [&] {
         cmd.cmd = name;
         cmd.immediate = immediate;
-        cmd.params = params;
+        cmd.params = std::move(params);
     };
     // Each step is the command of its state without parameters: a play by the seat's own choice ("discard"
     // with [id, "auto"], run without building those parameters), the forced Joker play, the Joker question.
@@ -468,6 +516,16 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
     static const Command discardStep{&E::cmdDiscardAuto, true};
     static const Command* const jokerBehaveStep = findCommand(TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE);
     static const Command* const jokerAskStep = findCommand(TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK);
+    // Stopping early answers with the last step's reply, snapshot filled as that step left the game.
+    auto stop = [&] {
+        if (mPendingInfo.info) {
+            if (!mPendingInfo.info->has_value()) mPendingInfo.info->emplace();
+            fillGameInfo(**mPendingInfo.info, mPendingInfo.player, mPendingInfo.next);
+        }
+        mPendingInfo = {};
+        restore();
+    };
+    mPendingInfo = {};
     cmd.immediate = true;
     for (int32_t step = 0; step < GAME_SKIP_MAX_STEPS; ++step) {
         const char* next = nullptr;
@@ -483,16 +541,21 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
             command = jokerAskStep;
         }
         if (!next) {
-            restore();
+            stop();
             if (step == 0) checkValidCmd(STATE_WAIT_DISCARD);
             return false;
         }
-        // The record keeps its name ("gSkip") through the steps: no handler reads it.
+        // The record keeps its name ("gSkip") through the steps: no handler reads it. Its state and result
+        // are set once, when "gSkip" returns.
         cmd.params.clear();
-        dispatch(cmd, command);
-        if (!cmd.succeeded()) {
+        bool stepped = false;
+        {
+            QuietSteps quiet(mQuietSteps);
+            stepped = runStep(cmd, *command);
+        }
+        if (!stepped) {
             // Every step uses the engine's own parameters; a refusal means the game cannot go on by itself.
-            restore();
+            stop();
             sendCmd("gSkip:NG," + std::string(next));
             return false;
         }
@@ -505,11 +568,12 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
             else if (auto jra = RecvDataDiscardJokerReciveAsk::get(cmd.recvData))
                 reply->gameInfo = jra->gameInfo;
             cmd.recvData = reply;
+            mPendingInfo = {};
             restore();
             return true;
         }
     }
-    restore();
+    stop();
     sendCmd("gSkip:NG,too many steps");
     return false;
 }

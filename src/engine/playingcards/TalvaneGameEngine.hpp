@@ -55,7 +55,7 @@ class TalvaneGameEngine {
     void recvCmdStr(const std::string& command, const std::string& params);
     void attachConsole(std::function<void(const std::string&)> printLine) { mConsole = std::move(printLine); }
     // Appends a line to the command in progress.
-    void sendCmd(const std::string& message);
+    void sendCmd(std::string_view message);
 
     CardManager* getCardManager() const { return mCardManager.get(); }
     PlayerManager* getPlayerManager() const { return mPlayerManager.get(); }
@@ -82,6 +82,9 @@ class TalvaneGameEngine {
     // Runs the handler of c (nothing: an unknown command) on cmd as the command in progress, then sets the
     // prompt, state and result.
     JsonCmd& dispatch(JsonCmd& cmd, const Command* c);
+    // One step of "gSkip" on its record: the handler and the prompt, without setting the record's state and
+    // result. Answers the handler's outcome.
+    bool runStep(JsonCmd& cmd, const Command& c);
 
     bool checkValidCmd(const char* validState, bool sendError = true);
     void addPrompt(JsonCmd& cmd);
@@ -145,9 +148,12 @@ class TalvaneGameEngine {
     std::string mTextTurnFormat;
     std::string mTextInputCards;
     std::string mTextNextTurn;
-    // The wait_discard prompt of each seat; names only change at "new" and "load", which clear it.
+    // The wait_discard prompt of each seat, made from its id, name and type; names only change at "new",
+    // which drops the prompts of seats that changed or went, and "load", which clears them.
     struct TurnPrompt {
         const Player* seat;
+        int32_t id;
+        std::string name;
         bool human;
         std::string text;
     };
@@ -158,6 +164,15 @@ class TalvaneGameEngine {
     std::unique_ptr<PlayerManager> mPlayerManager;
     std::unique_ptr<StrongAI> mStrongAI;
     JsonCmd* mJsonObj = nullptr;
+    // While a step of "gSkip" runs: its play reply's snapshot is left out unless the game ends.
+    bool mQuietSteps = false;
+    // The snapshot the last step of "gSkip" left out: where it goes (in the record's reply) and for whom.
+    struct PendingInfo {
+        std::optional<RecvDataSubGameInfo>* info = nullptr;
+        const Player* player = nullptr;
+        const Player* next = nullptr;
+    };
+    PendingInfo mPendingInfo;
     ClockMs mClock;
     Uniform mUniform;
     std::function<void(const std::string&)> mConsole;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "playingcards/json/TextLines.hpp"
 #include "playingcards/json/recvData/RecvDataBase.hpp"
 
 namespace talvane {
@@ -23,8 +24,8 @@ class JsonCmd {
     std::shared_ptr<RecvDataBase> recvData;
     // Always a JSON array; each value a text, an integer or a boolean.
     nlohmann::json params = nlohmann::json::array();
-    std::vector<std::string> messages;
-    std::vector<std::string> prompts;
+    TextLines messages;
+    TextLines prompts;
 
     // A record for cmd: an array of parameters is copied, a single non-empty text becomes the one parameter,
     // anything else leaves the parameters empty.

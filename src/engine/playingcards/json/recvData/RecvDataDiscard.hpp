@@ -11,7 +11,7 @@
 
 namespace talvane {
 
-class RecvDataDiscard : public RecvDataRecord<RecvDataDiscard> {
+class RecvDataDiscard final : public RecvDataRecord<RecvDataDiscard> {
   public:
     static constexpr const char* TYPE_NAME = "RecvDataDiscard";
 

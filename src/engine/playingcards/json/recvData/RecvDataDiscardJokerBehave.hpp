@@ -10,7 +10,7 @@
 
 namespace talvane {
 
-class RecvDataDiscardJokerBehave : public RecvDataRecord<RecvDataDiscardJokerBehave> {
+class RecvDataDiscardJokerBehave final : public RecvDataRecord<RecvDataDiscardJokerBehave> {
   public:
     static constexpr const char* TYPE_NAME = "RecvDataDiscardJokerBehave";
 

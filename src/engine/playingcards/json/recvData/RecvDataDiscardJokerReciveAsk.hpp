@@ -11,7 +11,7 @@
 
 namespace talvane {
 
-class RecvDataDiscardJokerReciveAsk : public RecvDataRecord<RecvDataDiscardJokerReciveAsk> {
+class RecvDataDiscardJokerReciveAsk final : public RecvDataRecord<RecvDataDiscardJokerReciveAsk> {
   public:
     static constexpr const char* TYPE_NAME = "RecvDataDiscardJokerReciveAsk";
 
