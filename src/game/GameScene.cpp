@@ -56,7 +56,8 @@ GameScene::GameScene(GameSceneContext context)
       mMainTimeline(std::make_shared<TimeLineCustom>("GameSceneMain", TimelineOptions{.paused = true})),
       mUITimeline(std::make_shared<TimeLineCustom>("GameSceneUI", TimelineOptions{.paused = true})),
       mSelection(*this),
-      mTurnLoop(*this) {}
+      mTurnLoop(*this),
+      mKeyboard(*this) {}
 
 GameScene::~GameScene() {
     // Queued calls on these timelines point at this scene.
@@ -339,6 +340,7 @@ void GameScene::reset() {
         }
         if (mPassWarningPopup && mPassWarningPopup->isShown()) mPassWarningPopup->hide();
         if (mHintLine) mHintLine->hide();
+        mKeyboard.reset();
         if (mAnimationManager) mAnimationManager->reset();
         mPlayerViewManager->reset();
         if (mCardViewManager) mCardViewManager->reset();
@@ -509,7 +511,13 @@ void GameScene::recalcLayout() {
 }
 
 void GameScene::onKeyDown(KeyboardEvent& event) {
-    if (!isCurrentScene() || event.keyCode() != KeyboardEvent::BACK) return;
+    if (!isCurrentScene()) return;
+    if (event.keyCode() != KeyboardEvent::BACK) {
+        if (!SceneManager::instance().isTransitioning() && mKeyboard.onKey(event.keyCode())) {
+            event.preventDefault();
+        }
+        return;
+    }
     event.preventDefault();
     // A second Back key while the menu slides in would replace the menu too.
     if (SceneManager::instance().isTransitioning()) return;
@@ -534,6 +542,7 @@ void GameScene::enableInput() {
     mCurrentButtonManager = next;
     if (mCurrentButtonManager) mCurrentButtonManager->show();
     mSelection.updateGlayCards();
+    mKeyboard.refresh();
 }
 
 void GameScene::disableInput() {
@@ -541,6 +550,7 @@ void GameScene::disableInput() {
     if (mCurrentButtonManager) mCurrentButtonManager->hide();
     mCurrentButtonManager = nullptr;
     mSelection.updateGlayCards();
+    mKeyboard.refresh();
 }
 
 void GameScene::showCurrentButtons() {

@@ -16,6 +16,7 @@
 #include "framework/SceneBase.hpp"
 #include "game/GameSceneContext.hpp"
 #include "game/HumanSelection.hpp"
+#include "game/KeyboardPlay.hpp"
 #include "game/TurnLoop.hpp"
 #include "game/view/GameViewHost.hpp"
 #include "platform/display/Point.hpp"
@@ -86,7 +87,8 @@ class GameScene : public SceneBase, public GameViewHost {
     void dispose() override;
     // Game area, seats, cards, grid and the three button sets laid out again for the app area.
     void recalcLayout() override;
-    // The Back key (while current) goes to the menu with a click; other keys are ignored.
+    // The Back key (while current) goes to the menu with a click; the keys of keyboard play (KeyboardPlay)
+    // act on the table; other keys are ignored.
     void onKeyDown(KeyboardEvent& event) override;
 
     // Stores the engine's game; false (and the engine's reason on its output) when the store failed.
@@ -180,6 +182,9 @@ class GameScene : public SceneBase, public GameViewHost {
     // resumes the scene first.
     void onTouchDown(Point global);
     void onTouchUp(Point global) { mSelection.onTouchUp(global); }
+    // A tap on a card of the hand (the keyboard's Space).
+    void touchCard(const std::shared_ptr<CardView>& card) { mSelection.touchCard(card); }
+    const KeyboardPlay& keyboard() const { return mKeyboard; }
 
     DiscardButtonManager* getDiscardButtonManager() const { return mDiscardButtonManager.get(); }
     DiscardJokerRecieveAskButtonManager* getDiscardJokerRecieveAskButtonManager() const {
@@ -253,6 +258,7 @@ class GameScene : public SceneBase, public GameViewHost {
 
     HumanSelection mSelection;
     TurnLoop mTurnLoop;
+    KeyboardPlay mKeyboard;
 };
 
 }  // namespace talvane

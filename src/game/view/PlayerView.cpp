@@ -66,6 +66,12 @@ std::vector<CardAnimationParam> PlayerView::deal(const std::vector<std::string>&
     return calcLayoutCards();
 }
 
+void PlayerView::bringToFront(const std::shared_ptr<CardView>& card) {
+    if (!card || card->parent() != this) return;
+    addChild(card);
+    addChild(mPlayerInfoView);
+}
+
 void PlayerView::updateCardsOrder() {
     for (const auto& card : mCards)
         addChild(card);
