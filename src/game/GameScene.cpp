@@ -202,6 +202,8 @@ void GameScene::onCardViewsCreated() {
     listen(mGameLayer.get());
     if (auto bg = sceneItem("bgMC")) {
         bg->setTouchable(true);
+        // A tap on the felt clears the selection.
+        bg->setAccessible("region", _("場"));
         listen(bg.get());
     }
     load();

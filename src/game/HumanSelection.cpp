@@ -106,11 +106,15 @@ void HumanSelection::updateGlayCards() {
     auto human = players ? players->getHumanPlayer() : nullptr;
     if (!human) return;
     for (const auto& card : human->getCards()) {
-        if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE ||
-            isListed(mSelectedCards, card)) {
+        if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE) {
             card->setGlay(false);
+            card->setAccessiblePlayable(std::nullopt);
+        } else if (isListed(mSelectedCards, card)) {
+            card->setGlay(false);
+            card->setAccessiblePlayable(true);
         } else {
             card->setGlay(!canSelect(*card));
+            card->setAccessiblePlayable(!card->isGray());
         }
     }
 }

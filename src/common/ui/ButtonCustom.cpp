@@ -102,6 +102,17 @@ void ButtonCustom::setText(const std::string& text) {
     }
     ensureLabel();
     mLabel->setText(text);
+    // Read without the blanks that space the label out ("出  す" reads "出す").
+    std::string spoken;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') {
+            while (i + 1 < text.size() && text[i + 1] == ' ')
+                ++i;
+            continue;
+        }
+        spoken += text[i];
+    }
+    setAccessible(ROLE, spoken);
 }
 
 std::string ButtonCustom::fontName() const {

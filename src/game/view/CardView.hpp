@@ -36,6 +36,12 @@ class CardView : public Sprite {
     void setGlay(bool val);
     bool isGray() const;
     bool isPassCard() const { return mCardStr == PATH_CARD_STR; }
+    // The card as a player says it ("ハートの8", "ジョーカー"), through the catalogue; "" for no card.
+    static std::string spokenName(const std::string& cardStr);
+    static constexpr const char* ROLE = "card";
+    // Its role and name for a screen reader: "card", the spoken name, and whether it can be played now
+    // (none said while it is not the player's turn).
+    void setAccessiblePlayable(std::optional<bool> playable);
     bool isJoker() const { return !mCardStr.empty() && mCardStr[0] == 'J'; }
     float getOrigScaleX() const { return mOrigScaleX; }
     float getOrigScaleY() const { return mOrigScaleY; }
