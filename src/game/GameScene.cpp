@@ -3,6 +3,7 @@
 #include "game/GameScene.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/Common.hpp"
 #include "common/DeviceInfo.hpp"
@@ -23,6 +24,7 @@
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/button/GameSkipButtonManager.hpp"
 #include "game/view/infoView/HintLine.hpp"
+#include "game/view/layout/PlayerViewLayout.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
@@ -35,6 +37,7 @@
 #include "playingcards/json/recvData/RecvDataGetSetting.hpp"
 #include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
 #include "playingcards/setting/Rule.hpp"
+#include "playingcards/setting/Setting.hpp"
 
 namespace talvane {
 
@@ -296,7 +299,17 @@ TimeLineCustom& GameScene::getAnimationTimeline() {
 }
 
 std::shared_ptr<Texture> GameScene::getTexture(const std::string& name) {
-    return Common::mainAssets ? Common::mainAssets->getTexture(name) : nullptr;
+    if (!Common::mainAssets) return nullptr;
+    // The four-colour deck has its own faces for the suits it colours differently.
+    if (Setting::i().get(Setting::FOUR_COLOR_DECK) != 0) {
+        if (auto four = Common::mainAssets->getTexture(name + FOUR_COLOR_SUFFIX)) return four;
+    }
+    return Common::mainAssets->getTexture(name);
+}
+
+float GameScene::getHandScale() const {
+    // Read from the settings' store like the pass limit: no command for a look.
+    return Setting::i().get(Setting::HAND_CARD_SIZE) != 0 ? LARGE_HAND_SCALE : 1.0f;
 }
 
 std::shared_ptr<PlayerView> GameScene::currentPlayer() const {
@@ -368,6 +381,17 @@ void GameScene::updateSetting() {
     mTurnLoop.doGameSkip();
     mCardSelectdMode =
         getSetting("cSmode") == CARD_SELECT_MODE_NORMAL ? CARD_SELECT_MODE_NORMAL : CARD_SELECT_MODE_QUICK;
+    // The hand's size may have changed on the setting screen: the seats take it at once.
+    auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr;
+    if (human) {
+        const auto places = PlayerViewLayout::calcPlaces(mPlayerViewManager->getPlayersNum(), mGameArea.width,
+                                                         mGameArea.height);
+        if (!places.empty() && std::fabs(human->scaleX() - places.front().scale * getHandScale()) > 1e-4f) {
+            mPlayerViewManager->recalcLayout();
+            human->getRecalcLayoutCardsAnimation(0.0)->completeForce();
+            mPlayerViewManager->showPlayerViewInfo();
+        }
+    }
 }
 
 void GameScene::confirmNewGame() {

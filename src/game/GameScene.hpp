@@ -64,6 +64,10 @@ class GameScene : public SceneBase, public GameViewHost {
     static constexpr float TOP_BUTTON_GAP = 10.0f;
     // The row of the top buttons' centres (units).
     static constexpr float TOP_BUTTON_Y = 18.0f;
+    // The large-cards setting's scale of the human's hand.
+    static constexpr float LARGE_HAND_SCALE = 1.2f;
+    // Texture names of the four-colour deck end in this (clubs and diamonds; the rest are shared).
+    static inline const std::string FOUR_COLOR_SUFFIX = "_4c";
     // Units between the reason line for an unplayable card and the top a raised card reaches.
     static constexpr float HINT_GAP = 8.0f;
     static inline const std::string HELP_PATH = "/{0}/";
@@ -108,6 +112,8 @@ class GameScene : public SceneBase, public GameViewHost {
     std::shared_ptr<Texture> getTexture(const std::string& name) override;
     CardViewManager* getCardViewManager() override { return mCardViewManager.get(); }
     float getTopBarHeight() const override { return mTopStrip ? mTopStrip->rectHeight() : 0.0f; }
+    // The human's hand at LARGE_HAND_SCALE with the large-cards setting on.
+    float getHandScale() const override;
     // The rule "nPass", from the rules' store.
     std::optional<int> getPassLimit() override;
 

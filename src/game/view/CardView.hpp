@@ -68,6 +68,9 @@ class CardView : public Sprite {
     // Raised and resting places in a hand, in the seat's coordinates.
     float mSelectedX = 0, mSelectedY = 0, mUnSelectedX = 0, mUnSelectedY = 0;
 
+    // The face image (its texture tells which deck's art it shows).
+    const std::shared_ptr<Image>& faceImage() const { return mFace; }
+
   protected:
     // Adds the images (face, back, gray) centred, and the base scale that makes the back w x h units.
     void buildImages(std::shared_ptr<Texture> face, std::shared_ptr<Texture> back,
