@@ -27,6 +27,8 @@
 #include "game/view/layout/PlayerViewLayout.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/PointerEvent.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
 #include "playingcards/Const/TalvaneCMD.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
@@ -63,6 +65,7 @@ GameScene::GameScene(GameSceneContext context)
       mKeyboard(*this) {}
 
 GameScene::~GameScene() {
+    if (auto st = mHoverStage.lock()) st->removeEventListener(Stage::POINTER_HOVER, mHoverListener);
     // Queued calls on these timelines point at this scene.
     mMainTimeline->kill();
     mMainTimeline->clear();
@@ -203,10 +206,17 @@ void GameScene::onCardViewsCreated() {
         mTouchListeners.emplace_back(object, id);
     };
     listen(mGameLayer.get());
+    // The mouse over a card of the hand brightens it a little while the player may choose.
+    if (Stage* st = stage()) {
+        mHoverStage = std::static_pointer_cast<Stage>(st->shared_from_this());
+        mHoverListener = st->addEventListener(
+            Stage::POINTER_HOVER, [this](Event& e) { onHover(static_cast<PointerEvent&>(e).point()); });
+    }
     if (auto bg = sceneItem("bgMC")) {
         bg->setTouchable(true);
-        // A tap on the felt clears the selection.
+        // A tap on the felt clears the selection; it is no button to hover.
         bg->setAccessible("region", _("場"));
+        bg->setUseHandCursor(false);
         listen(bg.get());
     }
     load();
@@ -510,6 +520,8 @@ void GameScene::onSceneChanging() {
 
 void GameScene::dispose() {
     reset();
+    if (auto st = mHoverStage.lock()) st->removeEventListener(Stage::POINTER_HOVER, mHoverListener);
+    mHoverStage.reset();
     // The base drops the items the touch listeners sit on.
     for (auto& [object, id] : mTouchListeners)
         object->removeEventListener(TouchEvent::TOUCH, id);
@@ -573,6 +585,8 @@ void GameScene::enableInput() {
 
 void GameScene::disableInput() {
     mHumanInputType_ = HUMAN_INPUT_TYPE_DISABLE;
+    if (auto hovered = mHoveredCard.lock()) hovered->clearFilters();
+    mHoveredCard.reset();
     if (mCurrentButtonManager) mCurrentButtonManager->hide();
     mCurrentButtonManager = nullptr;
     mSelection.updateGlayCards();
@@ -597,6 +611,21 @@ void GameScene::onTableTouch(TouchEvent& event, DisplayObject* object) {
         onTouchDown(touch->global());
     } else if (touch->phase == TouchPhase::Ended) {
         onTouchUp(touch->global());
+    }
+}
+
+void GameScene::onHover(Point global) {
+    std::shared_ptr<CardView> card;
+    if (mHumanInputType_ == HUMAN_INPUT_TYPE_DISCARD && mPlayerViewManager) {
+        card = mPlayerViewManager->getMouseDownCard(global);
+    }
+    auto before = mHoveredCard.lock();
+    if (card == before) return;
+    if (before) before->clearFilters();
+    mHoveredCard.reset();
+    if (card) {
+        card->setFilter(Filter::makeBrightness(HOVER_BRIGHTNESS));
+        mHoveredCard = card;
     }
 }
 

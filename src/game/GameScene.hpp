@@ -41,6 +41,7 @@ class PlayerView;
 class PlayerViewManager;
 class Popup;
 class TalvaneGameEngine;
+class Stage;
 class TouchEvent;
 
 class GameScene : public SceneBase, public GameViewHost {
@@ -64,6 +65,8 @@ class GameScene : public SceneBase, public GameViewHost {
     static constexpr float TOP_BUTTON_GAP = 10.0f;
     // The row of the top buttons' centres (units).
     static constexpr float TOP_BUTTON_Y = 18.0f;
+    // The brightening of a hand card under the mouse.
+    static constexpr float HOVER_BRIGHTNESS = 0.12f;
     // The large-cards setting's scale of the human's hand.
     static constexpr float LARGE_HAND_SCALE = 1.2f;
     // Texture names of the four-colour deck end in this (clubs and diamonds; the rest are shared).
@@ -227,6 +230,7 @@ class GameScene : public SceneBase, public GameViewHost {
     void placeTopButtons();
     std::shared_ptr<PlayerView> currentPlayer() const;
     void onTableTouch(TouchEvent& event, DisplayObject* object);
+    void onHover(Point global);
     void showCurrentButtons();
     void setTimeScale(double scale);
 
@@ -261,6 +265,9 @@ class GameScene : public SceneBase, public GameViewHost {
     std::shared_ptr<Quad> mTopStrip;
     bool mPaused = false;
     std::vector<std::pair<DisplayObject*, EventDispatcher::ListenerId>> mTouchListeners;
+    std::weak_ptr<Stage> mHoverStage;
+    EventDispatcher::ListenerId mHoverListener = 0;
+    std::weak_ptr<CardView> mHoveredCard;
 
     HumanSelection mSelection;
     TurnLoop mTurnLoop;

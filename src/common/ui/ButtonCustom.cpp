@@ -2,6 +2,7 @@
 #include "common/ui/ButtonCustom.hpp"
 
 #include "common/ui/SpriteButtonCustom.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 namespace talvane {
@@ -43,6 +44,11 @@ ButtonCustom::ButtonCustom(Token, std::shared_ptr<Texture> upState, std::shared_
     addEventListener(TouchEvent::TOUCH, [this](Event& e) {
         if (auto* touch = dynamic_cast<TouchEvent*>(&e)) onTouch(*touch);
     });
+    // The mouse over an enabled button brightens it a little (desktop).
+    addEventListener(Stage::ROLL_OVER, [this](Event&) {
+        if (mEnabled) setFilter(Filter::makeBrightness(HOVER_BRIGHTNESS));
+    });
+    addEventListener(Stage::ROLL_OUT, [this](Event&) { clearFilters(); });
 }
 
 float ButtonCustom::faceWidth() const {

@@ -117,5 +117,27 @@ TEST_F(KeyboardPlayTest, TabVisitsTheButtonsShownAndEnterPressesTheFocusedOne) {
     EXPECT_EQ(countOf("new", before), 0u);
 }
 
+// The mouse over a button or a card of the hand brightens it a little; moving off puts it back.
+TEST_F(KeyboardPlayTest, HoveringBrightensButtonsAndHandCards) {
+    startManaged();
+    auto pass = scene->getDiscardButtonManager()->passButton();
+    const Rectangle b = pass->getBounds(stage.get());
+    stage->handleHover(b.x + b.width / 2, b.y + b.height / 2);
+    ASSERT_EQ(pass->filters().size(), 1u);
+    EXPECT_GT(pass->filters()[0].brightness, 0.0f);
+    stage->handleHover(160, 200);  // the felt: no button
+    EXPECT_TRUE(pass->filters().empty());
+
+    auto card = human()->getCards()[0];
+    const auto at = pointOn(card);
+    ASSERT_TRUE(at);
+    stage->handleHover(at->x, at->y);
+    ASSERT_EQ(card->filters().size(), 1u);
+    EXPECT_GT(card->filters()[0].brightness, 0.0f);
+    EXPECT_TRUE(scene->sceneItem("bgMC")->filters().empty());
+    stage->handleHover(160, 200);
+    EXPECT_TRUE(card->filters().empty());
+}
+
 }  // namespace
 }  // namespace talvane::testing
