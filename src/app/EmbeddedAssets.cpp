@@ -19,6 +19,10 @@ const std::vector<EmbeddedAssets::Entry>& EmbeddedAssets::entries() {
         {"menu2x_xml", "menu2x.json"},
         {"cards_small", "cards_small.png"},
         {"cards_small_xml", "cards_small.json"},
+        {"cards_4c", "cards_4c.png"},
+        {"cards_4c_xml", "cards_4c.json"},
+        {"cards_small_4c", "cards_small_4c.png"},
+        {"cards_small_4c_xml", "cards_small_4c.json"},
     };
     return list;
 }

@@ -226,6 +226,29 @@ TEST(CardArt, GrayFacesAreDarkerYetKeepTheirSuitColour) {
     }
 }
 
+// The four-colour deck, made at build time: diamonds blue and clubs green in both sizes and on the gray
+// faces, where the other two suits keep the shared faces.
+TEST(CardArt, TheFourColourDeckPaintsDiamondsBlueAndClubsGreen) {
+    AtlasReader large(TALVANE_ASSET_DIR, "cards_4c");
+    AtlasReader small(TALVANE_ASSET_DIR, "cards_small_4c");
+    ASSERT_TRUE(large.ok() && small.ok());
+    auto blue = [](const Pixel& p) { return p.b > 150 && p.b > p.r + 60 && p.b > p.g + 30; };
+    auto green = [](const Pixel& p) { return p.g > 100 && p.g > p.r + 50 && p.g > p.b + 20; };
+    for (int suit : {1, 3}) {
+        SCOPED_TRACE(cardName(suit, 1));
+        const auto& want = suit == 3 ? blue : green;
+        const Frame ace = large.frame(cardName(suit, 1) + "MC_4c");
+        EXPECT_TRUE(want(large.at(ace, ace.w / 2, ace.h / 2)));
+        EXPECT_TRUE(large.has(cardName(suit, 1) + "GRAYMC_4c"));
+        for (int n = 1; n <= 13; ++n) {
+            const Frame f = small.frame(lower(cardName(suit, n)) + "s_4c");
+            EXPECT_TRUE(want(small.at(f, f.w / 2, f.h * 3 / 4))) << n;
+        }
+    }
+    EXPECT_FALSE(large.has("S01MC_4c"));
+    EXPECT_FALSE(large.has("H01MC_4c"));
+}
+
 // Scenes stretch the background to the screen's height and move their items by the same ratio, so the
 // background must measure the 320 x 480 design space (at two pixels per unit).
 TEST(MenuArt, BackgroundSpansTheDesignSpaceAndBadgesAreSquare) {

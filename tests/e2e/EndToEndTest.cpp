@@ -271,7 +271,9 @@ TEST_F(EndToEndTest, AWindowDestroyedFromOutsideSavesAndEndsCleanly) {
     std::stringstream out;
     out << std::ifstream(work / "console-out.txt").rdbuf();
     EXPECT_EQ(out.str().find("no saved game"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("turn"), std::string::npos) << out.str();
+    // The loaded game prompts for what it waits for: a seat's turn, or a Joker exchange when the deal
+    // put one up just then.
+    EXPECT_NE(out.str().find("[eP]"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "MenuPainter.hpp"
 #include "MyAdPainter.hpp"
 #include "SmallCardPainter.hpp"
+#include "SuitShapes.hpp"
 #include "ThemePainter.hpp"
 
 namespace talvane {
@@ -72,12 +73,29 @@ bool ArtGenerator::generate(const std::string& outDir, std::string* why) const {
     cards.add("B02MC", large.back());
     grid.add("b02s", small.back());
 
+    // The four-colour deck: only clubs (green) and diamonds (blue) differ, named with "_4c" after the
+    // usual frame names.
+    AtlasBuilder cards4c("cards_4c", rowOfLarge);
+    AtlasBuilder grid4c("cards_small_4c", rowOfSmall);
+    {
+        const SuitShapes::FourColour fourColour;
+        for (int suit : {SuitShapes::CLUB, SuitShapes::DIAMOND}) {
+            for (int number = 1; number <= 13; ++number) {
+                const std::string name = cardName(suit, number);
+                SurfacePtr face = large.face(suit, number);
+                cards4c.add(name + "GRAYMC_4c", GrayFilter::apply(face.get()));
+                cards4c.add(name + "MC_4c", std::move(face));
+                grid4c.add(lower(name) + "s_4c", small.face(suit, number));
+            }
+        }
+    }
+
     const MenuPainter menu(font);
     AtlasBuilder menuAtlas("menu2x", 2048);
     for (auto& [name, image] : menu.paintAll())
         menuAtlas.add(name, std::move(image));
 
-    for (const AtlasBuilder* atlas : {&cards, &gray, &grid, &menuAtlas}) {
+    for (const AtlasBuilder* atlas : {&cards, &gray, &grid, &cards4c, &grid4c, &menuAtlas}) {
         if (!atlas->write(outDir, why)) return false;
     }
 

@@ -106,6 +106,8 @@ double SuitShapes::widthFor(int suit, double height) {
 }
 
 Rgb SuitShapes::colour(int suit) {
+    if (sFourColour && suit == DIAMOND) return rgbHex(0x1E5FD0);
+    if (sFourColour && suit == CLUB) return rgbHex(0x17884A);
     return isRed(suit) ? kRed : kBlack;
 }
 

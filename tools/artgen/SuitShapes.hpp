@@ -27,7 +27,22 @@ class SuitShapes {
     static double widthFor(int suit, double height);
 
     static bool isRed(int suit) { return suit == HEART || suit == DIAMOND; }
+    // The suit's ink: black and red, or in the four-colour deck spades black, hearts red, diamonds blue
+    // and clubs green.
     static Rgb colour(int suit);
+
+    // While one lives, every painter draws the four-colour deck (the generator makes that deck in a
+    // pass of its own).
+    class FourColour {
+      public:
+        FourColour() { sFourColour = true; }
+        ~FourColour() { sFourColour = false; }
+        FourColour(const FourColour&) = delete;
+        FourColour& operator=(const FourColour&) = delete;
+    };
+
+  private:
+    static inline bool sFourColour = false;
 };
 
 }  // namespace talvane

@@ -104,6 +104,8 @@ std::shared_ptr<DisplayObject> SceneBase::buildItem(const SceneItemRecord& recor
     }
 
     if (record.action) {
+        // A button for a screen reader: named by its text, or by its item name when it has none.
+        item->setAccessible(ButtonCustom::ROLE, record.text ? *record.text : record.name);
         item->addEventListener(SpriteButtonCustom::TRIGGERED, [this](Event& e) { onChildClick(e); });
         mParamDic[record.name] = record;
         if (textButton) {

@@ -3,6 +3,7 @@
 #include "game/GameScene.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/Common.hpp"
 #include "common/DeviceInfo.hpp"
@@ -27,8 +28,11 @@
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/button/GameSkipButtonManager.hpp"
 #include "game/view/infoView/HintLine.hpp"
+#include "game/view/layout/PlayerViewLayout.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/PointerEvent.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
 #include "playingcards/Const/TalvaneCMD.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
@@ -39,6 +43,7 @@
 #include "playingcards/json/recvData/RecvDataGetSetting.hpp"
 #include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
 #include "playingcards/setting/Rule.hpp"
+#include "playingcards/setting/Setting.hpp"
 
 namespace talvane {
 
@@ -60,11 +65,13 @@ GameScene::GameScene(GameSceneContext context)
       mMainTimeline(std::make_shared<TimeLineCustom>("GameSceneMain", TimelineOptions{.paused = true})),
       mUITimeline(std::make_shared<TimeLineCustom>("GameSceneUI", TimelineOptions{.paused = true})),
       mSelection(*this),
-      mTurnLoop(*this) {
+      mTurnLoop(*this),
+      mKeyboard(*this) {
     NativeAdManager::i().nativeAdResume(TalvaneAdConfig::NATIVE_AD_GAME_END());
 }
 
 GameScene::~GameScene() {
+    if (auto st = mHoverStage.lock()) st->removeEventListener(Stage::POINTER_HOVER, mHoverListener);
     // Queued calls on these timelines point at this scene.
     mMainTimeline->kill();
     mMainTimeline->clear();
@@ -206,8 +213,17 @@ void GameScene::onCardViewsCreated() {
         mTouchListeners.emplace_back(object, id);
     };
     listen(mGameLayer.get());
+    // The mouse over a card of the hand brightens it a little while the player may choose.
+    if (Stage* st = stage()) {
+        mHoverStage = std::static_pointer_cast<Stage>(st->shared_from_this());
+        mHoverListener = st->addEventListener(
+            Stage::POINTER_HOVER, [this](Event& e) { onHover(static_cast<PointerEvent&>(e).point()); });
+    }
     if (auto bg = sceneItem("bgMC")) {
         bg->setTouchable(true);
+        // A tap on the felt clears the selection; it is no button to hover.
+        bg->setAccessible("region", _("場"));
+        bg->setUseHandCursor(false);
         listen(bg.get());
     }
     load();
@@ -300,7 +316,17 @@ TimeLineCustom& GameScene::getAnimationTimeline() {
 }
 
 std::shared_ptr<Texture> GameScene::getTexture(const std::string& name) {
-    return Common::mainAssets ? Common::mainAssets->getTexture(name) : nullptr;
+    if (!Common::mainAssets) return nullptr;
+    // The four-colour deck has its own faces for the suits it colours differently.
+    if (Setting::i().get(Setting::FOUR_COLOR_DECK) != 0) {
+        if (auto four = Common::mainAssets->getTexture(name + FOUR_COLOR_SUFFIX)) return four;
+    }
+    return Common::mainAssets->getTexture(name);
+}
+
+float GameScene::getHandScale() const {
+    // Read from the settings' store like the pass limit: no command for a look.
+    return Setting::i().get(Setting::HAND_CARD_SIZE) != 0 ? LARGE_HAND_SCALE : 1.0f;
 }
 
 std::shared_ptr<PlayerView> GameScene::currentPlayer() const {
@@ -350,6 +376,7 @@ void GameScene::reset() {
         }
         if (mPassWarningPopup && mPassWarningPopup->isShown()) mPassWarningPopup->hide();
         if (mHintLine) mHintLine->hide();
+        mKeyboard.reset();
         if (mAnimationManager) mAnimationManager->reset();
         mPlayerViewManager->reset();
         if (mCardViewManager) mCardViewManager->reset();
@@ -375,6 +402,17 @@ void GameScene::updateSetting() {
     mTurnLoop.doGameSkip();
     mCardSelectdMode =
         getSetting("cSmode") == CARD_SELECT_MODE_NORMAL ? CARD_SELECT_MODE_NORMAL : CARD_SELECT_MODE_QUICK;
+    // The hand's size may have changed on the setting screen: the seats take it at once.
+    auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr;
+    if (human) {
+        const auto places = PlayerViewLayout::calcPlaces(mPlayerViewManager->getPlayersNum(), mGameArea.width,
+                                                         mGameArea.height);
+        if (!places.empty() && std::fabs(human->scaleX() - places.front().scale * getHandScale()) > 1e-4f) {
+            mPlayerViewManager->recalcLayout();
+            human->getRecalcLayoutCardsAnimation(0.0)->completeForce();
+            mPlayerViewManager->showPlayerViewInfo();
+        }
+    }
 }
 
 void GameScene::confirmNewGame() {
@@ -495,6 +533,8 @@ void GameScene::onSceneChanging() {
 
 void GameScene::dispose() {
     reset();
+    if (auto st = mHoverStage.lock()) st->removeEventListener(Stage::POINTER_HOVER, mHoverListener);
+    mHoverStage.reset();
     // The base drops the items the touch listeners sit on.
     for (auto& [object, id] : mTouchListeners)
         object->removeEventListener(TouchEvent::TOUCH, id);
@@ -522,7 +562,13 @@ void GameScene::recalcLayout() {
 }
 
 void GameScene::onKeyDown(KeyboardEvent& event) {
-    if (!isCurrentScene() || event.keyCode() != KeyboardEvent::BACK) return;
+    if (!isCurrentScene()) return;
+    if (event.keyCode() != KeyboardEvent::BACK) {
+        if (!SceneManager::instance().isTransitioning() && mKeyboard.onKey(event.keyCode())) {
+            event.preventDefault();
+        }
+        return;
+    }
     event.preventDefault();
     // A second Back key while the menu slides in would replace the menu too.
     if (SceneManager::instance().isTransitioning()) return;
@@ -547,13 +593,17 @@ void GameScene::enableInput() {
     mCurrentButtonManager = next;
     if (mCurrentButtonManager) mCurrentButtonManager->show();
     mSelection.updateGlayCards();
+    mKeyboard.refresh();
 }
 
 void GameScene::disableInput() {
     mHumanInputType_ = HUMAN_INPUT_TYPE_DISABLE;
+    if (auto hovered = mHoveredCard.lock()) hovered->clearFilters();
+    mHoveredCard.reset();
     if (mCurrentButtonManager) mCurrentButtonManager->hide();
     mCurrentButtonManager = nullptr;
     mSelection.updateGlayCards();
+    mKeyboard.refresh();
 }
 
 void GameScene::showCurrentButtons() {
@@ -574,6 +624,21 @@ void GameScene::onTableTouch(TouchEvent& event, DisplayObject* object) {
         onTouchDown(touch->global());
     } else if (touch->phase == TouchPhase::Ended) {
         onTouchUp(touch->global());
+    }
+}
+
+void GameScene::onHover(Point global) {
+    std::shared_ptr<CardView> card;
+    if (mHumanInputType_ == HUMAN_INPUT_TYPE_DISCARD && mPlayerViewManager) {
+        card = mPlayerViewManager->getMouseDownCard(global);
+    }
+    auto before = mHoveredCard.lock();
+    if (card == before) return;
+    if (before) before->clearFilters();
+    mHoveredCard.reset();
+    if (card) {
+        card->setFilter(Filter::makeBrightness(HOVER_BRIGHTNESS));
+        mHoveredCard = card;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "framework/SceneBase.hpp"
 #include "game/GameSceneContext.hpp"
 #include "game/HumanSelection.hpp"
+#include "game/KeyboardPlay.hpp"
 #include "game/TurnLoop.hpp"
 #include "game/view/GameViewHost.hpp"
 #include "platform/display/Point.hpp"
@@ -41,6 +42,7 @@ class PlayerView;
 class PlayerViewManager;
 class Popup;
 class TalvaneGameEngine;
+class Stage;
 class TouchEvent;
 
 class GameScene : public SceneBase, public GameViewHost {
@@ -64,6 +66,12 @@ class GameScene : public SceneBase, public GameViewHost {
     static constexpr float TOP_BUTTON_GAP = 10.0f;
     // The row of the top buttons' centres (units).
     static constexpr float TOP_BUTTON_Y = 18.0f;
+    // The brightening of a hand card under the mouse.
+    static constexpr float HOVER_BRIGHTNESS = 0.12f;
+    // The large-cards setting's scale of the human's hand.
+    static constexpr float LARGE_HAND_SCALE = 1.2f;
+    // Texture names of the four-colour deck end in this (clubs and diamonds; the rest are shared).
+    static inline const std::string FOUR_COLOR_SUFFIX = "_4c";
     // Units between the reason line for an unplayable card and the top a raised card reaches.
     static constexpr float HINT_GAP = 8.0f;
     static inline const std::string HELP_PATH = "/{0}/";
@@ -87,7 +95,8 @@ class GameScene : public SceneBase, public GameViewHost {
     void dispose() override;
     // Game area, seats, cards, grid and the three button sets laid out again for the app area.
     void recalcLayout() override;
-    // The Back key (while current) goes to the menu with a click; other keys are ignored.
+    // The Back key (while current) goes to the menu with a click; the keys of keyboard play (KeyboardPlay)
+    // act on the table; other keys are ignored.
     void onKeyDown(KeyboardEvent& event) override;
 
     // Stores the engine's game; false (and the engine's reason on its output) when the store failed.
@@ -107,6 +116,8 @@ class GameScene : public SceneBase, public GameViewHost {
     std::shared_ptr<Texture> getTexture(const std::string& name) override;
     CardViewManager* getCardViewManager() override { return mCardViewManager.get(); }
     float getTopBarHeight() const override { return mTopStrip ? mTopStrip->rectHeight() : 0.0f; }
+    // The human's hand at LARGE_HAND_SCALE with the large-cards setting on.
+    float getHandScale() const override;
     // The rule "nPass", from the rules' store.
     std::optional<int> getPassLimit() override;
 
@@ -184,6 +195,9 @@ class GameScene : public SceneBase, public GameViewHost {
     // resumes the scene first.
     void onTouchDown(Point global);
     void onTouchUp(Point global) { mSelection.onTouchUp(global); }
+    // A tap on a card of the hand (the keyboard's Space).
+    void touchCard(const std::shared_ptr<CardView>& card) { mSelection.touchCard(card); }
+    const KeyboardPlay& keyboard() const { return mKeyboard; }
 
     DiscardButtonManager* getDiscardButtonManager() const { return mDiscardButtonManager.get(); }
     DiscardJokerRecieveAskButtonManager* getDiscardJokerRecieveAskButtonManager() const {
@@ -222,6 +236,7 @@ class GameScene : public SceneBase, public GameViewHost {
     void placeTopButtons();
     std::shared_ptr<PlayerView> currentPlayer() const;
     void onTableTouch(TouchEvent& event, DisplayObject* object);
+    void onHover(Point global);
     void showCurrentButtons();
     void setTimeScale(double scale);
 
@@ -257,9 +272,13 @@ class GameScene : public SceneBase, public GameViewHost {
     std::shared_ptr<Quad> mTopStrip;
     bool mPaused = false;
     std::vector<std::pair<DisplayObject*, EventDispatcher::ListenerId>> mTouchListeners;
+    std::weak_ptr<Stage> mHoverStage;
+    EventDispatcher::ListenerId mHoverListener = 0;
+    std::weak_ptr<CardView> mHoveredCard;
 
     HumanSelection mSelection;
     TurnLoop mTurnLoop;
+    KeyboardPlay mKeyboard;
 };
 
 }  // namespace talvane

@@ -7,6 +7,7 @@
 #include "common/Common.hpp"
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
+#include "common/ui/ButtonCustom.hpp"
 #include "common/ui/SpriteButtonCustom.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/Image.hpp"
@@ -25,6 +26,7 @@ std::shared_ptr<SpriteButtonCustom> textButton(const std::string& text, float si
     label->setText(text);
     button->addChild(label);
     button->setIsStopPropagation(true);
+    button->setAccessible(ButtonCustom::ROLE, text);
     if (field) *field = label;
     return button;
 }
@@ -180,6 +182,7 @@ void HelpScene::buildPage() {
     std::shared_ptr<TextField> linkField;
     auto link = textButton(_("作者のWebページを開く"), 13.0f, 0x9FD8FF, &linkField);
     link->setName("linkButtonMC");
+    link->setAccessible("link", linkField->text());
     link->setX(SIDE_MARGIN);
     link->setY(y + 4.0f);
     link->addEventListener(SpriteButtonCustom::TRIGGERED, [this](Event&) {

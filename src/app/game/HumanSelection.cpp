@@ -106,11 +106,15 @@ void HumanSelection::updateGlayCards() {
     auto human = players ? players->getHumanPlayer() : nullptr;
     if (!human) return;
     for (const auto& card : human->getCards()) {
-        if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE ||
-            isListed(mSelectedCards, card)) {
+        if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE) {
             card->setGlay(false);
+            card->setAccessiblePlayable(std::nullopt);
+        } else if (isListed(mSelectedCards, card)) {
+            card->setGlay(false);
+            card->setAccessiblePlayable(true);
         } else {
             card->setGlay(!canSelect(*card));
+            card->setAccessiblePlayable(!card->isGray());
         }
     }
 }
@@ -154,13 +158,19 @@ void HumanSelection::onTouchDown(Point global) {
     if (mScene.mHumanInputType_ != GameScene::HUMAN_INPUT_TYPE_DISCARD) return;
     mSelectedCard = nullptr;
     auto card = mScene.mPlayerViewManager->getMouseDownCard(global);
-    const bool quick = mScene.mCardSelectdMode == GameScene::CARD_SELECT_MODE_QUICK;
     if (!card) {
         // A touch that just misses a visible button keeps the selection.
         ButtonManager* buttons = mScene.mCurrentButtonManager;
         if (!(buttons && buttons->isButtonArea(mScene.globalToLocal(global)))) onButtonCancel();
         return;
     }
+    touchCardDown(card);
+}
+
+void HumanSelection::touchCardDown(const std::shared_ptr<CardView>& card) {
+    if (mScene.mHumanInputType_ != GameScene::HUMAN_INPUT_TYPE_DISCARD || !card) return;
+    mSelectedCard = nullptr;
+    const bool quick = mScene.mCardSelectdMode == GameScene::CARD_SELECT_MODE_QUICK;
     if (isListed(mSelectedCards, card)) {
         mSelectedCard = card;
         return;
@@ -182,10 +192,19 @@ void HumanSelection::onTouchDown(Point global) {
     updateGlayCards();
 }
 
+void HumanSelection::touchCard(const std::shared_ptr<CardView>& card) {
+    touchCardDown(card);
+    if (mSelectedCard == card) touchCardUp(card);
+}
+
 void HumanSelection::onTouchUp(Point global) {
     if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE || !mSelectedCard) return;
+    touchCardUp(mScene.mPlayerViewManager->getMouseDownCard(global));
+}
+
+void HumanSelection::touchCardUp(const std::shared_ptr<CardView>& card) {
+    if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE || !mSelectedCard) return;
     mSelectedCard = nullptr;
-    auto card = mScene.mPlayerViewManager->getMouseDownCard(global);
     if (!card || !isListed(mSelectedCards, card)) return;
     removeSelectedCard(card);
     updateGlayCards();

@@ -42,6 +42,11 @@ class HumanSelection {
     // A touch on the table began / ended at a stage point; only the "discard" input takes them.
     void onTouchDown(Point global);
     void onTouchUp(Point global);
+    // The same rules for a touch that began / ended on `card` of the hand.
+    void touchCardDown(const std::shared_ptr<CardView>& card);
+    void touchCardUp(const std::shared_ptr<CardView>& card);
+    // A tap on `card` (down and up on it): raises it, or lowers it when it is raised (the keyboard's Space).
+    void touchCard(const std::shared_ptr<CardView>& card);
     // Drops the selection (animated: each card is lowered).
     void clear(bool isAnimation);
     // Forgets the card the current touch began on.

@@ -2,6 +2,7 @@
 #include "game/MenuScene.hpp"
 
 #include "common/SoundManager.hpp"
+#include "common/ui/ButtonCustom.hpp"
 #include "common/ui/SpriteButtonCustom.hpp"
 #include "game/GameScene.hpp"
 #include "playingcards/Const/TalvaneCMD.hpp"
@@ -71,6 +72,7 @@ bool MenuScene::onSceneBuilt() {
         label->setText(_("つづきから"));
         button->addChild(label);
         button->setName("continueButtonMC");
+        button->setAccessible(ButtonCustom::ROLE, label->text());
         Common::setPivot(button, 0.5f, 0.5f);
         button->setX(Common::LOGICAL_WIDTH / 2);
         auto bg = sceneItem("bgMC");

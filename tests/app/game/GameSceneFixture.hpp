@@ -49,7 +49,7 @@ namespace talvane::testing {
 inline std::shared_ptr<AssetStore> tableAssets() {
     static std::shared_ptr<AssetStore> store = [] {
         auto s = std::make_shared<AssetStore>(2.0f, std::make_shared<SdlImageDecoder>());
-        for (const char* f : {"cards", "cards_gray2x", "cards_small", "menu2x"}) {
+        for (const char* f : {"cards", "cards_gray2x", "cards_small", "cards_4c", "cards_small_4c", "menu2x"}) {
             s->enqueue(std::string(TALVANE_ASSET_DIR) + "/" + f + ".png");
             s->enqueue(std::string(TALVANE_ASSET_DIR) + "/" + f + ".json");
         }

@@ -9,6 +9,7 @@
 
 #include "GameSceneFixture.hpp"
 #include "game/ui/GameCompletePopup.hpp"
+#include "game/view/CardSmallView.hpp"
 #include "game/view/CardString.hpp"
 #include "game/view/DiscardView.hpp"
 #include "game/view/animation/AgariAnimation.hpp"
@@ -152,6 +153,42 @@ TEST_P(TableShapeTest, NothingAPlayerReadsIsCoveredOrCutOff) {
 }
 INSTANTIATE_TEST_SUITE_P(Shapes, TableShapeTest, ::testing::Values(427, 480, 569),
                          [](const auto& info) { return "height" + std::to_string(info.param); });
+
+// The new settings: the four-colour deck's faces in the hand and on the grid, and larger hand cards that
+// still keep on the table, off the grid and off the human's label.
+TEST_F(TableLayoutTest, FourColourDeckAndLargeHandCards) {
+    setSetting("gSpeed", 300);
+    setSetting("fourColor", 1);
+    setSetting("handSize", 1);
+    shape(427.0f);
+    makeScene();
+    humanTurnWithTheLastPlayableCardRaised();
+    shot("427-large-4c");
+    auto* cards = scene->getCardViewManager();
+    const auto& assets = *Common::mainAssets;
+    for (const char* s : {"D05", "C09"})
+        EXPECT_EQ(cards->getCardViewFromString(s)->faceImage()->texture(),
+                  assets.getTexture(std::string(s) + "MC_4c"))
+            << s;
+    EXPECT_EQ(cards->getCardViewFromString("H05")->faceImage()->texture(), assets.getTexture("H05MC"));
+    EXPECT_EQ(cards->getDiscardView()->getCard("D07")->faceImage()->texture(), assets.getTexture("d07s_4c"));
+
+    EXPECT_NEAR(human()->scaleX(), 0.905f * GameScene::LARGE_HAND_SCALE, 1e-4f);
+    const Rectangle gridBox = boundsOf(*cards->getDiscardView());
+    const Rectangle label = boundsOf(*human()->getPlayerInfoView());
+    for (const auto& card : human()->getCards()) {
+        SCOPED_TRACE(card->mCardStr);
+        EXPECT_TRUE(inside(boundsOf(*card)));
+        EXPECT_TRUE(apart(boundsOf(*card), gridBox));
+        const Point rest{card->x(), card->y()};
+        card->setX(card->mSelectedX);
+        card->setY(card->mSelectedY);
+        EXPECT_TRUE(inside(boundsOf(*card)));
+        EXPECT_TRUE(apart(boundsOf(*card), label));
+        card->setX(rest.x);
+        card->setY(rest.y);
+    }
+}
 
 // Eight seats crowd the edges: every name label finds its own place, and at the end of a game every rank
 // label stays off the name labels and the other rank labels.

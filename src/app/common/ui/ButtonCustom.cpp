@@ -2,6 +2,7 @@
 #include "common/ui/ButtonCustom.hpp"
 
 #include "common/ui/SpriteButtonCustom.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 namespace talvane {
@@ -43,6 +44,11 @@ ButtonCustom::ButtonCustom(Token, std::shared_ptr<Texture> upState, std::shared_
     addEventListener(TouchEvent::TOUCH, [this](Event& e) {
         if (auto* touch = dynamic_cast<TouchEvent*>(&e)) onTouch(*touch);
     });
+    // The mouse over an enabled button brightens it a little (desktop).
+    addEventListener(Stage::ROLL_OVER, [this](Event&) {
+        if (mEnabled) setFilter(Filter::makeBrightness(HOVER_BRIGHTNESS));
+    });
+    addEventListener(Stage::ROLL_OUT, [this](Event&) { clearFilters(); });
 }
 
 float ButtonCustom::faceWidth() const {
@@ -102,6 +108,17 @@ void ButtonCustom::setText(const std::string& text) {
     }
     ensureLabel();
     mLabel->setText(text);
+    // Read without the blanks that space the label out ("出  す" reads "出す").
+    std::string spoken;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') {
+            while (i + 1 < text.size() && text[i + 1] == ' ')
+                ++i;
+            continue;
+        }
+        spoken += text[i];
+    }
+    setAccessible(ROLE, spoken);
 }
 
 std::string ButtonCustom::fontName() const {

@@ -27,6 +27,10 @@ class ButtonCustom : public Sprite {
     static constexpr const char* MOUSE_OUT = "mouseOut";
     static constexpr const char* MOUSE_UP = "mouseUp";
     static constexpr const char* CLICK = "click";
+    // The accessible role of every button; its name follows the label (setText), or is set by the owner.
+    static constexpr const char* ROLE = "button";
+    // The brightening while the mouse is over the button.
+    static constexpr float HOVER_BRIGHTNESS = 0.12f;
     static constexpr const char* TRIGGERED = "triggered";
     static inline const std::string ERROR_NULL_TEXTURE = "Texture cannot be null";
     static constexpr float DRAG_AWAY_DISTANCE = 50.0f;

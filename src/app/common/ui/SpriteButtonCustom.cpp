@@ -1,6 +1,7 @@
 // SpriteButtonCustom: press, drag-away and tap handling for containers.
 #include "common/ui/SpriteButtonCustom.hpp"
 
+#include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 namespace talvane {
@@ -10,6 +11,10 @@ SpriteButtonCustom::SpriteButtonCustom() {
     addEventListener(TouchEvent::TOUCH, [this](Event& e) {
         if (auto* touch = dynamic_cast<TouchEvent*>(&e)) onTouch(*touch);
     });
+    // The mouse over a text button brightens it a little (desktop); scenes themselves never get it.
+    addEventListener(Stage::ROLL_OVER,
+                     [this](Event&) { setFilter(Filter::makeBrightness(HOVER_BRIGHTNESS)); });
+    addEventListener(Stage::ROLL_OUT, [this](Event&) { clearFilters(); });
 }
 
 void SpriteButtonCustom::setScaleWhenDown(float v) {

@@ -16,6 +16,8 @@ class SpriteButtonCustom : public Sprite {
     static constexpr const char* MOUSE_OUT = "mouseOut";
     static constexpr const char* CLICK = "click";
     static constexpr const char* TRIGGERED = "triggered";
+    // The brightening while the mouse is over the button.
+    static constexpr float HOVER_BRIGHTNESS = 0.15f;
     // How far (stage units) a held touch may stray outside the stage bounds before the press is let go.
     static constexpr float DRAG_AWAY_DISTANCE = 50.0f;
 

@@ -186,6 +186,9 @@ void GameCompletePopup::buildShareButtons() {
         auto button = ButtonCustom::create(texture);
         if (button) {
             button->setName(network);
+            button->setAccessible(ButtonCustom::ROLE, network == TWITTER    ? "Twitter"
+                                                      : network == FACEBOOK ? "Facebook"
+                                                                            : "LINE");
             button->setWidth(SHARE_BUTTON_SIZE);
             button->setHeight(SHARE_BUTTON_SIZE);
             button->setIsDownDark(true);

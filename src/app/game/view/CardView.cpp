@@ -1,7 +1,11 @@
 // CardView: the three stacked images, gray faces and the move timelines of a large card.
 #include "game/view/CardView.hpp"
 
+#include <cstdlib>
+
 #include "Config.hpp"
+#include "common/gettext/GetText.hpp"
+#include "common/gettext/TextFormat.hpp"
 #include "platform/tween/DisplayProperty.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -57,6 +61,42 @@ void CardView::applyGray(bool val) {
     if (!mGray || !mFace) return;
     mGray->setVisible(val);
     mFace->setVisible(!val);
+}
+
+std::string CardView::spokenName(const std::string& cardStr) {
+    if (cardStr.size() < 3) return "";
+    if (cardStr[0] == 'J') return _("ジョーカー");
+    static const char* const RANKS[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    const int number = std::atoi(cardStr.substr(1, 2).c_str());
+    if (number < 1 || number > 13) return "";
+    std::string suit;
+    switch (cardStr[0]) {
+        case 'S':
+            suit = _("スペード");
+            break;
+        case 'C':
+            suit = _("クラブ");
+            break;
+        case 'H':
+            suit = _("ハート");
+            break;
+        case 'D':
+            suit = _("ダイヤ");
+            break;
+        default:
+            return "";
+    }
+    return TextFormat::format(_("{0}の{1}"), {suit, RANKS[number]});
+}
+
+void CardView::setAccessiblePlayable(std::optional<bool> playable) {
+    const std::string name = spokenName(mCardStr);
+    if (!playable) {
+        setAccessible(ROLE, name);
+    } else {
+        setAccessible(ROLE,
+                      TextFormat::format(*playable ? _("{0}、出せます") : _("{0}、出せません"), {name}));
+    }
 }
 
 void CardView::setGlay(bool val) {

@@ -36,6 +36,12 @@ class CardView : public Sprite {
     void setGlay(bool val);
     bool isGray() const;
     bool isPassCard() const { return mCardStr == PATH_CARD_STR; }
+    // The card as a player says it ("ハートの8", "ジョーカー"), through the catalogue; "" for no card.
+    static std::string spokenName(const std::string& cardStr);
+    static constexpr const char* ROLE = "card";
+    // Its role and name for a screen reader: "card", the spoken name, and whether it can be played now
+    // (none said while it is not the player's turn).
+    void setAccessiblePlayable(std::optional<bool> playable);
     bool isJoker() const { return !mCardStr.empty() && mCardStr[0] == 'J'; }
     float getOrigScaleX() const { return mOrigScaleX; }
     float getOrigScaleY() const { return mOrigScaleY; }
@@ -61,6 +67,9 @@ class CardView : public Sprite {
     float mNextX = 0, mNextY = 0, mNextRotation = 0, mNextScaleX = 1, mNextScaleY = 1;
     // Raised and resting places in a hand, in the seat's coordinates.
     float mSelectedX = 0, mSelectedY = 0, mUnSelectedX = 0, mUnSelectedY = 0;
+
+    // The face image (its texture tells which deck's art it shows).
+    const std::shared_ptr<Image>& faceImage() const { return mFace; }
 
   protected:
     // Adds the images (face, back, gray) centred, and the base scale that makes the back w x h units.

@@ -44,6 +44,8 @@ class GameViewHost {
     // show their pass count alone.
     static constexpr int PASS_UNLIMITED = -1;
     virtual std::optional<int> getPassLimit() { return std::nullopt; }
+    // The human's hand is drawn this much larger than the seat layout's scale (the large-cards setting).
+    virtual float getHandScale() const { return 1.0f; }
 };
 
 }  // namespace talvane

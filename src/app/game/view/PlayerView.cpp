@@ -66,6 +66,18 @@ std::vector<CardAnimationParam> PlayerView::deal(const std::vector<std::string>&
     return calcLayoutCards();
 }
 
+float PlayerView::layoutScale() const {
+    // Larger hand cards overlap more, so the hand keeps the width it has at the normal size.
+    const float large = isHuman() ? mHost.getHandScale() : 1.0f;
+    return large > 0.0f ? scaleX() / (large * large) : scaleX();
+}
+
+void PlayerView::bringToFront(const std::shared_ptr<CardView>& card) {
+    if (!card || card->parent() != this) return;
+    addChild(card);
+    addChild(mPlayerInfoView);
+}
+
 void PlayerView::updateCardsOrder() {
     for (const auto& card : mCards)
         addChild(card);
@@ -94,9 +106,23 @@ std::vector<CardAnimationParam> PlayerView::calcLayoutCards() {
     std::vector<CardAnimationParam> moves;
     moves.reserve(mCards.size());
     const int n = static_cast<int>(mCards.size());
+    // Large hand cards are drawn in from the table's edges when the hand's ends would reach past them (the
+    // normal size keeps its places): the seat sits on the table's middle line, so its x is the half width.
+    float squeeze = 1.0f;
+    if (isHuman() && mHost.getHandScale() > 1.0f && scaleX() > 0.0f && x() > 0.0f) {
+        const float limit = (x() - RAISED_MARGIN) / scaleX();
+        for (int i = 0; i < n; ++i) {
+            const HandPlace place = calcHandPlace(i, n, layoutScale(), true);
+            const float halfWide = 0.5f * CARD_W * std::cos(place.rotation) +
+                                   0.5f * CARD_H * std::fabs(std::sin(place.rotation));
+            if (std::fabs(place.x) > 0.0f && std::fabs(place.x) + halfWide > limit)
+                squeeze = std::min(squeeze, std::max(0.0f, limit - halfWide) / std::fabs(place.x));
+        }
+    }
     for (int i = 0; i < n; ++i) {
         const auto& card = mCards[i];
-        const HandPlace place = calcHandPlace(i, n, scaleX(), isHuman());
+        HandPlace place = calcHandPlace(i, n, layoutScale(), isHuman());
+        place.x *= squeeze;
         CardAnimationParam move;
         move.mFromPosition = Point{card->x(), card->y()};
         move.mFromScaleX = card->scaleX();
@@ -172,7 +198,7 @@ void PlayerView::showPlayerViewInfo(int playersNum) {
         const int most = std::max(FULL_HAND, static_cast<int>(mCards.size()));
         for (int n = 1; n <= most; ++n) {
             for (int i = 0; i < n; ++i) {
-                const HandPlace place = calcHandPlace(i, n, scaleX(), true);
+                const HandPlace place = calcHandPlace(i, n, layoutScale(), true);
                 const float c = std::cos(place.rotation), s = std::fabs(std::sin(place.rotation));
                 const float wide = 0.5f * (CARD_W * c + CARD_H * s), tall = 0.5f * (CARD_H * c + CARD_W * s);
                 const float x = place.x * 1.05f;

@@ -54,6 +54,12 @@ class PlayerView : public Sprite {
     std::vector<std::shared_ptr<CardView>>& getCards() { return mCards; }
     // Re-adds the card views in hand order, so later cards lie on top.
     void updateCardsOrder();
+    // Draws one card of the hand above the others (the keyboard's focus), the label still on top;
+    // updateCardsOrder() puts the hand's order back.
+    void bringToFront(const std::shared_ptr<CardView>& card);
+    // The scale the hand's places are worked out for: the seat's, less the large-cards setting's growth
+    // (twice: the places and the cards both grow with it).
+    float layoutScale() const;
     // Moves of every card of the hand to its hand place (quartic ease-out).
     std::shared_ptr<TimeLineCustom> getRecalcLayoutCardsAnimation(double moveTime, double delay = 0.0);
     // The moves to the hand layout; sets each card's resting and raised place as it goes.

@@ -40,6 +40,8 @@ Setting::Setting()
                    {CARD_SELECT_MODE, 0, std::make_pair(0.0, 1.0)},
                    {SORT_CARD_TYPE, 0, std::make_pair(0.0, 1.0)},
                    {NAME_TYPE, 1, std::make_pair(0.0, 2.0)},
+                   {FOUR_COLOR_DECK, 0, std::make_pair(0.0, 1.0)},
+                   {HAND_CARD_SIZE, 0, std::make_pair(0.0, 1.0)},
                },
                true) {}
 

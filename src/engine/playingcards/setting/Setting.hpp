@@ -18,6 +18,10 @@ class Setting : public DicStore {
     static constexpr const char* CARD_SELECT_MODE = "cSmode";
     static constexpr const char* SORT_CARD_TYPE = "sortCardType";
     static constexpr const char* NAME_TYPE = "nameType";
+    // Beyond the original keys: a four-colour deck (0 off, 1 on) and the size of the cards in the hand
+    // (0 normal, 1 large).
+    static constexpr const char* FOUR_COLOR_DECK = "fourColor";
+    static constexpr const char* HAND_CARD_SIZE = "handSize";
     static constexpr int32_t PLAYER_NUM_MIN = 2;
     static constexpr int32_t PLAYER_NUM_MAX = 8;
     static constexpr int32_t GAME_SPEED_MIN = 90;

@@ -54,6 +54,14 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     bool useHandCursor() const { return mUseHandCursor; }
     void setUseHandCursor(bool v) { mUseHandCursor = v; }
     const std::string& name() const { return mName; }
+    // What a screen reader would say about an interactive object: its role ("button", "card", "link")
+    // and its name (the label a player reads). Both empty on objects nobody acts on.
+    const std::string& accessibleRole() const { return mAccessibleRole; }
+    const std::string& accessibleName() const { return mAccessibleName; }
+    void setAccessible(std::string role, std::string name) {
+        mAccessibleRole = std::move(role);
+        mAccessibleName = std::move(name);
+    }
     void setName(std::string v) { mName = std::move(v); }
 
     DisplayObjectContainer* parent() const { return mParent; }
@@ -116,6 +124,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     bool mTouchable = true;
     bool mUseHandCursor = false;
     std::string mName;
+    std::string mAccessibleRole, mAccessibleName;
     DisplayObjectContainer* mParent = nullptr;
     std::vector<Filter> mFilters;
     mutable Matrix mMatrix;

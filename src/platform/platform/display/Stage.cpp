@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/PointerEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
 #include "platform/display/WheelEvent.hpp"
 
@@ -43,6 +44,27 @@ bool Stage::wantsHandCursor(float x, float y) {
     for (DisplayObject* o = hitTestStage(x, y); o; o = o->parent())
         if (o->useHandCursor()) return true;
     return false;
+}
+
+void Stage::handleHover(float x, float y) {
+    DisplayObject* over = nullptr;
+    for (DisplayObject* o = hitTestStage(x, y); o; o = o->parent()) {
+        if (o->useHandCursor()) {
+            over = o;
+            break;
+        }
+    }
+    auto before = mHovered.lock();
+    if (before.get() != over) {
+        if (before) before->dispatchEventWith(ROLL_OUT);
+        mHovered.reset();
+        if (over && over != this) {
+            mHovered = over->weak_from_this();
+            over->dispatchEventWith(ROLL_OVER);
+        }
+    }
+    PointerEvent hover(POINTER_HOVER, Point{x, y});
+    dispatchEvent(hover);
 }
 
 void Stage::handleTouch(int id, TouchPhase phase, float x, float y) {

@@ -54,6 +54,13 @@ class Stage : public DisplayObjectContainer {
     // Whether the pointer at the stage point should show a hand: the object under it or an ancestor
     // asks for one.
     bool wantsHandCursor(float x, float y);
+    // The mouse pointer moved to the stage point without a button down: the nearest object under it that
+    // shows the hand cursor gets ROLL_OVER, the one it left ROLL_OUT; and the stage itself gets
+    // POINTER_HOVER (a PointerEvent) for views that follow the pointer over plain objects.
+    static constexpr const char* ROLL_OVER = "rollOver";
+    static constexpr const char* ROLL_OUT = "rollOut";
+    static constexpr const char* POINTER_HOVER = "pointerHover";
+    void handleHover(float x, float y);
     // Broadcasts a KeyboardEvent of `type` (KEY_DOWN / KEY_UP); true when a listener prevented the default.
     bool dispatchKey(const char* type, int keyCode);
 
@@ -75,6 +82,7 @@ class Stage : public DisplayObjectContainer {
         bool ended;  // its ended event is being dispatched
     };
 
+    std::weak_ptr<DisplayObject> mHovered;
     float mWidth, mHeight;
     uint32_t mColor;
     uint32_t mMarginColor = 0x000000;

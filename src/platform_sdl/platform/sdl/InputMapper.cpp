@@ -39,7 +39,11 @@ bool InputMapper::handle(const SDL_Event& e, Stage& stage, int windowW, int wind
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
             const Point p = toStage(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            if (mMouseDown) stage.handleTouch(0, TouchPhase::Moved, p.x, p.y);
+            if (mMouseDown) {
+                stage.handleTouch(0, TouchPhase::Moved, p.x, p.y);
+            } else {
+                stage.handleHover(p.x, p.y);
+            }
             mHand = stage.wantsHandCursor(p.x, p.y);
             return true;
         }

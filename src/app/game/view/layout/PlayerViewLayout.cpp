@@ -78,7 +78,7 @@ void PlayerViewLayout::layout(const std::vector<std::shared_ptr<PlayerView>>& pl
         if (i >= places.size()) continue;
         seat->setX(places[i].x);
         seat->setY(places[i].y + (places[i].side == TOP ? TOP_SEAT_DROP * mHost.getTopBarHeight() : 0.0f));
-        seat->setScale(places[i].scale);
+        seat->setScale(places[i].scale * (places[i].side == BOTTOM ? mHost.getHandScale() : 1.0f));
         seat->setRotation(places[i].rotation);
     }
 }
