@@ -1,6 +1,6 @@
 // The stores over one file per store (the web page's backend): records survive a reopen, a write replaces
-// the file whole or not at all, damaged records are moved aside and read as empty, names never collide, and
-// the change hook runs after every change that reached the folder.
+// the file whole or not at all (and says so in StorageStatus), damaged records are copied aside and read as
+// empty, names never collide, and the change hook runs once for every change that reached the folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/storage/SharedObject.hpp"
+#include "platform/storage/StorageStatus.hpp"
 #include "platform/storage/StoreFolder.hpp"
 
 namespace talvane {
@@ -80,29 +81,40 @@ TEST_F(StoreFolderTest, RecordsSurviveAReopenAndClearRemovesTheFile) {
     EXPECT_TRUE(SharedObject::getLocal("Save")->isEmpty());
 }
 
-TEST_F(StoreFolderTest, DamagedRecordsAreMovedAsideAndReadAsEmpty) {
+TEST_F(StoreFolderTest, DamagedRecordsAreCopiedAsideAndReadAsEmpty) {
     const std::vector<std::string> damaged = {"{\"mDic\": {\"jokerCount\": 2",
                                               "[1, 2]",
                                               "",
                                               "   ",
                                               "\"text\"",
                                               std::string(5000, '[') + std::string(5000, ']'),
+                                              std::string(300, '{') + std::string(300, '}'),
                                               "{\"a\":1} trailing"};
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(i);
         SharedObject::setLocation(mFolder);
         putRaw("Score", damaged[i]);
         EXPECT_TRUE(SharedObject::getLocal("Score")->isEmpty());
-        EXPECT_FALSE(fs::exists(file("Score")));
-        // Every damaged copy is kept, numbered in the order found.
+        // Every damaged text is kept byte for byte, numbered in the order found, and reported.
         const fs::path aside = file("Score").string() + ".damaged-" + std::to_string(i + 1);
         ASSERT_TRUE(fs::exists(aside));
         EXPECT_EQ(slurp(aside), damaged[i]);
+        ASSERT_EQ(StorageStatus::keptAside().size(), 1u);
+        EXPECT_NE(StorageStatus::keptAside()[0].find(file("Score").string()), std::string::npos);
+        EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::OK);
     }
-    // The store saves again over the damage.
-    auto score = SharedObject::getLocal("Score");
-    score->data()["games"] = 1;
-    ASSERT_TRUE(score->flush());
+
+    // The store saves again over the damage; copy and write reach the folder as one change.
+    SharedObject::setLocation(mFolder);
+    putRaw("Score", "not json");
+    const int before = mChanges;
+    EXPECT_TRUE(SharedObject::getLocal("Score")->update([](nlohmann::json& record) {
+        record["games"] = 1;
+        return true;
+    }));
+    // The copy made on reading, then the update (which does not copy the same text again).
+    EXPECT_EQ(mChanges, before + 2);
+    EXPECT_FALSE(fs::exists(file("Score").string() + ".damaged-" + std::to_string(damaged.size() + 2)));
     SharedObject::setLocation(mFolder);
     EXPECT_EQ(SharedObject::getLocal("Score")->data()["games"], 1);
 }
@@ -116,15 +128,27 @@ TEST_F(StoreFolderTest, AFailedWriteLeavesTheOldRecordWhole) {
     setting->data()["speed"] = 50;
     EXPECT_FALSE(setting->flush());
     EXPECT_EQ(mChanges, 1);
+    EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::WRITE_FAILED);
+    EXPECT_FALSE(setting->update([](nlohmann::json& record) {
+        record["speed"] = 60;
+        return true;
+    }));
+    // Once the way is clear the next write succeeds and saving is reported as working again.
+    fs::remove_all(file("Setting").string() + ".tmp");
+    ASSERT_TRUE(setting->flush());
+    EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::OK);
+    fs::create_directories(file("Setting").string() + ".tmp");
+    setting->data()["speed"] = 50;
+    EXPECT_FALSE(setting->flush());
     SharedObject::setLocation(mFolder);
-    EXPECT_EQ(SharedObject::getLocal("Setting")->data()["speed"], 150);
+    EXPECT_EQ(SharedObject::getLocal("Setting")->data()["speed"], 60);
 
     // A temporary file left by a write cut short is not read, and the next write replaces it.
     fs::remove_all(file("Setting").string() + ".tmp");
     std::ofstream(file("Setting").string() + ".tmp") << "{\"speed\": 1";
     SharedObject::setLocation(mFolder);
     auto again = SharedObject::getLocal("Setting");
-    EXPECT_EQ(again->data()["speed"], 150);
+    EXPECT_EQ(again->data()["speed"], 60);
     again->data()["speed"] = 75;
     ASSERT_TRUE(again->flush());
     SharedObject::setLocation(mFolder);
@@ -146,6 +170,41 @@ TEST_F(StoreFolderTest, NamesMapToDistinctSafeFiles) {
     SharedObject::setLocation(mFolder);
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(SharedObject::getLocal(names[i])->data()["i"], i) << names[i];
+}
+
+TEST_F(StoreFolderTest, UnusableLocationsReadEmptyAndSaveNothing) {
+    fs::create_directories(mRoot);
+    std::ofstream(mRoot / "file") << "{}";
+    const std::vector<std::pair<std::string, StorageStatus::Saving>> cases = {
+        {(mRoot / "file").string(), StorageStatus::Saving::UNUSABLE},
+        {"relative/stores", StorageStatus::Saving::UNUSABLE},
+    };
+    for (const auto& [location, saving] : cases) {
+        SCOPED_TRACE(location);
+        SharedObject::setLocation(location);
+        auto store = SharedObject::getLocal("Rule");
+        EXPECT_TRUE(store->isEmpty());
+        EXPECT_FALSE(store->isRead());
+        store->data()["x"] = 1;
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(StorageStatus::saving(), saving);
+    }
+    EXPECT_EQ(slurp(mRoot / "file"), "{}");
+    EXPECT_FALSE(fs::exists("relative"));
+
+    // Asked to only read: records show, nothing is written.
+    SharedObject::setLocation(mFolder);
+    auto rule = SharedObject::getLocal("Rule");
+    rule->data()["x"] = 2;
+    ASSERT_TRUE(rule->flush());
+    SharedObject::setLocation(mFolder, SharedObject::Access::READ_ONLY);
+    rule = SharedObject::getLocal("Rule");
+    EXPECT_EQ(rule->data()["x"], 2);
+    EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::READ_ONLY);
+    rule->data()["x"] = 3;
+    EXPECT_FALSE(rule->flush());
+    SharedObject::setLocation(mFolder);
+    EXPECT_EQ(SharedObject::getLocal("Rule")->data()["x"], 2);
 }
 
 }  // namespace

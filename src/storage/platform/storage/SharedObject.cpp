@@ -1,4 +1,4 @@
-// Named stores over the StorageDatabase; one instance per name and location.
+// Named stores over the storage backend; one instance per name and location.
 #include "platform/storage/SharedObject.hpp"
 
 #include <algorithm>
@@ -14,8 +14,8 @@ namespace {
 struct Registry {
     std::string location = ":memory:";
     SharedObject::Access access = SharedObject::Access::READ_WRITE;
-    StorageDatabase::Waits waits;
-    std::shared_ptr<StorageDatabase> db;
+    StorageBackend::Waits waits;
+    std::shared_ptr<StorageBackend> db;
     std::map<std::string, std::shared_ptr<SharedObject>> stores;
 };
 
@@ -80,13 +80,13 @@ const std::string& SharedObject::location() {
     return registry().location;
 }
 
-void SharedObject::setBusyWaits(StorageDatabase::Waits waits) {
+void SharedObject::setBusyWaits(StorageBackend::Waits waits) {
     registry().waits = waits;
 }
 
-StorageDatabase* SharedObject::openDatabase() {
+StorageBackend* SharedObject::openDatabase() {
     Registry& r = registry();
-    if (!r.db) r.db = std::make_shared<StorageDatabase>(r.location, r.access, r.waits);
+    if (!r.db) r.db = std::make_shared<StorageBackend>(r.location, r.access, r.waits);
     const bool wasOpen = r.db->isOpen();
     if (!r.db->ensureOpen()) return nullptr;
     if (!wasOpen) {
@@ -101,19 +101,19 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     Registry& r = registry();
     auto it = r.stores.find(name);
     if (it != r.stores.end()) return it->second;
-    StorageDatabase* db = openDatabase();
+    StorageBackend* db = openDatabase();
     auto store = std::make_shared<SharedObject>(name, r.db);
     r.stores.emplace(name, store);
     if (!db) return store;
-    const StorageDatabase::Read read = db->read(name);
-    if (read.found == StorageDatabase::Found::UNREADABLE) return store;
+    const StorageBackend::Read read = db->read(name);
+    if (read.found == StorageBackend::Found::UNREADABLE) return store;
     store->mRead = true;
-    if (read.found == StorageDatabase::Found::RECORD) store->adopt(read.text);
+    if (read.found == StorageBackend::Found::RECORD) store->adopt(read.text);
     store->tryKeepNow();
     return store;
 }
 
-SharedObject::SharedObject(std::string name, std::shared_ptr<StorageDatabase> db)
+SharedObject::SharedObject(std::string name, std::shared_ptr<StorageBackend> db)
     : mName(std::move(name)), mDb(std::move(db)) {}
 
 void SharedObject::adopt(const std::string& text) {
@@ -126,10 +126,10 @@ void SharedObject::adopt(const std::string& text) {
 }
 
 void SharedObject::lateRead() {
-    const StorageDatabase::Read read = mDb->read(mName);
-    if (read.found == StorageDatabase::Found::UNREADABLE) return;
+    const StorageBackend::Read read = mDb->read(mName);
+    if (read.found == StorageBackend::Found::UNREADABLE) return;
     mRead = true;
-    if (read.found == StorageDatabase::Found::RECORD) {
+    if (read.found == StorageBackend::Found::RECORD) {
         if (mDirty) {
             mLastText = read.text;
             keepAside("replaced by a record made while the file could not be read");
@@ -161,8 +161,8 @@ bool SharedObject::writeKeeps() {
 
 void SharedObject::keepsCommitted() {
     for (auto& kept : mPendingKeeps) {
-        StorageStatus::addKeptAside("the \"" + mName + "\" record, in table kept_records of " + mDb->path() +
-                                    " (" + kept.first + ")");
+        StorageStatus::addKeptAside("the \"" + mName + "\" record, in " + mDb->keptPlace(mName) + " (" +
+                                    kept.first + ")");
         mKeptTexts.push_back(std::move(kept.second));
     }
     mPendingKeeps.clear();
@@ -178,7 +178,7 @@ void SharedObject::tryKeepNow() {
 }
 
 bool SharedObject::flush() {
-    StorageDatabase* db = openDatabase();
+    StorageBackend* db = openDatabase();
     if (!db || !db->begin()) {
         mDirty = true;
         return false;
@@ -201,21 +201,21 @@ bool SharedObject::flush() {
 }
 
 bool SharedObject::update(const std::function<bool(nlohmann::json& record)>& change) {
-    StorageDatabase* db = openDatabase();
+    StorageBackend* db = openDatabase();
     if (!db || !db->begin()) {
         nlohmann::json copy = mData;
         change(copy);
         return false;
     }
-    const StorageDatabase::Read read = db->read(mName);
-    if (read.found == StorageDatabase::Found::UNREADABLE) {
+    const StorageBackend::Read read = db->read(mName);
+    if (read.found == StorageBackend::Found::UNREADABLE) {
         db->rollback();
         nlohmann::json copy = mData;
         change(copy);
         return false;
     }
     mRead = true;
-    if (read.found == StorageDatabase::Found::RECORD) {
+    if (read.found == StorageBackend::Found::RECORD) {
         // The file still holds what this store last read or wrote, and nothing changed it here since.
         const bool unchanged = !mTouched && !mDirty && mLastText == read.text;
         if (!unchanged) adopt(read.text);
@@ -239,7 +239,7 @@ bool SharedObject::update(const std::function<bool(nlohmann::json& record)>& cha
     mTouched = false;
     if (write)
         mLastText = text;
-    else if (read.found == StorageDatabase::Found::RECORD)
+    else if (read.found == StorageBackend::Found::RECORD)
         mLastText = read.text;
     else
         mLastText.reset();

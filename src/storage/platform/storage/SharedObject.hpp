@@ -11,21 +11,21 @@
 #include <utility>
 #include <vector>
 
-#include "platform/storage/StorageDatabase.hpp"
+#include "platform/storage/StorageBackend.hpp"
 
 namespace talvane {
 
 class SharedObject {
   public:
-    using Access = StorageDatabase::Access;
+    using Access = StorageBackend::Access;
 
     // Where every store lives: an absolute SQLite file path (":memory:" for a private in-memory database),
-    // read and written, or only read. Drops all open stores and resets StorageStatus; the next getLocal
-    // reads from the new location.
+    // or with the store files, a folder; read and written, or only read. Drops all open stores and resets
+    // StorageStatus; the next getLocal reads from the new location.
     static void setLocation(const std::string& path, Access access = Access::READ_WRITE);
     static const std::string& location();
     // How long a busy file is waited for (tests shorten it); applies from the next setLocation.
-    static void setBusyWaits(StorageDatabase::Waits waits);
+    static void setBusyWaits(StorageBackend::Waits waits);
 
     // The store of that name, read on first use. A missing or unusable record reads as an empty store; a
     // file that cannot be read now reads as empty too, and the record is read as soon as the file opens.
@@ -60,12 +60,12 @@ class SharedObject {
 
     const std::string& name() const { return mName; }
 
-    SharedObject(std::string name, std::shared_ptr<StorageDatabase> db);
+    SharedObject(std::string name, std::shared_ptr<StorageBackend> db);
 
   private:
     // The location's database, opened (or retried) now; stores made while it could not be read are read
     // when it opens. Null when nothing can be read.
-    static StorageDatabase* openDatabase();
+    static StorageBackend* openDatabase();
     // Takes the text read from the file as the record (or keeps it aside when it cannot be used).
     void adopt(const std::string& text);
     // First read after the file became readable; a record written here in the meantime is kept, and the one
@@ -76,7 +76,7 @@ class SharedObject {
     void tryKeepNow();
 
     std::string mName;
-    std::shared_ptr<StorageDatabase> mDb;
+    std::shared_ptr<StorageBackend> mDb;
     nlohmann::json mData = nlohmann::json::object();
     bool mRead = false;
     // data() was changed here but not written (a failed flush).

@@ -57,6 +57,8 @@ class StorageDatabase {
     bool inTransaction() const { return mInTransaction; }
 
     const std::string& path() const { return mPath; }
+    // Where keep() puts the copies of a record, for the report.
+    std::string keptPlace(const std::string&) const { return "table kept_records of " + mPath; }
     // The last SQLite error text, for logs and tests.
     const std::string& lastError() const { return mLastError; }
 

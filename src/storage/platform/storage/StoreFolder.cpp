@@ -3,13 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
 namespace talvane {
 
 namespace fs = std::filesystem;
+using Saving = StorageStatus::Saving;
 
 namespace {
 
@@ -18,22 +18,21 @@ std::function<void()>& changeHook() {
     return hook;
 }
 
-// A record is usable when it is well-formed JSON whose value is an object. accept() parses without building
-// the value, so a deeply nested damaged file cannot exhaust the stack here.
-bool holdsObject(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    return first != std::string::npos && text[first] == '{' && nlohmann::json::accept(text);
-}
-
 }  // namespace
 
-StoreFolder::StoreFolder(std::string folder) : mFolder(std::move(folder)) {}
+StoreFolder::StoreFolder(std::string folder, Access access) : mFolder(std::move(folder)), mAccess(access) {}
+
+StoreFolder::StoreFolder(std::string folder, Access access, Waits) : StoreFolder(std::move(folder), access) {}
 
 void StoreFolder::setChangeHook(std::function<void()> hook) {
     changeHook() = std::move(hook);
 }
 
 void StoreFolder::changed() {
+    if (mInTransaction) {
+        mChangedInTransaction = true;
+        return;
+    }
     if (changeHook()) changeHook()();
 }
 
@@ -56,80 +55,130 @@ std::string StoreFolder::recordPath(const std::string& name) const {
     return (fs::path(mFolder) / fileNameFor(name)).string();
 }
 
-bool StoreFolder::fail(const std::string& what) {
+std::string StoreFolder::keptPlace(const std::string& name) const {
+    return "file " + recordPath(name) + ".damaged-N";
+}
+
+bool StoreFolder::ensureOpen() {
+    if (mOpen) return true;
+    if (!fs::path(mFolder).is_absolute()) {
+        StorageStatus::setSaving(Saving::UNUSABLE, mFolder + ": not an absolute path");
+        return false;
+    }
+    std::error_code ec;
+    if (fs::exists(mFolder, ec) && !fs::is_directory(mFolder, ec)) {
+        StorageStatus::setSaving(Saving::UNUSABLE, mFolder + ": is not a folder");
+        return false;
+    }
+    mOpen = true;
+    if (mAccess == Access::READ_ONLY)
+        StorageStatus::setSaving(Saving::READ_ONLY, mFolder + ": opened only for reading");
+    return true;
+}
+
+bool StoreFolder::writeFailed(const std::string& what) {
     mLastError = what;
+    StorageStatus::setSaving(Saving::WRITE_FAILED, mFolder + ": " + what);
     return false;
 }
 
-void StoreFolder::moveAside(const std::string& file) {
-    std::error_code ec;
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = file + ".damaged-" + std::to_string(n);
-        if (fs::exists(aside, ec)) continue;
-        fs::rename(file, aside, ec);
-        if (!ec) changed();
-        return;
-    }
-}
-
-std::optional<std::string> StoreFolder::read(const std::string& name) {
+StoreFolder::Read StoreFolder::read(const std::string& name) {
+    if (!ensureOpen()) return {};
     const std::string file = recordPath(name);
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    const fs::file_status st = fs::status(file, ec);
+    if (!fs::exists(st)) return {Found::ABSENT, ""};
+    if (!fs::is_regular_file(st)) {
+        mLastError = file + " is not a file";
+        return {};
+    }
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        fail("cannot read " + file);
-        return std::nullopt;
-    }
     std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        fail("cannot read " + file);
-        return std::nullopt;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        mLastError = "cannot read " + file;
+        return {};
     }
-    std::string record = std::move(text).str();
-    if (!holdsObject(record)) {
-        fail("damaged record moved aside: " + file);
-        moveAside(file);
-        return std::nullopt;
-    }
-    return record;
+    return {Found::RECORD, std::move(text).str()};
 }
 
-bool StoreFolder::write(const std::string& name, const std::string& record) {
+bool StoreFolder::replaceFile(const std::string& file, const std::string& text) {
     std::error_code ec;
     fs::create_directories(mFolder, ec);
-    if (ec) return fail("cannot make " + mFolder + ": " + ec.message());
-    const std::string file = recordPath(name);
+    if (ec) return writeFailed("cannot make the folder: " + ec.message());
     const std::string temp = file + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail("cannot write " + temp);
-        out.write(record.data(), static_cast<std::streamsize>(record.size()));
+        if (!out) return writeFailed("cannot write " + temp);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.flush();
         if (!out) {
             out.close();
             fs::remove(temp, ec);
-            return fail("cannot write " + temp);
+            return writeFailed("cannot write " + temp);
         }
     }
     fs::rename(temp, file, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        return fail("cannot replace " + file + ": " + ec.message());
+        return writeFailed("cannot replace " + file + ": " + ec.message());
     }
     changed();
     return true;
 }
 
+bool StoreFolder::write(const std::string& name, const std::string& record) {
+    if (!ensureOpen() || !canWrite()) return false;
+    if (!replaceFile(recordPath(name), record)) return false;
+    if (!mInTransaction && StorageStatus::saving() == Saving::WRITE_FAILED)
+        StorageStatus::setSaving(Saving::OK);
+    return true;
+}
+
+bool StoreFolder::keep(const std::string& name, const std::string&, const std::string& record) {
+    if (!ensureOpen() || !canWrite()) return false;
+    const std::string file = recordPath(name);
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        const std::string aside = file + ".damaged-" + std::to_string(n);
+        if (fs::exists(aside, ec)) continue;
+        if (ec) return writeFailed("cannot look for " + aside + ": " + ec.message());
+        return replaceFile(aside, record);
+    }
+}
+
 bool StoreFolder::remove(const std::string& name) {
+    if (!ensureOpen() || !canWrite()) return false;
     const std::string file = recordPath(name);
     std::error_code ec;
     const bool removed = fs::remove(file, ec);
-    if (ec) return fail("cannot remove " + file + ": " + ec.message());
+    if (ec) return writeFailed("cannot remove " + file + ": " + ec.message());
     if (removed) changed();
     return true;
+}
+
+bool StoreFolder::begin() {
+    if (mInTransaction) return true;
+    if (!ensureOpen() || !canWrite()) return false;
+    mInTransaction = true;
+    mChangedInTransaction = false;
+    return true;
+}
+
+bool StoreFolder::commit() {
+    if (!mInTransaction) return false;
+    rollback();
+    if (StorageStatus::saving() == Saving::WRITE_FAILED) StorageStatus::setSaving(Saving::OK);
+    return true;
+}
+
+void StoreFolder::rollback() {
+    if (!mInTransaction) return;
+    mInTransaction = false;
+    // What was changed stays changed (each change was whole), so it is synced all the same.
+    if (mChangedInTransaction) changed();
+    mChangedInTransaction = false;
 }
 
 }  // namespace talvane

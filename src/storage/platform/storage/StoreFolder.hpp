@@ -1,46 +1,87 @@
 // The named stores as one file per store in a folder (the web page's backend: the folder is mirrored to the
 // browser's IndexedDB). A record is "<name>.json" (the name escaped to safe file-name characters). A write
 // goes to "<name>.json.tmp" first and is renamed over the record, so a write cut short leaves the old record
-// whole. A record file that does not hold a JSON object is moved aside to "<name>.json.damaged-N" (never
-// deleted) and reads as no record. Same calls as the SQLite backend, StorageDatabase.
+// whole. A record copied aside is written next to it as "<name>.json.damaged-N" (never deleted). Same calls
+// as the SQLite backend, StorageDatabase: no other program shares the folder, so nothing is ever busy, and a
+// transaction only groups its changes into one change-hook call.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
+
+#include "platform/storage/StorageStatus.hpp"
 
 namespace talvane {
 
 class StoreFolder {
   public:
-    // `folder` is made (with its parents) on the first write.
-    explicit StoreFolder(std::string folder);
+    // READ_ONLY only when asked for: the page's folder is always its own to write.
+    enum class Access { READ_WRITE, READ_ONLY };
+    // Accepted for the same calls as StorageDatabase; nothing here waits.
+    struct Waits {
+        int openMs = 0;
+        int retryMs = 0;
+    };
+    enum class Found { RECORD, ABSENT, UNREADABLE };
+    struct Read {
+        Found found = Found::UNREADABLE;
+        std::string text;
+    };
 
-    // The record text stored under name, or nothing (no record, a damaged one, or the file cannot be read).
-    std::optional<std::string> read(const std::string& name);
-    // Replaces the record under name. False when it could not be written; the old record is then unchanged.
+    // `folder` is made (with its parents) on the first write.
+    explicit StoreFolder(std::string folder, Access access = Access::READ_WRITE);
+    StoreFolder(std::string folder, Access access, Waits waits);
+
+    // False (and StorageStatus says UNUSABLE) when the location is not an absolute path or is not a folder.
+    bool ensureOpen();
+    bool isOpen() const { return mOpen; }
+    bool canWrite() const { return mOpen && mAccess == Access::READ_WRITE; }
+
+    // The record text stored under name, exactly as the file holds it; UNREADABLE when the file is there but
+    // cannot be read.
+    Read read(const std::string& name);
+    // Replaces the record under name. False when it could not be written; the old record is then unchanged
+    // and StorageStatus says WRITE_FAILED.
     bool write(const std::string& name, const std::string& record);
+    // Writes a copy of a record text as the next free "<name>.json.damaged-N". The reason goes to the report.
+    bool keep(const std::string& name, const std::string& reason, const std::string& record);
     // Removes the record; true when there is none afterwards.
     bool remove(const std::string& name);
 
+    // Every change reaches its file as it is made (each one whole, by rename), so there is nothing to undo:
+    // the transaction holds back the change hook until commit() or rollback(). commit() puts StorageStatus
+    // back to OK after a failure.
+    bool begin();
+    bool commit();
+    void rollback();
+    bool inTransaction() const { return mInTransaction; }
+
     const std::string& path() const { return mFolder; }
     const std::string& lastError() const { return mLastError; }
+    // Where keep() puts the copies of name's record, for the report.
+    std::string keptPlace(const std::string& name) const;
 
     // The file that holds the record of `name` inside the folder: safe characters kept, every other byte as
     // %XX, so distinct names never share a file.
     static std::string fileNameFor(const std::string& name);
 
-    // Runs after every write or removal that changed the folder (the web page copies the folder to its
-    // persistent storage there). Process-wide; empty removes it.
+    // Runs after every write, copy or removal that changed the folder, once per transaction (the web page
+    // copies the folder to its persistent storage there). Process-wide; empty removes it.
     static void setChangeHook(std::function<void()> hook);
 
   private:
     std::string recordPath(const std::string& name) const;
-    void moveAside(const std::string& file);
-    bool fail(const std::string& what);
-    static void changed();
+    // Writes text to file through a temporary file and a rename.
+    bool replaceFile(const std::string& file, const std::string& text);
+    bool writeFailed(const std::string& what);
+    void changed();
 
     std::string mFolder;
+    Access mAccess;
+    bool mOpen = false;
+    bool mInTransaction = false;
+    // A change was made in the open transaction.
+    bool mChangedInTransaction = false;
     std::string mLastError;
 };
 
