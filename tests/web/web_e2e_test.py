@@ -78,7 +78,7 @@ class PageTest(unittest.TestCase):
             hand = self.wait_for_my_turn()
             playable = [c for c in hand if not c["gray"] and c["reachable"]]
             if not playable:
-                passing = b.wait_for("the pass button", lambda: b.ask("button パ ス"), timeout=10)
+                passing = b.wait_for("the pass button", lambda: b.ask("button パ  ス"), timeout=10)
                 tap(passing["x"], passing["y"])
                 b.wait_for("the pass to be taken", lambda: b.ask("state").get("input") != "discard", timeout=10)
                 continue
@@ -174,7 +174,8 @@ class PageTest(unittest.TestCase):
         self.open_menu("?demo=1&lang=ja")
         self.assertEqual(b.ask("setting gSpeed 300"), {"gSpeed": 300})
         before = b.ask("store Score").get("mDic", {}).get("compNum", 0)
-        self.start_table(b.tap_touch)
+        # Like --demo, the page opens the table by itself.
+        b.wait_for("the table by itself", lambda: b.ask("state")["scene"] == "table", timeout=20)
         b.wait_for("a whole game recorded",
                    lambda: b.ask("store Score").get("mDic", {}).get("compNum", 0) > before, timeout=240, step=1)
         b.screenshot(str(OUT / "demo-table.png"))

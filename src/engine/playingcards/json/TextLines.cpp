@@ -49,7 +49,8 @@ void TextLines::grow(size_t more) {
     // A long command (a whole game skipped) writes a few kilobytes; most write a line or two.
     const size_t capacity = std::max({mCapacity * 2, mSize + more, size_t{1024}});
     if (mEnds.capacity() < 32) mEnds.reserve(32);
-    auto text = std::make_unique_for_overwrite<char[]>(capacity);
+    // Left uninitialised (what make_unique_for_overwrite gives, which the web toolchain's library lacks).
+    std::unique_ptr<char[]> text(new char[capacity]);
     if (mSize) std::memcpy(text.get(), mText.get(), mSize);
     mText = std::move(text);
     mCapacity = capacity;
