@@ -6,6 +6,7 @@
 #include <numbers>
 #include <unordered_set>
 
+#include "platform/display/HaloPlacement.hpp"
 #include "platform/display/AlphaMask.hpp"
 
 namespace talvane {
@@ -436,24 +437,16 @@ const SdlRenderer::Baked* SdlRenderer::bakeHalo(const Texture& texture, int rx, 
 void SdlRenderer::drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m,
                            const Filter& filter, const RenderState& state) {
     if (filter.kind == Filter::Kind::Brightness || filter.alpha <= 0.0f) return;
-    const int rx = std::min(64, static_cast<int>(std::lround(filter.blurX * HALO_RADIUS_PER_BLUR * mScale)));
-    const int ry = std::min(64, static_cast<int>(std::lround(filter.blurY * HALO_RADIUS_PER_BLUR * mScale)));
-    const Baked* baked = bakeHalo(texture, rx, ry, filter.strength);
+    const Baked* baked = bakeHalo(texture, HaloPlacement::radius(filter.blurX, mScale),
+                                  HaloPlacement::radius(filter.blurY, mScale), filter.strength);
     if (!baked) return;
-    // The halo is baked for the unscaled region; `rect` may stretch it, so the pad scales along.
-    const float kx = texture.width() > 0 ? rect.width / texture.width() : 1.0f;
-    const float ky = texture.height() > 0 ? rect.height / texture.height() : 1.0f;
-    Matrix placed = m;
-    if (filter.kind == Filter::Kind::DropShadow) {
-        placed.tx += std::cos(filter.angle) * filter.distance;
-        placed.ty += std::sin(filter.angle) * filter.distance;
-    }
-    const Rectangle r{rect.x - baked->pad * kx, rect.y - baked->pad * ky, rect.width + 2 * baked->pad * kx,
-                      rect.height + 2 * baked->pad * ky};
+    // The halo is baked for the unscaled region; `rect` may stretch it.
+    const HaloPlacement at =
+        HaloPlacement::place(filter, rect, m, texture.width(), texture.height(), baked->pad);
     auto* tex = baked->source->textureFor(mRenderer, mId);
     if (!tex) return;
     const SDL_Rect srcRect{0, 0, baked->source->pixelWidth(), baked->source->pixelHeight()};
-    copy(tex, srcRect, r, placed, channel(filter.color, 16, 1.0f), channel(filter.color, 8, 1.0f),
+    copy(tex, srcRect, at.rect, at.transform, channel(filter.color, 16, 1.0f), channel(filter.color, 8, 1.0f),
          channel(filter.color, 0, 1.0f), state.alpha * filter.alpha, 0.0f);
 }
 

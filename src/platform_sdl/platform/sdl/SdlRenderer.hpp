@@ -63,8 +63,6 @@ class SdlRenderer : public Renderer {
     void pushClip(const Rectangle& stageRect) override;
     void popClip() override;
 
-    // Logical units of halo spread per unit of filter blur.
-    static constexpr float HALO_RADIUS_PER_BLUR = 0.6f;
 
   private:
     struct Baked {

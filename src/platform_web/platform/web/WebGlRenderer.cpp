@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/HaloPlacement.hpp"
 #include "platform/display/AlphaMask.hpp"
 
 namespace talvane {
@@ -452,22 +453,14 @@ const WebGlRenderer::Baked* WebGlRenderer::bakeHalo(const Texture& texture, int 
 void WebGlRenderer::drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m,
                              const Filter& filter, const RenderState& state) {
     if (filter.kind == Filter::Kind::Brightness || filter.alpha <= 0.0f) return;
-    const int rx = std::min(64, static_cast<int>(std::lround(filter.blurX * HALO_RADIUS_PER_BLUR * mScale)));
-    const int ry = std::min(64, static_cast<int>(std::lround(filter.blurY * HALO_RADIUS_PER_BLUR * mScale)));
-    const Baked* baked = bakeHalo(texture, rx, ry, filter.strength);
+    const Baked* baked = bakeHalo(texture, HaloPlacement::radius(filter.blurX, mScale),
+                                  HaloPlacement::radius(filter.blurY, mScale), filter.strength);
     if (!baked) return;
-    // The halo is baked for the unscaled region; `rect` may stretch it, so the pad scales along.
-    const float kx = texture.width() > 0 ? rect.width / texture.width() : 1.0f;
-    const float ky = texture.height() > 0 ? rect.height / texture.height() : 1.0f;
-    Matrix placed = m;
-    if (filter.kind == Filter::Kind::DropShadow) {
-        placed.tx += std::cos(filter.angle) * filter.distance;
-        placed.ty += std::sin(filter.angle) * filter.distance;
-    }
-    const Rectangle r{rect.x - baked->pad * kx, rect.y - baked->pad * ky, rect.width + 2 * baked->pad * kx,
-                      rect.height + 2 * baked->pad * ky};
+    // The halo is baked for the unscaled region; `rect` may stretch it.
+    const HaloPlacement at =
+        HaloPlacement::place(filter, rect, m, texture.width(), texture.height(), baked->pad);
     const unsigned tex = baked->source->textureFor(gGeneration, mWebGl2);
-    quad(tex, r, placed, 0.0f, 0.0f, 1.0f, 1.0f, filter.color & 0xFFFFFF, filter.color & 0xFFFFFF,
+    quad(tex, at.rect, at.transform, 0.0f, 0.0f, 1.0f, 1.0f, filter.color & 0xFFFFFF, filter.color & 0xFFFFFF,
          state.alpha * filter.alpha, 0, 0);
 }
 

@@ -71,8 +71,6 @@ class WebGlRenderer : public Renderer {
     void pushClip(const Rectangle& stageRect) override;
     void popClip() override;
 
-    // Logical units of halo spread per unit of filter blur (as on the desktop).
-    static constexpr float HALO_RADIUS_PER_BLUR = 0.6f;
 
   private:
     struct Vertex {
