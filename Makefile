@@ -1,7 +1,7 @@
 # Thin wrapper around CMake. Release build in build/, sanitized test build in build/asan/.
 JOBS ?= $(shell nproc)
 CMAKE_RELEASE = cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVANE_TESTS=OFF
-CMAKE_TEST = cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTALVANE_SANITIZE=ON -DTALVANE_WERROR=ON
+CMAKE_TEST = cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTALVANE_SANITIZE=ON -DTALVANE_WERROR=ON -DTALVANE_WEB_TESTS=ON
 
 .PHONY: deps build run test bench format clean install pot update-po package web serve-web test-web
 

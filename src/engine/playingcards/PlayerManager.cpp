@@ -186,8 +186,8 @@ bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::strin
 
     // The record's previous play reply is reused when nobody else holds it (the steps of "gSkip").
     RecvDataDiscard* reply = nullptr;
-    if (jsonCmd.recvData && jsonCmd.recvData.use_count() == 1 &&
-        typeid(*jsonCmd.recvData) == typeid(RecvDataDiscard))
+    if (const RecvDataBase* held = jsonCmd.recvData.get();
+        held && jsonCmd.recvData.use_count() == 1 && typeid(*held) == typeid(RecvDataDiscard))
         reply = static_cast<RecvDataDiscard*>(jsonCmd.recvData.get());
     if (!reply) {
         auto made = std::make_shared<RecvDataDiscard>();
