@@ -13,6 +13,7 @@
 #include "common/admediation/MyAdText.hpp"
 #include "common/admediation/NativeAdManager.hpp"
 #include "common/gettext/GetText.hpp"
+#include "common/gettext/TextFormat.hpp"
 #include "common/ui/Popup.hpp"
 #include "common/ui/StorageNotice.hpp"
 #include "framework/SceneManager.hpp"
@@ -55,6 +56,27 @@ using E = TalvaneGameEngine;
 bool endsTurn(const std::string& cmd) {
     return cmd == TalvaneCMD::RECV_DISCARD || cmd == TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE ||
            cmd == TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK || cmd == TalvaneCMD::RECV_GAME_SKIP;
+}
+
+// The engine writes places from the 4th on with ASCII digits ("4位"); the table shows every place up to the
+// most seats in full-width digits like the first three ("４位"), in each language through the catalogue.
+std::string placeTextShown(const std::string& engineText) {
+    for (int place = 4; place <= 8; ++place) {
+        if (engineText != TextFormat::format(_("{0}位"), {std::to_string(place)})) continue;
+        switch (place) {
+            case 4:
+                return _("４位");
+            case 5:
+                return _("５位");
+            case 6:
+                return _("６位");
+            case 7:
+                return _("７位");
+            default:
+                return _("８位");
+        }
+    }
+    return engineText;
 }
 
 }  // namespace
@@ -306,6 +328,7 @@ std::optional<std::string> GameScene::getNextPlayerRank(int playerId, bool isNum
     auto r = send(TalvaneCMD::GET_NEXT_PLAYER_RANK, nlohmann::json::array({playerId, isNumber}));
     auto d = RecvDataGetNextPlayerRank::get(r.recvData);
     if (!r.succeeded() || !d) return std::nullopt;
+    if (isNumber && d->rank) return placeTextShown(*d->rank);
     return d->rank;
 }
 

@@ -272,8 +272,13 @@ TEST_F(TableLayoutTest, FourColourDeckAndLargeHandCards) {
 }
 
 // Eight seats crowd the edges: every name label finds its own place, and at the end of a game every rank
-// label stays off the name labels and the other rank labels.
-TEST_F(TableLayoutTest, EightSeatsKeepTheirNameAndRankLabelsApart) {
+// label stays off the name labels and the other rank labels; the places read alike from the 1st to the 8th.
+class EightSeatsTest : public TableLayoutTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EightSeatsTest, KeepTheirNameAndRankLabelsApartAndWriteEveryPlaceAlike) {
+    const bool english = std::string(GetParam()) == "en";
+    Common::lang = GetParam();
+    GetText::init(GetParam(), TALVANE_ASSET_DIR);
     setSetting("gSpeed", 300);
     setSetting("playerNum", 8);
     shape(427.0f);
@@ -304,10 +309,28 @@ TEST_F(TableLayoutTest, EightSeatsKeepTheirNameAndRankLabelsApart) {
         for (std::size_t k = i + 1; k < ranks.size(); ++k)
             EXPECT_TRUE(apart(ranks[i], ranks[k])) << i << " " << k;
     }
+    // Every place in one style, on the table and in the result popup (finishing order).
+    const std::vector<std::string> places =
+        english ? std::vector<std::string>{"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"}
+                : std::vector<std::string>{"１位", "２位", "３位", "４位", "５位", "６位", "７位", "８位"};
     auto popup = scene->getAnimationManager()->mGameCompleteAnimation->popup();
+    std::vector<std::string> shown;
+    for (const auto& field : popup->rankFields())
+        shown.push_back(field->text());
+    EXPECT_EQ(shown, places);
+    std::vector<std::string> onTable;
+    for (const auto& label : scene->getAnimationManager()->mAgariAnimation->getRankTextFields())
+        if (label && label->parent()) onTable.push_back(label->text());
+    std::sort(onTable.begin(), onTable.end());
+    std::vector<std::string> sorted = places;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(onTable, sorted);
+    shot(std::string("427-8-result-") + GetParam());
     popup->hide();
-    shot("427-8-ranks");
+    shot(std::string("427-8-ranks-") + GetParam());
 }
+INSTANTIATE_TEST_SUITE_P(Languages, EightSeatsTest, ::testing::Values("ja", "en"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The search itself: a free box stays; a covered one moves the least way (vertically first) to a free
 // place inside the area; one with no free place within reach is only kept inside.
