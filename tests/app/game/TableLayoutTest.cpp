@@ -271,6 +271,47 @@ TEST_F(TableLayoutTest, FourColourDeckAndLargeHandCards) {
     }
 }
 
+// The four-colour deck switched on the setting screen shows on the open table as soon as it is back: the
+// hand, the deck pile and the grid take the new faces, and every card keeps its side and its gray state.
+TEST_F(TableLayoutTest, TheFourColourDeckTakesEffectOnTheOpenTable) {
+    setSetting("gSpeed", 300);
+    makeScene();
+    humanTurnWithTheLastPlayableCardRaised();
+    const auto& assets = *Common::mainAssets;
+    auto* cards = scene->getCardViewManager();
+    struct Seen {
+        bool faceUp, gray;
+    };
+    std::vector<Seen> before;
+    for (const auto& c : cards->getCards())
+        before.push_back({c->isFaceUp(), c->isGray()});
+    const auto d05 = cards->getCardViewFromString("D05");
+    const auto grid = cards->getDiscardView()->getCard("D07");
+    EXPECT_EQ(d05->faceImage()->texture(), assets.getTexture("D05MC"));
+
+    for (int on : {1, 0}) {
+        SCOPED_TRACE(on);
+        setSetting("fourColor", on);
+        scene->onHide();
+        scene->onShow();
+        const std::string suffix = on ? "_4c" : "";
+        EXPECT_EQ(d05->faceImage()->texture(), assets.getTexture("D05MC" + suffix));
+        EXPECT_EQ(cards->getCardViewFromString("C09")->faceImage()->texture(),
+                  assets.getTexture("C09MC" + suffix));
+        EXPECT_EQ(cards->getCardViewFromString("H05")->faceImage()->texture(), assets.getTexture("H05MC"));
+        EXPECT_EQ(grid->faceImage()->texture(), assets.getTexture("d07s" + suffix));
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(cards->getCards()[i]->isFaceUp(), before[i].faceUp) << cards->getCards()[i]->mCardStr;
+            EXPECT_EQ(cards->getCards()[i]->isGray(), before[i].gray) << cards->getCards()[i]->mCardStr;
+        }
+    }
+    setSetting("fourColor", 1);
+    scene->onHide();
+    scene->onShow();
+    run(0.5);
+    shot("427-4c-switched");
+}
+
 // Eight seats crowd the edges: every name label finds its own place, and at the end of a game every rank
 // label stays off the name labels and the other rank labels; the places read alike from the 1st to the 8th.
 class EightSeatsTest : public TableLayoutTest, public ::testing::WithParamInterface<const char*> {};
