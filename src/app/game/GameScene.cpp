@@ -477,6 +477,9 @@ void GameScene::showUnplayableReason(const CardView& card) {
     // Just above where the middle of the hand rises to.
     const float reach = (PlayerView::RAISE * PlayerView::CARD_H + PlayerView::CARD_H / 2) * human->scaleY();
     mHintLine->show(d->reason, Point{mGameArea.width / 2, human->y() - reach - HINT_GAP});
+    // The player's name and pass count stay readable.
+    if (auto layer = getGameLayer())
+        mHintLine->keepClearOf({human->getPlayerInfoView()->getBounds(layer.get())});
 }
 
 void GameScene::showHelp() {

@@ -19,6 +19,7 @@
 #include "game/view/animation/GameCompleteAnimation.hpp"
 #include "game/view/animation/TunnelAnimation.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
+#include "game/view/infoView/HintLine.hpp"
 #include "game/view/layout/LabelPlacer.hpp"
 #include "platform/sdl/PictureFile.hpp"
 
@@ -269,6 +270,34 @@ TEST_F(TableLayoutTest, FourColourDeckAndLargeHandCards) {
         card->setX(rest.x);
         card->setY(rest.y);
     }
+}
+
+// The line that says why a card cannot be played keeps off the player's name and pass count (the English
+// line is long enough to reach them), stays inside and does not sink onto the raised cards.
+TEST_F(TableLayoutTest, TheReasonLineLeavesThePlayersLabelReadable) {
+    Common::lang = "en";
+    GetText::init("en", TALVANE_ASSET_DIR);
+    setSetting("gSpeed", 300);
+    shape(WindowShape{1600, 1200}.appHeight());
+    makeScene();
+    std::shared_ptr<CardView> gray;
+    ASSERT_TRUE(playUntilHumanTurn([&] {
+        for (const auto& c : human()->getCards())
+            if (c->isGray() && !c->isJoker() && pointOn(c)) gray = c;
+        return gray != nullptr;
+    }));
+    run(0.5);
+    tap(*pointOn(gray));
+    auto* hint = scene->getHintLine();
+    ASSERT_TRUE(hint->isShown());
+    shot("427-reason-en");
+    const Rectangle line = boundsOf(*hint->field());
+    EXPECT_TRUE(apart(line, boundsOf(*human()->getPlayerInfoView())));
+    EXPECT_TRUE(inside(line));
+    // No lower than its place just above the highest a raised card reaches in the middle of the hand.
+    const float raisedTop =
+        human()->y() - (PlayerView::RAISE * PlayerView::CARD_H + PlayerView::CARD_H / 2) * human()->scaleY();
+    EXPECT_LE(line.y + line.height / 2, raisedTop - GameScene::HINT_GAP + 0.5f);
 }
 
 // The four-colour deck switched on the setting screen shows on the open table as soon as it is back: the
