@@ -435,9 +435,15 @@ void GameScene::updateSetting() {
         const auto places = PlayerViewLayout::calcPlaces(mPlayerViewManager->getPlayersNum(), mGameArea.width,
                                                          mGameArea.height);
         if (!places.empty() && std::fabs(human->scaleX() - places.front().scale * getHandScale()) > 1e-4f) {
+            // Labels placed anew show no turn: the seat whose turn it is keeps its highlight.
+            const PlayerView* current = mPlayerViewManager->getCurrentPlayerView();
+            const int currentId = current ? current->mId : -1;
             mPlayerViewManager->recalcLayout();
             human->getRecalcLayoutCardsAnimation(0.0)->completeForce();
             mPlayerViewManager->showPlayerViewInfo();
+            mPlayerViewManager->setTurn(currentId);
+            // The play and pass row follows the hand's new reach.
+            if (mDiscardButtonManager) mDiscardButtonManager->recalcLayout();
         }
     }
 }

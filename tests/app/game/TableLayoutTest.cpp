@@ -341,6 +341,28 @@ TEST_F(TableLayoutTest, TheFourColourDeckTakesEffectOnTheOpenTable) {
     shot("427-4c-switched");
 }
 
+// Large hand cards chosen while the table is open: the hand grows at once, the seat whose turn it is keeps
+// its highlight, and the button row moves clear of the larger hand.
+TEST_F(TableLayoutTest, LargeHandCardsChosenOnTheOpenTable) {
+    setSetting("gSpeed", 300);
+    shape(WindowShape{1600, 1200}.appHeight());
+    makeScene();
+    ASSERT_TRUE(playUntilHumanTurn([] { return true; }));
+    run(0.5);
+    ASSERT_TRUE(human()->mTurn);
+    const float before = human()->scaleX();
+    setSetting("handSize", 1);
+    scene->onHide();
+    scene->onShow();
+    run(0.5);
+    EXPECT_NEAR(human()->scaleX(), before * GameScene::LARGE_HAND_SCALE, 1e-4f);
+    EXPECT_TRUE(human()->mTurn);
+    EXPECT_TRUE(human()->hasGlow());
+    ASSERT_TRUE(scene->getDiscardButtonManager()->passButton()->visible());
+    expectActionButtonsInsideAndOffTheHand();
+    shot("427-large-switched");
+}
+
 // Eight seats crowd the edges: every name label finds its own place, and at the end of a game every rank
 // label stays off the name labels and the other rank labels; the places read alike from the 1st to the 8th.
 class EightSeatsTest : public TableLayoutTest, public ::testing::WithParamInterface<const char*> {};
