@@ -358,6 +358,7 @@ TEST_F(TableLayoutTest, LargeHandCardsChosenOnTheOpenTable) {
     EXPECT_NEAR(human()->scaleX(), before * GameScene::LARGE_HAND_SCALE, 1e-4f);
     EXPECT_TRUE(human()->mTurn);
     EXPECT_TRUE(human()->hasGlow());
+    EXPECT_TRUE(human()->getPlayerInfoView()->isTurn()) << "the label keeps its turn colour";
     ASSERT_TRUE(scene->getDiscardButtonManager()->passButton()->visible());
     expectActionButtonsInsideAndOffTheHand();
     shot("427-large-switched");
