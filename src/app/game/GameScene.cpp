@@ -426,7 +426,8 @@ void GameScene::updateSetting() {
     mCardSelectdMode =
         getSetting("cSmode") == CARD_SELECT_MODE_NORMAL ? CARD_SELECT_MODE_NORMAL : CARD_SELECT_MODE_QUICK;
     // The deck's colours may have changed on the setting screen: the card views take them at once.
-    const int fourColor = getSetting(Setting::FOUR_COLOR_DECK) != 0 ? 1 : 0;
+    // (Read where getTexture reads it.)
+    const int fourColor = Setting::i().get(Setting::FOUR_COLOR_DECK) != 0 ? 1 : 0;
     if (mFourColor >= 0 && fourColor != mFourColor && mCardViewManager) mCardViewManager->retexture();
     mFourColor = fourColor;
     // The hand's size may have changed on the setting screen: the seats take it at once.
