@@ -13,6 +13,7 @@
 #include "common/admediation/MyAdText.hpp"
 #include "common/admediation/NativeAdManager.hpp"
 #include "common/gettext/GetText.hpp"
+#include "common/gettext/TextFormat.hpp"
 #include "common/ui/Popup.hpp"
 #include "common/ui/StorageNotice.hpp"
 #include "framework/SceneManager.hpp"
@@ -55,6 +56,27 @@ using E = TalvaneGameEngine;
 bool endsTurn(const std::string& cmd) {
     return cmd == TalvaneCMD::RECV_DISCARD || cmd == TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE ||
            cmd == TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK || cmd == TalvaneCMD::RECV_GAME_SKIP;
+}
+
+// The engine writes places from the 4th on with ASCII digits ("4位"); the table shows every place up to the
+// most seats in full-width digits like the first three ("４位"), in each language through the catalogue.
+std::string placeTextShown(const std::string& engineText) {
+    for (int place = 4; place <= 8; ++place) {
+        if (engineText != TextFormat::format(_("{0}位"), {std::to_string(place)})) continue;
+        switch (place) {
+            case 4:
+                return _("４位");
+            case 5:
+                return _("５位");
+            case 6:
+                return _("６位");
+            case 7:
+                return _("７位");
+            default:
+                return _("８位");
+        }
+    }
+    return engineText;
 }
 
 }  // namespace
@@ -306,6 +328,7 @@ std::optional<std::string> GameScene::getNextPlayerRank(int playerId, bool isNum
     auto r = send(TalvaneCMD::GET_NEXT_PLAYER_RANK, nlohmann::json::array({playerId, isNumber}));
     auto d = RecvDataGetNextPlayerRank::get(r.recvData);
     if (!r.succeeded() || !d) return std::nullopt;
+    if (isNumber && d->rank) return placeTextShown(*d->rank);
     return d->rank;
 }
 
@@ -402,15 +425,26 @@ void GameScene::updateSetting() {
     mTurnLoop.doGameSkip();
     mCardSelectdMode =
         getSetting("cSmode") == CARD_SELECT_MODE_NORMAL ? CARD_SELECT_MODE_NORMAL : CARD_SELECT_MODE_QUICK;
+    // The deck's colours may have changed on the setting screen: the card views take them at once.
+    // (Read where getTexture reads it.)
+    const int fourColor = Setting::i().get(Setting::FOUR_COLOR_DECK) != 0 ? 1 : 0;
+    if (mFourColor >= 0 && fourColor != mFourColor && mCardViewManager) mCardViewManager->retexture();
+    mFourColor = fourColor;
     // The hand's size may have changed on the setting screen: the seats take it at once.
     auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr;
     if (human) {
         const auto places = PlayerViewLayout::calcPlaces(mPlayerViewManager->getPlayersNum(), mGameArea.width,
                                                          mGameArea.height);
         if (!places.empty() && std::fabs(human->scaleX() - places.front().scale * getHandScale()) > 1e-4f) {
+            // Labels placed anew show no turn: the seat whose turn it is keeps its highlight.
+            const PlayerView* current = mPlayerViewManager->getCurrentPlayerView();
+            const int currentId = current ? current->mId : -1;
             mPlayerViewManager->recalcLayout();
             human->getRecalcLayoutCardsAnimation(0.0)->completeForce();
             mPlayerViewManager->showPlayerViewInfo();
+            mPlayerViewManager->setTurn(currentId);
+            // The play and pass row follows the hand's new reach.
+            if (mDiscardButtonManager) mDiscardButtonManager->recalcLayout();
         }
     }
 }
@@ -450,6 +484,9 @@ void GameScene::showUnplayableReason(const CardView& card) {
     // Just above where the middle of the hand rises to.
     const float reach = (PlayerView::RAISE * PlayerView::CARD_H + PlayerView::CARD_H / 2) * human->scaleY();
     mHintLine->show(d->reason, Point{mGameArea.width / 2, human->y() - reach - HINT_GAP});
+    // The player's name and pass count stay readable.
+    if (auto layer = getGameLayer())
+        mHintLine->keepClearOf({human->getPlayerInfoView()->getBounds(layer.get())});
 }
 
 void GameScene::showHelp() {

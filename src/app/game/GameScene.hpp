@@ -257,6 +257,8 @@ class GameScene : public SceneBase, public GameViewHost {
     std::string mEngineState = "none";
     std::string mHumanInputType_ = HUMAN_INPUT_TYPE_DISABLE;
     bool mAutoPass = false;
+    // The four-colour deck setting the card views were last given (-1 before the first reading).
+    int mFourColor = -1;
     bool mGameSkip = false;
     int mCardSelectdMode = CARD_SELECT_MODE_QUICK;
     bool mHumanPlayerComplete = false;

@@ -13,6 +13,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/display/WheelEvent.hpp"
 
 namespace talvane {
 
@@ -38,9 +39,13 @@ std::vector<SceneItemRecord> HelpScene::newSceneMCParams() const {
 }
 
 bool HelpScene::onSceneBuilt() {
+    // The page scrolls inside a window that starts below the header, so the header never lies over it.
+    mViewport = std::make_shared<Sprite>();
+    sceneMC()->addChild(mViewport);
     mPage = std::make_shared<Sprite>();
-    sceneMC()->addChild(mPage);
+    mViewport->addChild(mPage);
     buildPage();
+    clipBelowHeader();
     mHeader = std::make_shared<Quad>(Common::LOGICAL_WIDTH, HEADER_HEIGHT, HEADER_COLOR);
     sceneMC()->addChild(mHeader);
     mTitle = Common::createTextField(18.0f, 0xFFFFFF);
@@ -65,6 +70,11 @@ bool HelpScene::onSceneBuilt() {
     // scene under this one).
     if (auto bg = sceneItem("bgMC")) bg->setTouchable(true);
     addEventListener(TouchEvent::TOUCH, [this](Event& e) { onDrag(static_cast<TouchEvent&>(e)); });
+    addEventListener(WheelEvent::WHEEL, [this](Event& e) {
+        auto& wheel = static_cast<WheelEvent&>(e);
+        wheel.stopPropagation();
+        if (!mDragging) scrollTo(scrollY() + wheel.deltaY() * WHEEL_SCROLL);
+    });
     return true;
 }
 
@@ -200,7 +210,20 @@ void HelpScene::recalcLayout() {
     if (mHeader) mHeader->setY(0);
     if (mTitle) mTitle->setY(HEADER_HEIGHT / 2);
     if (mCloseButton) mCloseButton->setY(HEADER_HEIGHT / 2);
+    if (mViewport) mViewport->setY(0);
+    clipBelowHeader();
     if (mPage) scrollTo(scrollY());
+}
+
+float HelpScene::visibleHeight() const {
+    auto bg = sceneItem("bgMC");
+    return bg ? bg->height() : 480.0f;
+}
+
+void HelpScene::clipBelowHeader() {
+    if (mViewport)
+        mViewport->setClipRect(Rectangle{0, HEADER_HEIGHT, Common::LOGICAL_WIDTH,
+                                         std::max(0.0f, visibleHeight() - HEADER_HEIGHT)});
 }
 
 float HelpScene::scrollY() const {
@@ -208,9 +231,7 @@ float HelpScene::scrollY() const {
 }
 
 float HelpScene::maxScroll() const {
-    auto bg = sceneItem("bgMC");
-    const float visible = bg ? bg->height() : 480.0f;
-    return std::max(0.0f, mPageHeight - visible);
+    return std::max(0.0f, mPageHeight - visibleHeight());
 }
 
 void HelpScene::scrollTo(float y) {
@@ -240,8 +261,7 @@ void HelpScene::onDrag(TouchEvent& event) {
 
 void HelpScene::onKeyDown(KeyboardEvent& event) {
     if (!isCurrentScene()) return;
-    auto bg = sceneItem("bgMC");
-    const float page = (bg ? bg->height() : 480.0f) - HEADER_HEIGHT - KEY_SCROLL;
+    const float page = visibleHeight() - HEADER_HEIGHT - KEY_SCROLL;
     switch (event.keyCode()) {
         case KeyboardEvent::UP:
             scrollTo(scrollY() + KEY_SCROLL);

@@ -1,7 +1,8 @@
 // How to play, inside the game: a scene pushed over the menu or the table that explains the 7s, building
 // outward, passes and their limit, forbidden finishes, Jokers, tunnels (each setting) and the scoring,
-// with small pictures made from the grid's own card art. The page scrolls by dragging (and by the Up/Down
-// and Page keys); a close button and the back key pop it; a link at its foot opens the maker's page.
+// with small pictures made from the grid's own card art. The page scrolls by dragging, by the mouse wheel
+// and by the Up/Down and Page keys, shown only below the header; a close button and the back key pop it;
+// a link at its foot opens the maker's page.
 // Every text comes from the message catalogue.
 #pragma once
 
@@ -32,6 +33,8 @@ class HelpScene : public SceneBase {
     static constexpr float PICTURE_STEP = 26.0f;
     // Units scrolled per Up/Down key; a page key scrolls the visible height less one line.
     static constexpr float KEY_SCROLL = 40.0f;
+    // Units scrolled per wheel notch.
+    static constexpr float WHEEL_SCROLL = 40.0f;
 
     std::vector<SceneItemRecord> newSceneMCParams() const override;
     void recalcLayout() override;
@@ -39,8 +42,10 @@ class HelpScene : public SceneBase {
     void onKeyDown(KeyboardEvent& event) override;
     bool onChildClickCustom(Event& event) override;
 
-    // The scrolling page and its position: 0 at the top, down to -(page height - visible height).
+    // The scrolling page and its position: 0 at the top, down to -(page height - visible height). The page
+    // sits in a window clipped to the area below the header.
     const std::shared_ptr<Sprite>& page() const { return mPage; }
+    const std::shared_ptr<Sprite>& viewport() const { return mViewport; }
     float scrollY() const;
     void scrollTo(float y);
     float maxScroll() const;
@@ -59,7 +64,11 @@ class HelpScene : public SceneBase {
     // A row of grid cards ("s07s"...), centred; returns the height used.
     float addCards(const std::vector<std::string>& cards, float y);
     void onDrag(TouchEvent& event);
+    // The scene's visible height (units) and the page's window below the header.
+    float visibleHeight() const;
+    void clipBelowHeader();
 
+    std::shared_ptr<Sprite> mViewport;  // clipped to the area below the header
     std::shared_ptr<Sprite> mPage;
     std::shared_ptr<Quad> mHeader;
     std::shared_ptr<TextField> mTitle;

@@ -127,9 +127,12 @@ void TurnLoop::askJokerRecieve(int playerId, const std::string& jokerCardStr) {
     if (mScene.mEngineState != E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) return;
     auto player = mScene.mPlayerViewManager->getPlayerById(playerId);
     const bool human = player && player->mType == GameScene::PLAYER_TYPE_HUMAN;
-    if (human && !mScene.mContext.demo && mScene.getRule("JkReType") == 2) {
+    const bool asking = mScene.getRule("JkReType") == 2;
+    if (human && !mScene.mContext.demo && asking) {
         mScene.mDiscardJokerRecieveAskButtonManager->setPlayerIdAndJokerCardStr(playerId, jokerCardStr);
         mScene.enableInput();
+    } else if (player && !human && asking) {
+        answerJokerRecieveAsk(playerId, jokerCardStr, "auto");
     } else {
         inputDiscardJokerRecieveAsk(playerId, jokerCardStr, false);
     }
@@ -203,12 +206,17 @@ void TurnLoop::onDiscardJokerBehaveReply(const JsonCmd& reply) {
 }
 
 void TurnLoop::inputDiscardJokerRecieveAsk(int playerId, const std::string& jokerCardStr, bool isRecieve) {
+    answerJokerRecieveAsk(playerId, jokerCardStr, isRecieve ? "true" : "false");
+}
+
+void TurnLoop::answerJokerRecieveAsk(int playerId, const std::string& jokerCardStr,
+                                     const std::string& answer) {
     if (mScene.mEngineState != E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) return;
     auto player = mScene.mPlayerViewManager->getPlayerById(playerId);
     if (player && player->mType == GameScene::PLAYER_TYPE_HUMAN) mScene.disableInput();
-    onDiscardJokerRecieveAskReply(mScene.send(
-        TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK,
-        nlohmann::json::array({std::to_string(playerId), jokerCardStr, isRecieve ? "true" : "false"})));
+    onDiscardJokerRecieveAskReply(
+        mScene.send(TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK,
+                    nlohmann::json::array({std::to_string(playerId), jokerCardStr, answer})));
 }
 
 void TurnLoop::onDiscardJokerRecieveAskReply(const JsonCmd& reply) {

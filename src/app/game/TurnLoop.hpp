@@ -35,13 +35,16 @@ class TurnLoop {
     void beginLoop(const JsonCmd* reply);
     // After a turn's reply: the announcements of finishes and of the game's end, then beginLoop.
     void endLoop(const JsonCmd& reply);
-    // The holder of `jokerCardStr` is asked whether it takes the Joker back: the human sees the question
-    // under the asking rule (not in demo mode); everyone else declines at once.
+    // The holder of `jokerCardStr` is asked whether it takes the Joker back. Under the asking rule the human
+    // sees the question (not in demo mode) and a computer seat leaves the answer to the engine ("auto":
+    // its chooser at the strong level, a refusal at the normal one); otherwise the seat declines at once.
     void askJokerRecieve(int playerId, const std::string& jokerCardStr);
 
     // The current seat plays `cardsText` ("auto", "pass", "auto pass" or card strings).
     void inputDiscard(const std::string& cardsText);
     void inputDiscardJokerRecieveAsk(int playerId, const std::string& jokerCardStr, bool isRecieve);
+    // The same with the answer as the engine reads it: "true", "false" or "auto".
+    void answerJokerRecieveAsk(int playerId, const std::string& jokerCardStr, const std::string& answer);
     // Passes for the human when the setting is on and no card can be played; true when it did.
     bool doAutoPass();
     // Once the human is out: skips at once with the setting on, else shows the skip button.

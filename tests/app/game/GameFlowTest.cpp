@@ -7,6 +7,7 @@
 #include "game/view/button/DiscardButtonManager.hpp"
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/button/GameSkipButtonManager.hpp"
+#include "playingcards/json/recvData/RecvDataDiscardJokerReciveAsk.hpp"
 #include "playingcards/json/recvData/RecvDataGetSelectableCards.hpp"
 
 namespace talvane::testing {
@@ -106,6 +107,35 @@ TEST_F(GameSceneTest, WithoutTheAskRuleTheHumanIsNotAskedAndTheSceneAnswersFalse
     }
 }
 
+// Under the asking rule a computer seat's answer is the engine's: "auto", which the normal level reads as a
+// refusal, exactly as the "false" it was sent before (the strong level decides by its own search).
+TEST_F(GameSceneTest, UnderTheAskRuleComputerSeatsLeaveTheJokerAnswerToTheEngine) {
+    setSetting("gSpeed", 300);
+    setRule("JkReType", 2);
+    setRule("nJoker", 2);
+    makeScene();
+    const auto computerAnswers = [&] {
+        std::vector<const JsonCmd*> out;
+        for (const auto& c : sent)
+            if (c.cmd == "discard_jra" && c.params[0] != std::to_string(human()->mId)) out.push_back(&c);
+        return out;
+    };
+    ASSERT_TRUE(playUntil([&] {
+        if (scene->mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISCARD_JOKER_RECIEVE_ASK)
+            scene->getDiscardJokerRecieveAskButtonManager()->popup()->cancelButton()->dispatchEventWith(
+                ButtonCustom::CLICK);
+        return computerAnswers().size() >= 3;
+    }));
+    for (const JsonCmd* c : computerAnswers()) {
+        EXPECT_EQ(c->params[2], "auto");
+        ASSERT_TRUE(c->succeeded()) << c->toJson().dump();
+        auto reply = RecvDataDiscardJokerReciveAsk::get(c->recvData);
+        ASSERT_TRUE(reply);
+        EXPECT_FALSE(reply->isRecieved);
+        EXPECT_EQ(reply->jokerCardStr, c->params[1]);
+    }
+}
+
 TEST_F(GameSceneTest, OnceTheHumanIsOutTheSkipButtonPlaysTheRestAtOnce) {
     setSetting("gSpeed", 300);
     makeScene();
@@ -202,7 +232,8 @@ TEST_F(GameSceneTest, DemoModePlaysTheHumansSeatAndStartsTheNextGameTwoSecondsAf
             EXPECT_EQ(c.params[1], "auto");
         }
         if (c.cmd == "discard_jra") {
-            EXPECT_EQ(c.params[2], "false");
+            // The human's seat declines; the computer seats leave it to the engine.
+            EXPECT_EQ(c.params[2], c.params[0] == std::to_string(human()->mId) ? "false" : "auto");
         }
     }
     EXPECT_GT(countOf("discard"), 20u);

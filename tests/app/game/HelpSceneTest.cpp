@@ -1,7 +1,8 @@
 // The in-game help, opened from the table's "ヘルプ" (and through openHelp, which the keyboard uses), in
-// Japanese and English: pushed over the paused table, every section there, scrolling by drag and keys,
-// the maker's page as a link, and the close button or the back key bringing the table back.
-//   Stage ─ SceneManager root ─ GameScene (paused under) ─ HelpScene ─ sceneMC ─ bgMC, page, header
+// Japanese and English: pushed over the paused table, every section there, scrolling by drag, wheel and
+// keys below the header, the maker's page as a link, and the close button or the back key bringing the
+// table back.
+//   Stage ─ SceneManager root ─ GameScene (paused under) ─ HelpScene ─ sceneMC ─ bgMC, window ─ page, header
 #include <gtest/gtest.h>
 
 #include "Config.hpp"
@@ -83,6 +84,16 @@ TEST_P(HelpSceneTest, TheTablesHelpButtonOpensHowToPlayInTheGamesLanguage) {
     touch({160, 250}, TouchPhase::Moved);
     touch({160, 250}, TouchPhase::Ended);
     EXPECT_NEAR(page->scrollY(), -150.0f, 0.5f);
+    // The scrolled page shows only below the header.
+    const Rectangle shown = page->viewport()->getBounds(stage.get());
+    EXPECT_GE(shown.y, HelpScene::HEADER_HEIGHT - 0.5f);
+    EXPECT_LE(shown.y + shown.height, stage->stageHeight() + 0.5f);
+    // The wheel: a notch towards the user scrolls down, away from the user back up, never past the top.
+    stage->handleWheel(160, 300, 0, -1);
+    EXPECT_NEAR(page->scrollY(), -150.0f - HelpScene::WHEEL_SCROLL, 0.5f);
+    stage->handleWheel(160, 300, 0, 20);
+    EXPECT_NEAR(page->scrollY(), 0.0f, 0.5f);
+    page->scrollTo(-150.0f);
     stage->dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::PAGE_DOWN);
     stage->dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::PAGE_DOWN);
     stage->dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::PAGE_DOWN);

@@ -8,8 +8,10 @@
 #include "GameSceneFixture.hpp"
 #include "game/view/FocusRing.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
+#include "game/view/infoView/HintLine.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/PictureFile.hpp"
+#include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
 
 namespace talvane::testing {
 namespace {
@@ -115,6 +117,30 @@ TEST_F(KeyboardPlayTest, TabVisitsTheButtonsShownAndEnterPressesTheFocusedOne) {
     ASSERT_TRUE(key(KeyboardEvent::ENTER));
     EXPECT_FALSE(scene->getNewGamePopup()->isShown());
     EXPECT_EQ(countOf("new", before), 0u);
+}
+
+// Space on a gray card does what a tap does: nothing is raised, and the reason line says why.
+TEST_F(KeyboardPlayTest, SpaceOnAnUnplayableCardSaysWhy) {
+    startManaged();
+    auto& hand = human()->getCards();
+    int gray = -1;
+    for (std::size_t i = 0; i < hand.size() && gray < 0; ++i)
+        if (hand[i]->isGray() && !hand[i]->isJoker()) gray = static_cast<int>(i);
+    ASSERT_GE(gray, 0);
+    for (int i = 0; i <= gray; ++i)
+        key(KeyboardEvent::RIGHT);
+    ASSERT_EQ(focused(), hand[static_cast<std::size_t>(gray)].get());
+    const std::size_t before = sent.size();
+    ASSERT_TRUE(key(KeyboardEvent::SPACE));
+    EXPECT_EQ(scene->getSelectedCardsNum(), 0);
+    std::string reason;
+    for (std::size_t i = before; i < sent.size(); ++i)
+        if (sent[i].cmd == "gUr" && sent[i].succeeded())
+            reason = RecvDataUnplayableReason::get(sent[i].recvData)->reason;
+    ASSERT_FALSE(reason.empty());
+    ASSERT_TRUE(scene->getHintLine()->isShown());
+    EXPECT_EQ(scene->getHintLine()->field()->text(), reason);
+    EXPECT_EQ(focused(), hand[static_cast<std::size_t>(gray)].get()) << "the ring stays on the card";
 }
 
 // The mouse over a button or a card of the hand brightens it a little; moving off puts it back.

@@ -7,6 +7,8 @@
 //                               └─ action buttons, popups
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "GameSceneFixture.hpp"
 #include "game/ui/GameCompletePopup.hpp"
 #include "game/view/CardSmallView.hpp"
@@ -17,6 +19,7 @@
 #include "game/view/animation/GameCompleteAnimation.hpp"
 #include "game/view/animation/TunnelAnimation.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
+#include "game/view/infoView/HintLine.hpp"
 #include "game/view/layout/LabelPlacer.hpp"
 #include "platform/sdl/PictureFile.hpp"
 
@@ -51,6 +54,61 @@ class TableLayoutTest : public GameSceneTest {
             out.push_back(boundsOf(*seat->getPlayerInfoView()));
         return out;
     }
+    // A card's four corners on the stage, where it rests in the hand (as drawn: turned with the fan).
+    std::array<Point, 4> restingCorners(CardView& card) const {
+        const Point at{card.x(), card.y()};
+        card.setX(card.mUnSelectedX);
+        card.setY(card.mUnSelectedY);
+        const Rectangle face = card.faceImage()->getBounds(&card);
+        const Matrix m = card.getTransformationMatrix(stage.get());
+        card.setX(at.x);
+        card.setY(at.y);
+        return {m.transform(Point{face.x, face.y}), m.transform(Point{face.x + face.width, face.y}),
+                m.transform(Point{face.x + face.width, face.y + face.height}),
+                m.transform(Point{face.x, face.y + face.height})};
+    }
+    // Whether a turned card and an upright box share any area (separating axes: the box's two and the card's
+    // two edge directions).
+    static bool overlapsCard(const std::array<Point, 4>& card, const Rectangle& box) {
+        const std::array<Point, 4> corners{Point{box.x, box.y}, Point{box.x + box.width, box.y},
+                                           Point{box.x + box.width, box.y + box.height},
+                                           Point{box.x, box.y + box.height}};
+        const Point axes[] = {{1, 0},
+                              {0, 1},
+                              {card[1].x - card[0].x, card[1].y - card[0].y},
+                              {card[3].x - card[0].x, card[3].y - card[0].y}};
+        for (const Point& axis : axes) {
+            const auto span = [&](const std::array<Point, 4>& q) {
+                float lo = 1e9f, hi = -1e9f;
+                for (const Point& p : q) {
+                    const float v = p.x * axis.x + p.y * axis.y;
+                    lo = std::min(lo, v);
+                    hi = std::max(hi, v);
+                }
+                return std::pair{lo, hi};
+            };
+            const auto [a0, a1] = span(card);
+            const auto [b0, b1] = span(corners);
+            if (a1 <= b0 || b1 <= a0) return false;
+        }
+        return true;
+    }
+    // The action buttons shown, once their slide is over: whole inside the app area and clear of every
+    // resting card of the human's hand.
+    void expectActionButtonsInsideAndOffTheHand() {
+        auto* set = scene->getDiscardButtonManager();
+        int shown = 0;
+        for (const auto& b : {set->executeButton(), set->passButton(), set->cancelButton()}) {
+            if (!b || !b->visible()) continue;
+            ++shown;
+            const Rectangle box = boundsOf(*b);
+            SCOPED_TRACE(b->label() ? b->label()->text() : "");
+            EXPECT_TRUE(inside(box)) << box.y + box.height << " of " << stage->stageHeight();
+            for (const auto& card : human()->getCards())
+                EXPECT_FALSE(overlapsCard(restingCorners(*card), box)) << card->mCardStr;
+        }
+        EXPECT_GT(shown, 0);
+    }
     // A human turn, its rightmost playable card raised.
     void humanTurnWithTheLastPlayableCardRaised() {
         int turns = 0;
@@ -69,17 +127,36 @@ class TableLayoutTest : public GameSceneTest {
     }
 };
 
-// App-area shapes: the 3 x 4 area of a landscape, square or fullscreen window (427 units), the old phone
-// (480) and the portrait desktop window (569).
-class TableShapeTest : public TableLayoutTest, public ::testing::WithParamInterface<int> {};
+// Window shapes in pixels. The app area keeps at most a 3 x 4 portrait at full height, so every landscape,
+// square or 4:3 / 5:4 fullscreen window shows 320 x 427 units; the old phone 480, the portrait desktop
+// window 569.
+struct WindowShape {
+    int width, height;
+    float appHeight() const {
+        return 320.0f * std::max(static_cast<float>(height) / static_cast<float>(width), 4.0f / 3.0f);
+    }
+    std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+class TableShapeTest : public TableLayoutTest, public ::testing::WithParamInterface<WindowShape> {};
 
 TEST_P(TableShapeTest, NothingAPlayerReadsIsCoveredOrCutOff) {
-    const float h = static_cast<float>(GetParam());
+    const float h = GetParam().appHeight();
     setSetting("gSpeed", 300);
     shape(h);
     makeScene();
+    // The first turn, the hand still full: the pass button alone.
+    ASSERT_TRUE(playUntilHumanTurn([] { return true; }));
+    run(0.5);
+    ASSERT_TRUE(scene->getDiscardButtonManager()->passButton()->visible());
+    expectActionButtonsInsideAndOffTheHand();
+    // Portrait areas leave the hand room above the row: it stays where the phone layout puts it.
+    if (h > 470.0f) {
+        EXPECT_NEAR(scene->getDiscardButtonManager()->passButtonPt().y, 0.86f * h, 0.01f);
+    }
+    shot(GetParam().name() + "-pass");
     humanTurnWithTheLastPlayableCardRaised();
-    shot(std::to_string(GetParam()));
+    shot(GetParam().name());
 
     // The four top buttons: inside with a margin, apart, on the dark bar that lies over the top seats.
     std::vector<Rectangle> buttons;
@@ -126,17 +203,15 @@ TEST_P(TableShapeTest, NothingAPlayerReadsIsCoveredOrCutOff) {
         EXPECT_TRUE(apart(raised, labels[0])) << card->mCardStr;
         EXPECT_TRUE(inside(raised)) << card->mCardStr;
     }
-    // The action buttons inside, apart and below the hand's resting cards.
+    // The action buttons inside, apart and clear of the hand's resting cards.
+    expectActionButtonsInsideAndOffTheHand();
     auto* set = scene->getDiscardButtonManager();
     std::vector<Rectangle> actions;
     for (const auto& b : {set->executeButton(), set->passButton(), set->cancelButton()})
         if (b && b->visible()) actions.push_back(boundsOf(*b));
-    ASSERT_FALSE(actions.empty());
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        EXPECT_TRUE(inside(actions[i]));
+    for (std::size_t i = 0; i < actions.size(); ++i)
         for (std::size_t k = i + 1; k < actions.size(); ++k)
             EXPECT_TRUE(apart(actions[i], actions[k]));
-    }
 
     // Tunnel labels sit in the lower part of their end slot: the card's corner index stays uncovered.
     auto* tunnels = scene->getAnimationManager()->mTunnelAnimation.get();
@@ -151,8 +226,11 @@ TEST_P(TableShapeTest, NothingAPlayerReadsIsCoveredOrCutOff) {
         }
     }
 }
-INSTANTIATE_TEST_SUITE_P(Shapes, TableShapeTest, ::testing::Values(427, 480, 569),
-                         [](const auto& info) { return "height" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Shapes, TableShapeTest,
+                         ::testing::Values(WindowShape{1600, 1200}, WindowShape{1024, 768},
+                                           WindowShape{1280, 1024}, WindowShape{1200, 700},
+                                           WindowShape{320, 480}, WindowShape{432, 768}),
+                         [](const auto& info) { return info.param.name(); });
 
 // The new settings: the four-colour deck's faces in the hand and on the grid, and larger hand cards that
 // still keep on the table, off the grid and off the human's label.
@@ -160,9 +238,13 @@ TEST_F(TableLayoutTest, FourColourDeckAndLargeHandCards) {
     setSetting("gSpeed", 300);
     setSetting("fourColor", 1);
     setSetting("handSize", 1);
-    shape(427.0f);
+    shape(WindowShape{1600, 1200}.appHeight());
     makeScene();
+    ASSERT_TRUE(playUntilHumanTurn([] { return true; }));
+    run(0.5);
+    expectActionButtonsInsideAndOffTheHand();
     humanTurnWithTheLastPlayableCardRaised();
+    expectActionButtonsInsideAndOffTheHand();
     shot("427-large-4c");
     auto* cards = scene->getCardViewManager();
     const auto& assets = *Common::mainAssets;
@@ -190,9 +272,106 @@ TEST_F(TableLayoutTest, FourColourDeckAndLargeHandCards) {
     }
 }
 
+// The line that says why a card cannot be played keeps off the player's name and pass count (the English
+// line is long enough to reach them), stays inside and does not sink onto the raised cards.
+TEST_F(TableLayoutTest, TheReasonLineLeavesThePlayersLabelReadable) {
+    Common::lang = "en";
+    GetText::init("en", TALVANE_ASSET_DIR);
+    setSetting("gSpeed", 300);
+    shape(WindowShape{1600, 1200}.appHeight());
+    makeScene();
+    std::shared_ptr<CardView> gray;
+    ASSERT_TRUE(playUntilHumanTurn([&] {
+        for (const auto& c : human()->getCards())
+            if (c->isGray() && !c->isJoker() && pointOn(c)) gray = c;
+        return gray != nullptr;
+    }));
+    run(0.5);
+    tap(*pointOn(gray));
+    auto* hint = scene->getHintLine();
+    ASSERT_TRUE(hint->isShown());
+    shot("427-reason-en");
+    const Rectangle line = boundsOf(*hint->field());
+    EXPECT_TRUE(apart(line, boundsOf(*human()->getPlayerInfoView())));
+    EXPECT_TRUE(inside(line));
+    // No lower than its place just above the highest a raised card reaches in the middle of the hand.
+    const float raisedTop =
+        human()->y() - (PlayerView::RAISE * PlayerView::CARD_H + PlayerView::CARD_H / 2) * human()->scaleY();
+    EXPECT_LE(line.y + line.height / 2, raisedTop - GameScene::HINT_GAP + 0.5f);
+}
+
+// The four-colour deck switched on the setting screen shows on the open table as soon as it is back: the
+// hand, the deck pile and the grid take the new faces, and every card keeps its side and its gray state.
+TEST_F(TableLayoutTest, TheFourColourDeckTakesEffectOnTheOpenTable) {
+    setSetting("gSpeed", 300);
+    makeScene();
+    humanTurnWithTheLastPlayableCardRaised();
+    const auto& assets = *Common::mainAssets;
+    auto* cards = scene->getCardViewManager();
+    struct Seen {
+        bool faceUp, gray;
+    };
+    std::vector<Seen> before;
+    for (const auto& c : cards->getCards())
+        before.push_back({c->isFaceUp(), c->isGray()});
+    const auto d05 = cards->getCardViewFromString("D05");
+    const auto grid = cards->getDiscardView()->getCard("D07");
+    EXPECT_EQ(d05->faceImage()->texture(), assets.getTexture("D05MC"));
+
+    for (int on : {1, 0}) {
+        SCOPED_TRACE(on);
+        setSetting("fourColor", on);
+        scene->onHide();
+        scene->onShow();
+        const std::string suffix = on ? "_4c" : "";
+        EXPECT_EQ(d05->faceImage()->texture(), assets.getTexture("D05MC" + suffix));
+        EXPECT_EQ(cards->getCardViewFromString("C09")->faceImage()->texture(),
+                  assets.getTexture("C09MC" + suffix));
+        EXPECT_EQ(cards->getCardViewFromString("H05")->faceImage()->texture(), assets.getTexture("H05MC"));
+        EXPECT_EQ(grid->faceImage()->texture(), assets.getTexture("d07s" + suffix));
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(cards->getCards()[i]->isFaceUp(), before[i].faceUp) << cards->getCards()[i]->mCardStr;
+            EXPECT_EQ(cards->getCards()[i]->isGray(), before[i].gray) << cards->getCards()[i]->mCardStr;
+        }
+    }
+    setSetting("fourColor", 1);
+    scene->onHide();
+    scene->onShow();
+    run(0.5);
+    shot("427-4c-switched");
+}
+
+// Large hand cards chosen while the table is open: the hand grows at once, the seat whose turn it is keeps
+// its highlight, and the button row moves clear of the larger hand.
+TEST_F(TableLayoutTest, LargeHandCardsChosenOnTheOpenTable) {
+    setSetting("gSpeed", 300);
+    shape(WindowShape{1600, 1200}.appHeight());
+    makeScene();
+    ASSERT_TRUE(playUntilHumanTurn([] { return true; }));
+    run(0.5);
+    ASSERT_TRUE(human()->mTurn);
+    const float before = human()->scaleX();
+    setSetting("handSize", 1);
+    scene->onHide();
+    scene->onShow();
+    run(0.5);
+    EXPECT_NEAR(human()->scaleX(), before * GameScene::LARGE_HAND_SCALE, 1e-4f);
+    EXPECT_TRUE(human()->mTurn);
+    EXPECT_TRUE(human()->hasGlow());
+    EXPECT_TRUE(human()->getPlayerInfoView()->isTurn()) << "the label keeps its turn colour";
+    ASSERT_TRUE(scene->getDiscardButtonManager()->passButton()->visible());
+    expectActionButtonsInsideAndOffTheHand();
+    shot("427-large-switched");
+}
+
 // Eight seats crowd the edges: every name label finds its own place, and at the end of a game every rank
-// label stays off the name labels and the other rank labels.
-TEST_F(TableLayoutTest, EightSeatsKeepTheirNameAndRankLabelsApart) {
+// label stays off the name labels and the other rank labels; the places read alike from the 1st to the 8th.
+class EightSeatsTest : public TableLayoutTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EightSeatsTest, KeepTheirNameAndRankLabelsApartAndWriteEveryPlaceAlike) {
+    const bool english = std::string(GetParam()) == "en";
+    Common::lang = GetParam();
+    GetText::init(GetParam(), TALVANE_ASSET_DIR);
     setSetting("gSpeed", 300);
     setSetting("playerNum", 8);
     shape(427.0f);
@@ -223,10 +402,28 @@ TEST_F(TableLayoutTest, EightSeatsKeepTheirNameAndRankLabelsApart) {
         for (std::size_t k = i + 1; k < ranks.size(); ++k)
             EXPECT_TRUE(apart(ranks[i], ranks[k])) << i << " " << k;
     }
+    // Every place in one style, on the table and in the result popup (finishing order).
+    const std::vector<std::string> places =
+        english ? std::vector<std::string>{"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"}
+                : std::vector<std::string>{"１位", "２位", "３位", "４位", "５位", "６位", "７位", "８位"};
     auto popup = scene->getAnimationManager()->mGameCompleteAnimation->popup();
+    std::vector<std::string> shown;
+    for (const auto& field : popup->rankFields())
+        shown.push_back(field->text());
+    EXPECT_EQ(shown, places);
+    std::vector<std::string> onTable;
+    for (const auto& label : scene->getAnimationManager()->mAgariAnimation->getRankTextFields())
+        if (label && label->parent()) onTable.push_back(label->text());
+    std::sort(onTable.begin(), onTable.end());
+    std::vector<std::string> sorted = places;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(onTable, sorted);
+    shot(std::string("427-8-result-") + GetParam());
     popup->hide();
-    shot("427-8-ranks");
+    shot(std::string("427-8-ranks-") + GetParam());
 }
+INSTANTIATE_TEST_SUITE_P(Languages, EightSeatsTest, ::testing::Values("ja", "en"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The search itself: a free box stays; a covered one moves the least way (vertically first) to a free
 // place inside the area; one with no free place within reach is only kept inside.

@@ -67,6 +67,16 @@ TEST_P(ScreenRenderTest, TheScreensAndTheirPopups) {
     names->closeList();
     run(0.3);
 
+    // The rows below: the deck's colours (with its help) and the hand cards' size.
+    reveal(*settings, *settings->controlAs<PickerList>("handSize"));
+    tapOn(*settings->helpIcon("fourColor"));
+    run(0.3);
+    ASSERT_TRUE(settings->openCallout());
+    save("setting-end");
+    settings->closePopups();
+    settings->list()->setScrollPosition(0);
+    run(0.3);
+
     tapOn(*settings->header().rightItems().at(0));
     run(0.5);
     auto rules = screen<RuleScreen>();

@@ -162,6 +162,42 @@ TEST_F(SettingScreenTest, TogglesAndTheStrengthPickerStoreTheirValues) {
     EXPECT_FALSE(settings->openAlert());
 }
 
+// The deck's colours and the hand cards' size follow the other settings, store at once and reset to off and
+// normal.
+TEST_F(SettingScreenTest, TheFourColourDeckAndHandSizeRowsStoreTheirValuesAndReset) {
+    start();
+    auto settings = openSettings();
+    ASSERT_TRUE(settings);
+    auto four = settings->controlAs<ToggleSwitch>("fourColor");
+    auto size = settings->controlAs<PickerList>("handSize");
+    ASSERT_TRUE(four);
+    ASSERT_TRUE(size);
+    EXPECT_GT(four->localToGlobal({0, 0}).y,
+              settings->controlAs<PickerList>("cpuLV")->localToGlobal({0, 0}).y);
+    EXPECT_GT(size->localToGlobal({0, 0}).y, four->localToGlobal({0, 0}).y);
+    EXPECT_TRUE(settings->helpIcon("fourColor"));
+    EXPECT_FALSE(four->isOn());
+    EXPECT_EQ(size->items(), (std::vector<std::string>{"ふつう", "大きい"}));
+    EXPECT_EQ(size->selectedIndex(), 0);
+
+    reveal(*settings, *four);
+    tapOn(*four);
+    run(0.3);
+    EXPECT_EQ(Setting::i().get("fourColor"), 1);
+    choose(*settings, *size, 1);
+    EXPECT_EQ(Setting::i().get("handSize"), 1);
+    EXPECT_FALSE(settings->openAlert()) << "both apply at once";
+
+    press(*settings, "ResetSetting");
+    ASSERT_TRUE(settings->openAlert());
+    tapOn(*settings->openAlert()->buttonView(0));
+    run(0.3);
+    EXPECT_FALSE(settings->controlAs<ToggleSwitch>("fourColor")->isOn());
+    EXPECT_EQ(settings->controlAs<PickerList>("handSize")->selectedIndex(), 0);
+    EXPECT_EQ(Setting::i().get("fourColor"), 0);
+    EXPECT_EQ(Setting::i().get("handSize"), 0);
+}
+
 TEST_F(SettingScreenTest, RecordsOutOfTheirRangesShowWhatTheEngineReads) {
     start();
     auto store = SharedObject::getLocal("Setting");

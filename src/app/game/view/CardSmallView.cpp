@@ -29,6 +29,13 @@ void CardSmallView::createView(const std::string& cardStr, const TextureLookup& 
     }
 }
 
+void CardSmallView::retexture(const TextureLookup& textures) {
+    if (!textures || !mFace || !mGray || isJoker()) return;
+    auto face = textures(lower(mCardStr) + "s");
+    mFace->setTexture(face);
+    mGray->setTexture(face);
+}
+
 void CardSmallView::setGray(bool val) {
     applyGray(val);
     if (val)

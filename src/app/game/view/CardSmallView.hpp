@@ -15,6 +15,7 @@ class CardSmallView : public CardView {
     CardSmallView() = default;
 
     void createView(const std::string& cardStr, const TextureLookup& textures);
+    void retexture(const TextureLookup& textures) override;
     // As setGlay, and the brightness filter is on while gray.
     void setGray(bool val);
     // Face down, gray off (filter removed), rotation 0, base scale.

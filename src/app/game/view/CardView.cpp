@@ -31,6 +31,13 @@ void CardView::createView(const std::string& cardStr, const TextureLookup& textu
                 static_cast<float>(Config::CARD_HEIGHT));
 }
 
+void CardView::retexture(const TextureLookup& textures) {
+    if (!textures || !mFace || !mGray) return;
+    const std::string name = isJoker() ? "J01" : mCardStr;
+    mFace->setTexture(textures(name + "MC"));
+    mGray->setTexture(textures(name + Config::CARD_GRAY_NAME + "MC"));
+}
+
 void CardView::buildImages(std::shared_ptr<Texture> face, std::shared_ptr<Texture> back,
                            std::shared_ptr<Texture> gray, float width, float height) {
     removeChildren();

@@ -28,6 +28,9 @@ class CardView : public Sprite {
     // Builds the three images from `textures` (missing textures give empty images), sets the base scale
     // from the back image and starts face down with the gray face hidden.
     void createView(const std::string& cardStr, const TextureLookup& textures);
+    // Takes the face and gray face from `textures` again (the same card in another deck's colours, of the
+    // same size); the card's side, gray state, place and scale stay.
+    virtual void retexture(const TextureLookup& textures);
     // Shows the face or the back at once.
     void setFaceUp(bool val);
     bool isFaceUp() const { return mIsFaceUp; }

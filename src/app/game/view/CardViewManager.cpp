@@ -88,6 +88,15 @@ void CardViewManager::recalcLayout() {
     mDiscardView->setScale(0.6f);
 }
 
+void CardViewManager::retexture() {
+    const TextureLookup textures = [this](const std::string& name) { return mHost.getTexture(name); };
+    for (const auto& card : mCards)
+        card->retexture(textures);
+    if (mDiscardView)
+        for (const auto& card : mDiscardView->cards())
+            card->retexture(textures);
+}
+
 std::shared_ptr<CardView> CardViewManager::getCardView(int num, int suit) const {
     const int idx = CardString::indexOf(suit, num);
     return idx >= 0 && idx < static_cast<int>(mCards.size()) ? mCards[idx] : nullptr;

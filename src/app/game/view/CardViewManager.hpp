@@ -37,6 +37,9 @@ class CardViewManager {
     void layoutCards(int jokerNum);
     // Places the grid at (0.5, 0.38) of the game area at scale 0.6.
     void recalcLayout();
+    // Every card built so far and the grid take their faces from the host's textures again (the deck's
+    // colours changed); where they are and how they show stays.
+    void retexture();
 
     // Entry suit x 13 + num - 1; null when out of range.
     std::shared_ptr<CardView> getCardView(int num, int suit) const;

@@ -102,10 +102,7 @@ PlayerView::HandPlace PlayerView::calcHandPlace(int i, int n, float seatScale, b
     return HandPlace{std::cos(theta) * ARC_X, ARC_Y - std::sin(theta) * ARC_Y, PI / 2 - theta};
 }
 
-std::vector<CardAnimationParam> PlayerView::calcLayoutCards() {
-    std::vector<CardAnimationParam> moves;
-    moves.reserve(mCards.size());
-    const int n = static_cast<int>(mCards.size());
+float PlayerView::handSqueeze(int n) const {
     // Large hand cards are drawn in from the table's edges when the hand's ends would reach past them (the
     // normal size keeps its places): the seat sits on the table's middle line, so its x is the half width.
     float squeeze = 1.0f;
@@ -119,6 +116,47 @@ std::vector<CardAnimationParam> PlayerView::calcLayoutCards() {
                 squeeze = std::min(squeeze, std::max(0.0f, limit - halfWide) / std::fabs(place.x));
         }
     }
+    return squeeze;
+}
+
+std::optional<float> PlayerView::restingBottomWithin(float left, float right) const {
+    std::optional<float> lowest;
+    const auto reach = [&](Point a, Point b) {
+        // The part of the edge a-b inside [left, right]; its lower end counts.
+        if (a.x > b.x) std::swap(a, b);
+        if (b.x < left || a.x > right) return;
+        const auto yAt = [&](float x) {
+            return b.x > a.x ? a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x) : a.y;
+        };
+        const float y = std::max(yAt(std::max(a.x, left)), yAt(std::min(b.x, right)));
+        lowest = lowest ? std::max(*lowest, y) : y;
+    };
+    const int most = std::max(FULL_HAND, static_cast<int>(mCards.size()));
+    for (int n = 1; n <= most; ++n) {
+        const float squeeze = handSqueeze(n);
+        for (int i = 0; i < n; ++i) {
+            const HandPlace place = calcHandPlace(i, n, layoutScale(), true);
+            const float c = std::cos(place.rotation), s = std::sin(place.rotation);
+            const float hw = 0.5f * CARD_W, hh = 0.5f * CARD_H;
+            Point corners[4];
+            const float signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+            for (int k = 0; k < 4; ++k) {
+                const float dx = signs[k][0] * hw, dy = signs[k][1] * hh;
+                corners[k] = Point{x() + scaleX() * (place.x * squeeze + dx * c - dy * s),
+                                   y() + scaleY() * (place.y + dx * s + dy * c)};
+            }
+            for (int k = 0; k < 4; ++k)
+                reach(corners[k], corners[(k + 1) % 4]);
+        }
+    }
+    return lowest;
+}
+
+std::vector<CardAnimationParam> PlayerView::calcLayoutCards() {
+    std::vector<CardAnimationParam> moves;
+    moves.reserve(mCards.size());
+    const int n = static_cast<int>(mCards.size());
+    const float squeeze = handSqueeze(n);
     for (int i = 0; i < n; ++i) {
         const auto& card = mCards[i];
         HandPlace place = calcHandPlace(i, n, layoutScale(), isHuman());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,13 @@ class PlayerView : public Sprite {
     std::shared_ptr<TimeLineCustom> getRecalcLayoutCardsAnimation(double moveTime, double delay = 0.0);
     // The moves to the hand layout; sets each card's resting and raised place as it goes.
     std::vector<CardAnimationParam> calcLayoutCards();
+
+    // How far the human's large cards are drawn in towards the middle in a hand of n (1: not at all).
+    float handSqueeze(int n) const;
+    // The lowest point, in the parent's units, that a resting card of the human's hand reaches within the
+    // parent's x range [left, right], for any hand of up to max(FULL_HAND, cards held) cards; nothing when
+    // no card reaches into the range. For the unrotated bottom seat.
+    std::optional<float> restingBottomWithin(float left, float right) const;
 
     void showPlayerViewInfo(int playersNum);
     void hidePlayerViewInfo();

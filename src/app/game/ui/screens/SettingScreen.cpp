@@ -27,6 +27,8 @@ std::vector<OptionSection> SettingScreen::sections() {
         OptionRow::picker(_("カードの並び順"), Setting::SORT_CARD_TYPE, {_("マーク順"), _("数字順")}),
         OptionRow::picker(_("名前のタイプ"), Setting::NAME_TYPE, {_("戦国風"), _("ノーマル"), _("CPU")}),
         OptionRow::picker(_("CPUの強さ"), Setting::CPU_LEVEL, {_("ふつう"), _("強い")}, {1, 2}),
+        OptionRow::toggle(_("4色のカード"), Setting::FOUR_COLOR_DECK),
+        OptionRow::picker(_("手札の大きさ"), Setting::HAND_CARD_SIZE, {_("ふつう"), _("大きい")}),
     };
     for (OptionRow& row : closingRows(_("設定の初期化"), RESET_KEY))
         rows.push_back(std::move(row));
@@ -39,7 +41,9 @@ const std::map<std::string, std::string>& SettingScreen::helpTexts() const {
     static std::map<std::string, std::string> texts;
     if (texts.empty() || language != GetText::language()) {
         language = GetText::language();
-        texts = {{Setting::NAME_TYPE, _("対戦相手(CPU)の名前のタイプを\n変更することができます。")}};
+        texts = {{Setting::NAME_TYPE, _("対戦相手(CPU)の名前のタイプを\n変更することができます。")},
+                 {Setting::FOUR_COLOR_DECK,
+                  _("クラブを緑、ダイヤを青で表示して、\n4つのマークを見分けやすくします。")}};
     }
     return texts;
 }

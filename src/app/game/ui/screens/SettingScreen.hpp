@@ -1,5 +1,6 @@
 // The setting screen: game speed and sound volume sliders, automatic pass and skip switches, the card order,
-// the name style and the computer players' strength, then the shared closing rows. A change of the name
+// the name style, the computer players' strength, the four-colour deck and the hand cards' size, then the
+// shared closing rows. A change of the name
 // style says it applies from the next game; the end of a volume drag plays a sample at the new volume. Its
 // header closes the host scene and leads to the rule screen ("showRule").
 #pragma once

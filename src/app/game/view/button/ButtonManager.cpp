@@ -1,10 +1,14 @@
 // ButtonManager: creation, layout, the slide-in and fade-out, and the enlarged hit area.
 #include "game/view/button/ButtonManager.hpp"
 
+#include <algorithm>
+
 #include "common/Common.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/ui/Popup.hpp"
 #include "game/GameScene.hpp"
+#include "game/view/PlayerView.hpp"
+#include "game/view/PlayerViewManager.hpp"
 #include "platform/tween/DisplayProperty.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -55,12 +59,39 @@ std::shared_ptr<ButtonCustom> ButtonManager::makeButton(const std::string& label
     return button;
 }
 
-float ButtonManager::buttonRowY() {
+float ButtonManager::buttonRowY() const {
     float h = Popup::appHeight();
     float w = Popup::appWidth();
     float aspect = w > 0 ? h / w : 1.5f;
     float f = aspect > 1.45f ? 0.86f : (aspect > 1.438f ? 0.88f : 0.92f);
-    return h * f;
+    float y = h * f;
+    // The row keeps clear of the human's resting cards above it, and whole inside the app area below
+    // (which wins when both cannot hold).
+    float half = 0.0f, left = 0.0f, right = 0.0f;
+    bool any = false;
+    const float cx = 0.5f * mScene->getGameArea().width;
+    for (const auto* b : {&mExecuteButton, &mPassButton, &mCancelButton}) {
+        if (!*b) continue;
+        const float bw = (*b)->width(), bh = (*b)->height();
+        const float at = cx + (b == &mExecuteButton ? OFFSET_X : -OFFSET_X);
+        left = any ? std::min(left, at - bw / 2) : at - bw / 2;
+        right = any ? std::max(right, at + bw / 2) : at + bw / 2;
+        half = std::max(half, bh / 2);
+        any = true;
+    }
+    auto* seats = mScene->getPlayerViewManager();
+    auto human = seats ? seats->getHumanPlayer() : nullptr;
+    if (any && human && human->parent()) {
+        // The hand's units are its parent's (the game layer); the buttons' are the scene's.
+        const auto* layer = human->parent();
+        const Point l = layer->globalToLocal(mScene->localToGlobal(Point{left, 0}));
+        const Point r = layer->globalToLocal(mScene->localToGlobal(Point{right, 0}));
+        if (auto bottom = human->restingBottomWithin(std::min(l.x, r.x), std::max(l.x, r.x))) {
+            const float below = mScene->globalToLocal(layer->localToGlobal(Point{0, *bottom})).y;
+            y = std::max(y, below + HAND_GAP + half);
+        }
+    }
+    return std::min(y, h - BOTTOM_MARGIN - half);
 }
 
 void ButtonManager::recalcLayout() {

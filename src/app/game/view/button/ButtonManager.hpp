@@ -33,6 +33,9 @@ class ButtonManager {
     static constexpr float FONT_SIZE = 20.0f;
     // Share of a button's size added on each side by isButtonArea.
     static constexpr float AREA_MARGIN = 0.3f;
+    // Units between the button row and the hand above it, and between the buttons and the app area's foot.
+    static constexpr float HAND_GAP = 2.0f;
+    static constexpr float BOTTOM_MARGIN = 4.0f;
     static inline const std::string TEXTURE_NAME = "DiscardButtonMC";
 
     // The scene owns the set and outlives it; the buttons are added to the scene on top of its content.
@@ -59,8 +62,10 @@ class ButtonManager {
     const std::shared_ptr<ButtonCustom>& cancelButton() const { return mCancelButton; }
     Point executeButtonPt() const { return mExecuteButtonPt; }
     Point passButtonPt() const { return mPassButtonPt; }
-    // y of the button row: the app area's height x 0.86, 0.88 or 0.92 by its aspect.
-    static float buttonRowY();
+    // y of the button row: the app area's height x 0.86, 0.88 or 0.92 by its aspect, moved down clear of
+    // the human's resting hand (HAND_GAP) and kept with the buttons whole inside the app area
+    // (BOTTOM_MARGIN), which wins when both cannot hold.
+    float buttonRowY() const;
 
   protected:
     void showButton(const std::shared_ptr<ButtonCustom>& button, Point& anchor);

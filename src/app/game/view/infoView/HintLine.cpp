@@ -6,6 +6,7 @@
 #include "common/Common.hpp"
 #include "game/view/GameLayer.hpp"
 #include "game/view/GameViewHost.hpp"
+#include "game/view/layout/LabelPlacer.hpp"
 
 namespace talvane {
 
@@ -30,6 +31,24 @@ void HintLine::show(const std::string& text, Point at) {
     layer->addChild(mField);  // on top of the table
     mTimer = std::make_unique<Timer>(mHost.getClock(), SHOW_TIME, [this] { hide(); });
     mTimer->start();
+}
+
+void HintLine::keepClearOf(const std::vector<Rectangle>& boxes) {
+    auto layer = mHost.getGameLayer();
+    if (!layer || !isShown()) return;
+    const Rectangle box = mField->getBounds(layer.get());
+    if (std::none_of(boxes.begin(), boxes.end(),
+                     [&](const Rectangle& b) { return LabelPlacer::overlaps(box, b); }))
+        return;
+    // Below the line lie the raised cards: the search may move it up or sideways only.
+    std::vector<Rectangle> taken = boxes;
+    const Rectangle area = mHost.getGameArea();
+    const float below = box.y + box.height + 2 * LabelPlacer::GAP;
+    taken.push_back(Rectangle{area.x, below, area.width, std::max(0.0f, area.y + area.height - below)});
+    if (auto move = LabelPlacer::freeMove(box, taken, area)) {
+        mField->setX(mField->x() + move->x);
+        mField->setY(mField->y() + move->y);
+    }
 }
 
 void HintLine::hide() {

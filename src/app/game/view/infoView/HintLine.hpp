@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Point.hpp"
+#include "platform/display/Rectangle.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/time/Timer.hpp"
 
@@ -28,6 +30,9 @@ class HintLine {
 
     // Shows `text` centred on `at` (game layer units), moved in from the table's edges.
     void show(const std::string& text, Point at);
+    // Moves the shown line the least way off `boxes` (game layer units) when it covers one, neither lower
+    // than it stands nor out of the table; where no such place is near, it stays.
+    void keepClearOf(const std::vector<Rectangle>& boxes);
     void hide();
     bool isShown() const;
     const std::shared_ptr<TextField>& field() const { return mField; }
