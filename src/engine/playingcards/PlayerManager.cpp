@@ -60,7 +60,8 @@ void PlayerManager::createPlayers(int32_t num) {
     while (getPlayersNum() < num) {
         const int32_t type = mPlayers.empty() ? Player::TYPE_HUMAN : Player::TYPE_CPU;
         int32_t id = 0;
-        while (getPlayerById(id)) ++id;
+        while (getPlayerById(id))
+            ++id;
         auto p = std::make_unique<Player>(PlayerNames::i().getName(id), mGameEngine->getCardManager(), type);
         p->setId(id);
         p->setRank(Player::RANK_NORMAL());
@@ -82,7 +83,8 @@ void PlayerManager::reset() {
     mCurrentIdx = 0;
     mTurnType = TURN_TYPE_LEFT;
     mPlayerCompleteCount = 0;
-    for (auto& p : mPlayers) p->reset();
+    for (auto& p : mPlayers)
+        p->reset();
     mAskJokerCards.clear();
     mAskJokerPlayerIds.clear();
 }
@@ -154,20 +156,29 @@ bool PlayerManager::doDiscardAuto(JsonCmd& jsonCmd) {
 
 bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::string& cardsText) {
     Player* current = &player;
-    auto cards = current->getDiscardCards(cardsText);
-    if (!cards) {
-        jsonCmd.messages.push_back(_("NG,パラメータ異常(カードがない)"));
-        return false;
-    }
     CardManager* cm = mGameEngine->getCardManager();
     CardList& group = mPlay;
-    if (isPassList(*cards)) {
-        group.assign(cards->begin(), cards->end());
-    } else if (const CardGroup* matched = cm->findGroup(*cards, false)) {
-        group.assign(matched->begin(), matched->end());
+    if (current->playsByChooser(cardsText)) {
+        // The chooser picks a group of the lists themselves: nothing to match.
+        const CardGroup* chosen = current->getAI().chooseGroup();
+        if (chosen)
+            group.assign(chosen->begin(), chosen->end());
+        else
+            group.assign(Card::getPathCards().begin(), Card::getPathCards().end());
     } else {
-        jsonCmd.messages.push_back(_("NG,カードがマッチしない"));
-        return false;
+        auto cards = current->getDiscardCards(cardsText);
+        if (!cards) {
+            jsonCmd.messages.push_back(_("NG,パラメータ異常(カードがない)"));
+            return false;
+        }
+        if (isPassList(*cards)) {
+            group.assign(cards->begin(), cards->end());
+        } else if (const CardGroup* matched = cm->findGroup(*cards, false)) {
+            group.assign(matched->begin(), matched->end());
+        } else {
+            jsonCmd.messages.push_back(_("NG,カードがマッチしない"));
+            return false;
+        }
     }
     const bool pass = isPassList(group);
     if (pass) {
@@ -221,13 +232,15 @@ bool PlayerManager::doDiscardJokerBehave(JsonCmd& jsonCmd) {
         return false;
     }
     Card* joker = temp.front();
-    const std::string behaveStr = Card::getCardString(joker->getJokerBehaveNumber(), joker->getJokerBehaveSuit());
+    const std::string behaveStr =
+        Card::getCardString(joker->getJokerBehaveNumber(), joker->getJokerBehaveSuit());
     Player* holder = getPlayerHaveCard(joker->getJokerBehaveNumber(), joker->getJokerBehaveSuit());
     if (!holder) {
         jsonCmd.messages.push_back("JB:NG,プレイヤーが見つからない");
         return false;
     }
-    Card* card = CardManager::findCard(joker->getJokerBehaveNumber(), joker->getJokerBehaveSuit(), holder->getCards());
+    Card* card =
+        CardManager::findCard(joker->getJokerBehaveNumber(), joker->getJokerBehaveSuit(), holder->getCards());
     CardList one{card};
     if (!holder->doDiscard(one)) {
         jsonCmd.messages.push_back("JB:NG,プレイヤーが見つからない");
@@ -242,7 +255,8 @@ bool PlayerManager::doDiscardJokerBehave(JsonCmd& jsonCmd) {
     reply->jokerCardStr = joker->print();
     reply->jokerBehaveCardStr = behaveStr;
     jsonCmd.recvData = reply;
-    jsonCmd.messages.push_back("JB:Discard OK, id: " + std::to_string(holder->getId()) + " cards: " + behaveStr);
+    jsonCmd.messages.push_back("JB:Discard OK, id: " + std::to_string(holder->getId()) +
+                               " cards: " + behaveStr);
     return true;
 }
 
@@ -256,7 +270,8 @@ bool PlayerManager::doDiscardJokerReciveAsk(JsonCmd& jsonCmd) {
         return false;
     }
     if (!jsonCmd.params.is_array() || jsonCmd.params.size() != 3)
-        jsonCmd.params = nlohmann::json::array({mAskJokerPlayerIds.front(), mAskJokerCards.front()->print(), "false"});
+        jsonCmd.params =
+            nlohmann::json::array({mAskJokerPlayerIds.front(), mAskJokerCards.front()->print(), "false"});
     const int32_t id = ParamReader::leadingDigits(jsonCmd.params[0]);
     const std::string cardStr = ParamReader::asText(jsonCmd.params[1]);
     bool taken = false;
@@ -408,7 +423,9 @@ Player* PlayerManager::nextTurn() {
     return getCurrentPlayer();
 }
 
-bool PlayerManager::isGameComplete() const { return getPlayersNum() - mPlayerCompleteCount <= 1; }
+bool PlayerManager::isGameComplete() const {
+    return getPlayersNum() - mPlayerCompleteCount <= 1;
+}
 
 Player* PlayerManager::getCurrentPlayer() const {
     if (mCurrentIdx < 0 || mCurrentIdx >= getPlayersNum()) return nullptr;
@@ -455,7 +472,8 @@ Player* PlayerManager::getNextPlayer(Player* player) const {
     if (idx < 0) return mPlayers.front().get();
     for (int32_t step = 0; step < n; ++step) {
         idx = ((idx + mTurnType) % n + n) % n;
-        if (!mPlayers[static_cast<size_t>(idx)]->isComplete()) return mPlayers[static_cast<size_t>(idx)].get();
+        if (!mPlayers[static_cast<size_t>(idx)]->isComplete())
+            return mPlayers[static_cast<size_t>(idx)].get();
     }
     return player;
 }
@@ -466,10 +484,12 @@ std::optional<std::string> PlayerManager::getNextPlayerRank(const Player* player
 
 std::vector<PlayerPublicView> PlayerManager::getJsonPlayersInf(const nlohmann::json& params) const {
     std::vector<PlayerPublicView> out;
-    const bool all = !params.is_array() || params.empty() || (params[0].is_string() && params[0].get_ref<const std::string&>().empty());
+    const bool all = !params.is_array() || params.empty() ||
+                     (params[0].is_string() && params[0].get_ref<const std::string&>().empty());
     if (all) {
         out.reserve(mPlayers.size());
-        for (const auto& p : mPlayers) out.push_back(p->toJSON());
+        for (const auto& p : mPlayers)
+            out.push_back(p->toJSON());
         return out;
     }
     for (const auto& v : params) {
@@ -480,7 +500,8 @@ std::vector<PlayerPublicView> PlayerManager::getJsonPlayersInf(const nlohmann::j
 
 nlohmann::json PlayerManager::save() const {
     nlohmann::json players = nlohmann::json::array();
-    for (const auto& p : mPlayers) players.push_back(p->save());
+    for (const auto& p : mPlayers)
+        players.push_back(p->save());
     return nlohmann::json{{"mCurrentIdx", mCurrentIdx},
                           {"mTurnType", mTurnType},
                           {"mPlayerCompleteCount", mPlayerCompleteCount},

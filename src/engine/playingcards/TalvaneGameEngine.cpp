@@ -150,7 +150,9 @@ TalvaneGameEngine::Uniform TalvaneGameEngine::seededUniform(uint32_t seed) {
     return [source] { return source->next(); };
 }
 
-TalvaneGameEngine::Uniform TalvaneGameEngine::defaultUniform() { return seededUniform(std::random_device{}()); }
+TalvaneGameEngine::Uniform TalvaneGameEngine::defaultUniform() {
+    return seededUniform(std::random_device{}());
+}
 
 TalvaneGameEngine::TalvaneGameEngine() : TalvaneGameEngine(defaultClock(), defaultUniform()) {}
 
@@ -179,6 +181,8 @@ JsonCmd& TalvaneGameEngine::recvCmd(JsonCmd& cmd) {
         return cmd;
     }
     if (!cmd.params.is_array()) cmd.params = nlohmann::json::array();
+    // The level is read once per command: "setS" or an option screen may change it between two.
+    mStrongAI->forgetLevel();
     return dispatch(cmd, findCommand(cmd.cmd));
 }
 
@@ -488,13 +492,13 @@ bool TalvaneGameEngine::cmdDiscardJokerReciveAsk(JsonCmd& cmd) {
 
 void TalvaneGameEngine::answerHandOverForStrongSeat(JsonCmd& cmd) {
     if (Rule::i().get(Rule::JOKER_RECEIVE_TYPE) != Rule::JOKER_RECIEVE_TYPE_ASK) return;
-    const bool unanswered = !cmd.params.is_array() || cmd.params.size() != 3 ||
-                            ParamReader::asText(cmd.params[2]) == "auto";
+    const bool unanswered =
+        !cmd.params.is_array() || cmd.params.size() != 3 || ParamReader::asText(cmd.params[2]) == "auto";
     const auto& ids = mPlayerManager->getAskJokerPlayerIds();
     const auto& jokers = mPlayerManager->getAskJokerCards();
     if (!unanswered || ids.empty() || jokers.empty()) return;
     Player* seat = mPlayerManager->getPlayerById(ids.front());
-    if (!seat || !StrongAI::isStrongSeat(*seat)) return;
+    if (!seat || !mStrongAI->playsStrong(*seat)) return;
     const bool take = mStrongAI->chooseTake(*seat, isNestedCommand());
     cmd.params = nlohmann::json::array({ids.front(), jokers.front()->print(), take ? "true" : "false"});
 }
