@@ -104,6 +104,11 @@ void Player::doGameOver() {
 
 PlayerPublicView Player::toJSON() const {
     PlayerPublicView v;
+    fillPublicView(v);
+    return v;
+}
+
+void Player::fillPublicView(PlayerPublicView& v) const {
     v.id = mId;
     v.type = mType;
     v.name = mName;
@@ -123,9 +128,9 @@ PlayerPublicView Player::toJSON() const {
     const bool byMark = Setting::i().get(Setting::SORT_CARD_TYPE) == Setting::SORT_CARD_TYPE_MARK;
     CardManager::sortCards(sorted, n, true, byMark);
     v.cards.resize(n);
+    char text[Card::MAX_TEXT];
     for (size_t i = 0; i < n; ++i)
-        sorted[i]->printTo(v.cards[i]);
-    return v;
+        v.cards[i].assign(text, sorted[i]->writeTo(text));
 }
 
 nlohmann::json Player::save() const {

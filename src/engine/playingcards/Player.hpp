@@ -66,6 +66,8 @@ class Player {
     void doGameOver();
 
     PlayerPublicView toJSON() const;
+    // The same view written into v, reusing its strings' storage.
+    void fillPublicView(PlayerPublicView& v) const;
     nlohmann::json save() const;
     // Applies a seat record that was already checked for consistency.
     bool load(const nlohmann::json& obj);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "common/gettext/GetText.hpp"
@@ -207,21 +208,36 @@ bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::strin
     }
     reply->playerId = current->getId();
     reply->passCounter = current->getPassCounter();
-    std::string& line = mLine;
-    line.assign("Discard OK, id: ");
-    char digits[16];
-    line.append(digits, static_cast<size_t>(
-                            std::to_chars(digits, digits + sizeof digits, current->getId()).ptr - digits));
-    line.append(" cards: ");
-    reply->discardCards.resize(group.size());
-    for (size_t i = 0; i < group.size(); ++i) {
-        if (i) line += ' ';
-        const size_t from = line.size();
-        group[i]->printTo(line);
-        reply->discardCards[i].assign(line, from);
+    PlayLine& pl = mPlayLine;
+    char* out = pl.text;
+    auto put = [&out](std::string_view t) {
+        std::memcpy(out, t.data(), t.size());
+        out += t.size();
+    };
+    put("Discard OK, id: ");
+    out = std::to_chars(out, out + 16, current->getId()).ptr;
+    put(" cards: ");
+    pl.cardCount = std::min(group.size(), pl.cards.size());
+    for (size_t i = 0; i < pl.cardCount; ++i) {
+        if (i) *out++ = ' ';
+        const char* from = out;
+        out = group[i]->writeTo(out);
+        pl.cards[i] = {static_cast<uint16_t>(from - pl.text), static_cast<uint16_t>(out - pl.text)};
     }
-    jsonCmd.messages.push_back(line);
+    pl.size = static_cast<size_t>(out - pl.text);
+    jsonCmd.messages.push_back(std::string_view(pl.text, pl.size));
+    pl.pendingReply = reply;
+    if (!mGameEngine->isQuietStep()) fillPendingPlay(reply);
     return true;
+}
+
+void PlayerManager::fillPendingPlay(RecvDataDiscard* reply) {
+    PlayLine& pl = mPlayLine;
+    if (!reply || reply != pl.pendingReply) return;
+    pl.pendingReply = nullptr;
+    reply->discardCards.resize(pl.cardCount);
+    for (size_t i = 0; i < pl.cardCount; ++i)
+        reply->discardCards[i].assign(pl.text + pl.cards[i].first, pl.text + pl.cards[i].second);
 }
 
 bool PlayerManager::doDiscardJokerBehave(JsonCmd& jsonCmd) {
@@ -496,6 +512,12 @@ std::vector<PlayerPublicView> PlayerManager::getJsonPlayersInf(const nlohmann::j
         if (Player* p = getPlayerById(ParamReader::asInteger(v))) out.push_back(p->toJSON());
     }
     return out;
+}
+
+void PlayerManager::fillPlayersInf(std::vector<PlayerPublicView>& out) const {
+    out.resize(mPlayers.size());
+    for (size_t i = 0; i < mPlayers.size(); ++i)
+        mPlayers[i]->fillPublicView(out[i]);
 }
 
 nlohmann::json PlayerManager::save() const {

@@ -420,12 +420,14 @@ bool TalvaneGameEngine::cmdNew(JsonCmd& cmd) {
     }
     sendCmd(TextFormat::format(_("カード配り完了！ seed:{0}"), {std::to_string(seed)}));
     mState = STATE_WAIT_DISCARD7;
-    auto reply = std::make_shared<RecvDataNewGame>();
-    reply->gameCompleteNum = mGameCompleteNum;
-    reply->seed = seed;
-    reply->jokerNum = Rule::i().get(Rule::JOKER_NUM);
-    reply->players = mPlayerManager->getJsonPlayersInf(nullptr);
-    cmd.recvData = reply;
+    // The last game's reply is filled again when nobody holds it any more (its strings keep their storage).
+    if (!mNewGameReply || mNewGameReply.use_count() != 1) mNewGameReply = std::make_shared<RecvDataNewGame>();
+    RecvDataNewGame& reply = *mNewGameReply;
+    reply.gameCompleteNum = mGameCompleteNum;
+    reply.seed = seed;
+    reply.jokerNum = Rule::i().get(Rule::JOKER_NUM);
+    mPlayerManager->fillPlayersInf(reply.players);
+    cmd.recvData = mNewGameReply;
     return true;
 }
 
@@ -522,6 +524,8 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
     static const Command* const jokerAskStep = findCommand(TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK);
     // Stopping early answers with the last step's reply, snapshot filled as that step left the game.
     auto stop = [&] {
+        if (cmd.recvData && typeid(*cmd.recvData) == typeid(RecvDataDiscard))
+            mPlayerManager->fillPendingPlay(static_cast<RecvDataDiscard*>(cmd.recvData.get()));
         if (mPendingInfo.info) {
             if (!mPendingInfo.info->has_value()) mPendingInfo.info->emplace();
             fillGameInfo(**mPendingInfo.info, mPendingInfo.player, mPendingInfo.next);

@@ -199,8 +199,10 @@ void DicStore::storeValue(std::string_view key, double value) {
         it->second = value;
     else
         mDic.emplace(std::string(key), value);
-    const size_t i = keyIndex(key);
-    if (i < mCache.size()) cacheKey(i);
+    if (const size_t i = keyIndex(key); i < mCache.size()) {
+        const Key& k = mKeys[i];
+        mCache[i] = value >= k.range.first && value <= k.range.second ? value : k.defaultValue;
+    }
 }
 
 bool DicStore::save() {

@@ -202,9 +202,17 @@ bool SharedObject::flush() {
     return true;
 }
 
-bool SharedObject::beginUpdate(StorageBackend*& db, StorageBackend::Found& found, std::string& readText) {
+bool SharedObject::beginUpdate(StorageBackend*& db, StorageBackend::Found& found,
+                               std::optional<std::string>& readText) {
     db = openDatabase();
     if (!db || !db->begin()) return false;
+    // Nothing changed the file since this store's last read or write, and nothing changed the record here.
+    const uint64_t version = db->dataVersion();
+    if (version != 0 && version == mSyncedVersion && mLastText && !mTouched && !mDirty) {
+        found = StorageBackend::Found::RECORD;
+        readText.reset();
+        return true;
+    }
     StorageBackend::Read read = db->read(mName);
     if (read.found == StorageBackend::Found::UNREADABLE) {
         db->rollback();
@@ -225,8 +233,9 @@ bool SharedObject::beginUpdate(StorageBackend*& db, StorageBackend::Found& found
     return true;
 }
 
-bool SharedObject::endUpdate(StorageBackend& db, StorageBackend::Found found, std::string&& readText,
-                             bool written, const std::string& text) {
+bool SharedObject::endUpdate(StorageBackend& db, StorageBackend::Found found,
+                             std::optional<std::string>&& readText, bool written, const std::string& text) {
+    mSyncedVersion = 0;
     if (!writeKeeps() || (written && !db.write(mName, text))) {
         db.rollback();
         mDirty = true;
@@ -241,17 +250,18 @@ bool SharedObject::endUpdate(StorageBackend& db, StorageBackend::Found found, st
     mTouched = false;
     if (written)
         mLastText = text;
-    else if (found == StorageBackend::Found::RECORD)
-        mLastText = std::move(readText);
-    else
+    else if (found != StorageBackend::Found::RECORD)
         mLastText.reset();
+    else if (readText)
+        mLastText = std::move(*readText);
+    mSyncedVersion = db.dataVersion();
     return true;
 }
 
 bool SharedObject::update(const std::function<bool(nlohmann::json& record)>& change) {
     StorageBackend* db = nullptr;
     StorageBackend::Found found = StorageBackend::Found::ABSENT;
-    std::string readText;
+    std::optional<std::string> readText;
     if (!beginUpdate(db, found, readText)) {
         nlohmann::json copy = std::as_const(*this).data();
         change(copy);
@@ -266,7 +276,7 @@ bool SharedObject::update(const std::function<bool(nlohmann::json& record)>& cha
 bool SharedObject::updateText(const std::function<bool(std::string& text)>& change) {
     StorageBackend* db = nullptr;
     StorageBackend::Found found = StorageBackend::Found::ABSENT;
-    std::string readText;
+    std::optional<std::string> readText;
     std::string text;
     if (!beginUpdate(db, found, readText)) {
         change(text);

@@ -86,10 +86,11 @@ class SharedObject {
     // Reads data() from the text updateText wrote.
     void parseWritten() const;
     // Begins the write transaction and reads the record; false (and nothing open) when that fails.
-    bool beginUpdate(StorageBackend*& db, StorageBackend::Found& found, std::string& readText);
+    // readText is the record's text as read, or nothing when the file is known to hold mLastText still.
+    bool beginUpdate(StorageBackend*& db, StorageBackend::Found& found, std::optional<std::string>& readText);
     // Commits what the transaction wrote (text, when written); false when that fails.
-    bool endUpdate(StorageBackend& db, StorageBackend::Found found, std::string&& readText, bool written,
-                   const std::string& text);
+    bool endUpdate(StorageBackend& db, StorageBackend::Found found, std::optional<std::string>&& readText,
+                   bool written, const std::string& text);
 
     std::string mName;
     std::shared_ptr<StorageBackend> mDb;
@@ -104,6 +105,9 @@ class SharedObject {
     // handed out): when neither the file nor mData changed, an update need not parse the record again.
     std::optional<std::string> mLastText;
     bool mTouched = false;
+    // The backend's data version right after this store last read or wrote the file (0: unknown): while the
+    // file still shows it, the file holds mLastText and an update need not read it.
+    uint64_t mSyncedVersion = 0;
     // Copies waiting to be written: (reason, text); and the texts already kept.
     std::vector<std::pair<std::string, std::string>> mPendingKeeps;
     std::vector<std::string> mKeptTexts;

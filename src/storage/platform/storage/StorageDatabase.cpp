@@ -59,6 +59,7 @@ void StorageDatabase::close() {
     }
     if (mDb) sqlite3_close(mDb);
     mDb = nullptr;
+    ++mConnection;
     mWritable = false;
     mTablesReady = false;
     mInTransaction = false;
@@ -405,6 +406,12 @@ bool StorageDatabase::begin() {
     }
     mInTransaction = true;
     return true;
+}
+
+uint64_t StorageDatabase::dataVersion() const {
+    unsigned v = 0;
+    if (!mDb || sqlite3_file_control(mDb, "main", SQLITE_FCNTL_DATA_VERSION, &v) != SQLITE_OK) return 0;
+    return (uint64_t{mConnection} << 32) | v;
 }
 
 bool StorageDatabase::commit() {
