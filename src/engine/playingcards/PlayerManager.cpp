@@ -285,18 +285,21 @@ bool PlayerManager::doDiscardJokerReciveAsk(JsonCmd& jsonCmd) {
         jsonCmd.messages.push_back("JRA:NG,mAskJokerPlayerIds");
         return false;
     }
-    if (!jsonCmd.params.is_array() || jsonCmd.params.size() != 3)
-        jsonCmd.params =
-            nlohmann::json::array({mAskJokerPlayerIds.front(), mAskJokerCards.front()->print(), "false"});
-    const int32_t id = ParamReader::leadingDigits(jsonCmd.params[0]);
-    const std::string cardStr = ParamReader::asText(jsonCmd.params[1]);
+    // Without the three parameters the answer is the first pending question's seat and Joker, and "false".
+    const bool given = jsonCmd.params.is_array() && jsonCmd.params.size() == 3;
+    const int32_t id = given ? ParamReader::leadingDigits(jsonCmd.params[0]) : mAskJokerPlayerIds.front();
+    const std::string cardStr =
+        given ? ParamReader::asText(jsonCmd.params[1]) : mAskJokerCards.front()->print();
+    // The record shows the answer taken, unless a step of "gSkip" (which gives the record its own back).
+    if (!given && !mGameEngine->isNestedCommand())
+        jsonCmd.params = nlohmann::json::array({id, cardStr, "false"});
     bool taken = false;
     const int32_t rule = Rule::i().get(Rule::JOKER_RECEIVE_TYPE);
     if (rule == Rule::JOKER_RECIEVE_TYPE_NO) {
         taken = false;
     } else if (rule == Rule::JOKER_RECIEVE_TYPE_YES) {
         taken = true;
-    } else {
+    } else if (given) {
         std::string answer = ParamReader::asText(jsonCmd.params[2]);
         std::transform(answer.begin(), answer.end(), answer.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -166,6 +166,8 @@ TalvaneGameEngine::TalvaneGameEngine(ClockMs clock, Uniform uniform)
     mTextTurnFormat = _("{0}(id:{1})の順番");
     mTextInputCards = _("\n捨てるカードを入力してください");
     mTextNextTurn = _("次の順番.");
+    mTextJokerBehaveFormat = _("jokerを交換:{0}枚");
+    mTextJokerAsk = _("Jokerをうけとりますか？");
 }
 
 TalvaneGameEngine::~TalvaneGameEngine() = default;
@@ -275,10 +277,11 @@ void TalvaneGameEngine::addPrompt(JsonCmd& cmd) {
             mTurnPrompts.push_back({cur, cur->getId(), cur->getName(), cur->isHuman(), p});
         }
     } else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE) {
-        p = TextFormat::format(_("jokerを交換:{0}枚"),
+        p = TextFormat::format(mTextJokerBehaveFormat,
                                {std::to_string(mCardManager->getTempJokerCards().size())});
     } else if (mState == STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) {
-        p = _("Jokerをうけとりますか？");
+        cmd.prompts.push_back(mTextJokerAsk);
+        return;
     }
     if (!p.empty()) cmd.prompts.push_back(std::move(p));
 }

@@ -154,6 +154,9 @@ class TalvaneGameEngine {
     std::string mTextTurnFormat;
     std::string mTextInputCards;
     std::string mTextNextTurn;
+    // The Joker prompts: the forced play's format ("{0}": the Jokers to exchange) and the hand-over question.
+    std::string mTextJokerBehaveFormat;
+    std::string mTextJokerAsk;
     // The wait_discard prompt of each seat, made from its id, name and type; names only change at "new",
     // which drops the prompts of seats that changed or went, and "load", which clears them.
     struct TurnPrompt {

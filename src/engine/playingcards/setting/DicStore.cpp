@@ -1,8 +1,10 @@
 // Persisted key/value store: JSON record {"mDic": {key: number}} in a named SharedObject.
 #include "playingcards/setting/DicStore.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -156,12 +158,29 @@ void DicStore::recordText(std::string& text) const {
         return;
     }
     // The text nlohmann's dump gives for {"mDic": mDic}: keys in map order, whole numbers as integers.
-    text.reserve(16 + mDic.size() * 20);
+    text.reserve(16 + mDic.size() * 24);
     text += "{\"mDic\":{";
     bool first = true;
     for (const auto& [k, v] : mDic) {
-        if (!first) text += ',';
+        // Most entries fit a short buffer: a plain key and a whole number.
+        char entry[64];
+        char* out = entry;
+        if (!first) *out++ = ',';
         first = false;
+        const bool plainKey = k.size() <= 32 && std::all_of(k.begin(), k.end(), [](char c) {
+                                  return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
+                              });
+        if (plainKey && v == std::floor(v) && std::fabs(v) < 9.0e15) {
+            *out++ = '"';
+            std::memcpy(out, k.data(), k.size());
+            out += k.size();
+            *out++ = '"';
+            *out++ = ':';
+            out = std::to_chars(out, entry + sizeof entry, static_cast<long long>(v)).ptr;
+            text.append(entry, static_cast<size_t>(out - entry));
+            continue;
+        }
+        text.append(entry, static_cast<size_t>(out - entry));
         appendKey(text, k);
         text += ':';
         appendNumber(text, v);
@@ -183,9 +202,15 @@ void DicStore::cacheKey(size_t i) {
 }
 
 size_t DicStore::keyIndex(std::string_view key) const {
-    // Callers mostly pass the key constants themselves: a pointer comparison finds them.
+    // Callers mostly pass the key constants themselves: a pointer comparison finds them, most often at once
+    // through the slot of the pointer's last hit.
+    const size_t slot = (reinterpret_cast<uintptr_t>(key.data()) >> 3) % mHits.size();
+    if (mHits[slot].first && mHits[slot].first == key.data()) return mHits[slot].second;
     for (size_t i = 0; i < mKeys.size(); ++i) {
-        if (key.data() == mKeys[i].name) return i;
+        if (key.data() == mKeys[i].name) {
+            mHits[slot] = {key.data(), i};
+            return i;
+        }
     }
     for (size_t i = 0; i < mKeys.size(); ++i) {
         if (key == mKeys[i].name) return i;

@@ -3,6 +3,8 @@
 // it, that cannot be used is copied aside before anything replaces it; the usable fields are kept.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -92,6 +94,8 @@ class DicStore {
     // The store's revision mDic was read at.
     unsigned mRevision = 0;
     bool mInUpdate = false;
+    // keyIndex's last hits by key pointer (a key constant and its index), in slots by the pointer's value.
+    mutable std::array<std::pair<const char*, size_t>, 16> mHits{};
     // The record read last holds fields besides mDic.
     bool mRecordHasOtherFields = false;
     // Whether the last set reached the file.
