@@ -1,5 +1,8 @@
 // The command frame: states, refusals, prompts and the busy rule.
+#include <stdexcept>
+
 #include "EngineFixture.hpp"
+#include "playingcards/json/recvData/RecvDataDiscard.hpp"
 #include "playingcards/json/recvData/RecvDataNewGame.hpp"
 
 namespace talvane::test {
@@ -10,7 +13,8 @@ TEST_F(FrameTest, RefusalsBeforeAGame) {
     auto d = send("discard");
     EXPECT_FALSE(d.succeeded());
     EXPECT_EQ(d.engineState, "wait_init");
-    EXPECT_EQ(d.messages, std::vector<std::string>{"command error. state:wait_init enable state:wait_discard"});
+    EXPECT_EQ(d.messages,
+              std::vector<std::string>{"command error. state:wait_init enable state:wait_discard"});
     auto n = send("new");
     EXPECT_FALSE(n.succeeded());
     EXPECT_EQ(n.messages, std::vector<std::string>{"Initしてください"});
@@ -48,7 +52,8 @@ TEST_F(FrameTest, SeedFromParameterOrClock) {
     const auto hands = reply->players;
     auto again = RecvDataNewGame::get(send("renew", {"12345abc"}).recvData);
     ASSERT_TRUE(again);
-    for (size_t i = 0; i < hands.size(); ++i) EXPECT_EQ(again->players[i].cards, hands[i].cards);
+    for (size_t i = 0; i < hands.size(); ++i)
+        EXPECT_EQ(again->players[i].cards, hands[i].cards);
     for (const char* p : {"0", "x", ""}) {
         auto c = RecvDataNewGame::get(send("new", {p}).recvData);
         ASSERT_TRUE(c);
@@ -101,9 +106,51 @@ TEST_F(FrameTest, BusyEngineRefusesANonImmediateCommand) {
     ASSERT_TRUE(reentered);
     EXPECT_FALSE(inner.succeeded());
     EXPECT_FALSE(inner.engineState.has_value());
-    EXPECT_NE(std::find(outer.messages.begin(), outer.messages.end(), "コマンド処理中"), outer.messages.end());
+    EXPECT_NE(std::find(outer.messages.begin(), outer.messages.end(), "コマンド処理中"),
+              outer.messages.end());
     EXPECT_TRUE(outer.succeeded());
     EXPECT_TRUE(send("init").messages.size() == 1);  // accepted again (refused only for its state)
+}
+
+// "gSkip" stopped by a failing step answers with the last play's reply, card strings included, as its
+// line names them.
+TEST_F(FrameTest, AStoppedSkipAnswersTheLastPlayWithItsCards) {
+    startGame(1);
+    int calls = 0;
+    mEngine->setUniform([&calls]() -> double {
+        if (++calls > 12) throw std::runtime_error("no more numbers");
+        return 0.3;
+    });
+    JsonCmd skip = send("gSkip");
+    EXPECT_FALSE(skip.succeeded());
+    auto play = RecvDataDiscard::get(skip.recvData);
+    ASSERT_TRUE(play);
+    ASSERT_FALSE(play->discardCards.empty());
+    std::string lastLine;
+    for (const std::string& m : skip.messages) {
+        if (m.rfind("Discard OK, id: ", 0) == 0) lastLine = m;
+    }
+    std::string cards;
+    for (const std::string& c : play->discardCards)
+        cards += (cards.empty() ? "" : " ") + c;
+    EXPECT_EQ(lastLine, "Discard OK, id: " + std::to_string(play->playerId) + " cards: " + cards);
+}
+
+// A new game's reply that a record still holds is left as it was by the next deal.
+TEST_F(FrameTest, AHeldNewGameReplyOutlivesTheNextDeal) {
+    ASSERT_TRUE(send("init").succeeded());
+    JsonCmd first = send("new", {"1"});
+    auto held = RecvDataNewGame::get(first.recvData);
+    ASSERT_TRUE(held);
+    const std::vector<std::string> hand = held->players.at(1).cards;
+    JsonCmd second = send("new", {"2"});
+    auto next = RecvDataNewGame::get(second.recvData);
+    ASSERT_TRUE(next);
+    EXPECT_NE(next.get(), held.get());
+    EXPECT_EQ(held->seed, 1);
+    EXPECT_EQ(held->players.at(1).cards, hand);
+    EXPECT_EQ(next->seed, 2);
+    EXPECT_NE(next->players.at(1).cards, hand);
 }
 
 }  // namespace talvane::test

@@ -331,6 +331,40 @@ TEST_F(ScoreFileTest, ALockedFileIsReadOnceReleasedAndKeepsItsScore) {
     EXPECT_EQ(sc("fstNum"), 11);
 }
 
+// The record written after a game: the JSON the library itself gives for it, with the keys it does not
+// know, their values as they were (escapes and fractions too) and the record's other fields kept.
+TEST_F(ScoreFileTest, TheWrittenRecordKeepsWhatItDoesNotKnow) {
+    const std::vector<std::string> records = {
+        R"({"mDic":{"tScore":100,"frac":1.5,"q\"uote":3,"\u00e9t\u00e9":4}})",
+        R"({"mDic":{"tScore":100,"frac":1.5,"q\"uote":3},"note":"kept","list":[1,2]})",
+    };
+    for (const std::string& record : records) {
+        SCOPED_TRACE(record);
+        startWith(record);
+        win();
+        const std::vector<std::string> stored = column("SELECT record FROM stores WHERE name = 'Score'");
+        ASSERT_EQ(stored.size(), 1u);
+        const nlohmann::json written = nlohmann::json::parse(stored[0], nullptr, false);
+        ASSERT_TRUE(written.is_object()) << stored[0];
+        EXPECT_EQ(stored[0], written.dump());
+        nlohmann::json expected = nlohmann::json::parse(record);
+        expected.erase("mDic");
+        nlohmann::json rest = written;
+        rest.erase("mDic");
+        EXPECT_EQ(rest, expected);
+        const nlohmann::json& dic = written.at("mDic");
+        EXPECT_EQ(dic.at("tScore"), 130);
+        EXPECT_EQ(dic.at("compNum"), 1);
+        EXPECT_EQ(dic.at("frac"), 1.5);
+        EXPECT_EQ(dic.at("q\"uote"), 3);
+        EXPECT_EQ(sc("tScore"), 130);
+        // Read back by a new program.
+        resetStores(mPath);
+        EXPECT_EQ(sc("tScore"), 130);
+        EXPECT_EQ(sc("compNum"), 1);
+    }
+}
+
 // Two programs on one file, each having read the record before the other wrote: every game counts.
 TEST_F(ScoreFileTest, TwoEnginesFinishingGamesAlternatelyKeepTheSum) {
     startWith(R"({"mDic":{"compNum":37,"tScore":500}})");

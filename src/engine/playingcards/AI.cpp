@@ -14,17 +14,27 @@
 namespace talvane {
 
 CardList AI::getDiscardCards() {
+    const CardGroup* g = chooseGroup();
+    return g ? g->toList() : Card::getPathCards();
+}
+
+const CardGroup* AI::chooseGroup() {
     TalvaneGameEngine* engine = mCardManager->getGameEngine();
-    if (mPlayer && StrongAI::isStrongSeat(*mPlayer)) {
-        if (auto strong = engine->getStrongAI().choosePlay(*mPlayer, engine->isNestedCommand()))
-            return *strong;
+    StrongAI& strongAI = engine->getStrongAI();
+    if (mPlayer && strongAI.playsStrong(*mPlayer)) {
+        if (auto strong = strongAI.chooseGroup(*mPlayer, engine->isNestedCommand())) return *strong;
     }
-    CardList choice = getSpecifiedCards();
-    if (mPlayer && isPassList(choice)) engine->getStrongAI().notePlainPass(*mPlayer);
+    const CardGroup* choice = specifiedGroup();
+    if (mPlayer && !choice) strongAI.notePlainPass(*mPlayer);
     return choice;
 }
 
 CardList AI::getSpecifiedCards() {
+    const CardGroup* g = specifiedGroup();
+    return g ? g->toList() : Card::getPathCards();
+}
+
+const CardGroup* AI::specifiedGroup() {
     const DiscardableCardsLists& lists = mCardManager->getDiscardableCardsLists();
     TalvaneGameEngine* engine = mCardManager->getGameEngine();
     for (size_t k = DiscardableCardsLists::SLOT_NUM; k-- > 0;) {
@@ -35,9 +45,9 @@ CardList AI::getSpecifiedCards() {
         size_t idx =
             static_cast<size_t>(std::floor(std::clamp(r, 0.0, 1.0) * static_cast<double>(slot.size())));
         idx = std::min(idx, slot.size() - 1);
-        return slot[idx].toList();
+        return &slot[idx];
     }
-    return Card::getPathCards();
+    return nullptr;
 }
 
 }  // namespace talvane

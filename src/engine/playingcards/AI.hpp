@@ -4,6 +4,7 @@
 #pragma once
 
 #include "playingcards/Card.hpp"
+#include "playingcards/proc/CardGroup.hpp"
 
 namespace talvane {
 
@@ -15,8 +16,12 @@ class AI {
     AI(Player* player, CardManager* cardManager) : mPlayer(player), mCardManager(cardManager) {}
     // A group from the lists, or the pass list.
     CardList getDiscardCards();
+    // The same choice as the group of the current lists itself (valid until they are rebuilt), or nullptr
+    // for a pass.
+    const CardGroup* chooseGroup();
     // The specified chooser's choice, whatever the level.
     CardList getSpecifiedCards();
+    const CardGroup* specifiedGroup();
 
   private:
     Player* mPlayer;

@@ -2,6 +2,7 @@
 #include "playingcards/Card.hpp"
 
 #include <charconv>
+#include <cstring>
 
 namespace talvane {
 
@@ -113,18 +114,22 @@ std::string Card::print() const {
 }
 
 void Card::printTo(std::string& out) const {
+    char text[MAX_TEXT];
+    out.append(text, static_cast<size_t>(writeTo(text) - text));
+}
+
+char* Card::writeTo(char* out) const {
     if (isPassCard()) {
-        out += "pass";
-        return;
+        std::memcpy(out, "pass", 4);
+        return out + 4;
     }
-    char text[40];
-    char* end = writeCardString(text, mNumber, mSuit);
+    char* end = writeCardString(out, mNumber, mSuit);
     if (isJoker() && mJokerBehaveNumber != CARD_JOKER_BEHAVE_NUM_INIT) {
         *end++ = '(';
         end = writeCardString(end, mJokerBehaveNumber, mJokerBehaveSuit);
         *end++ = ')';
     }
-    out.append(text, static_cast<size_t>(end - text));
+    return end;
 }
 
 int32_t Card::deckIndex() const {

@@ -1,4 +1,5 @@
-// A playing card of the deck (52 suit cards, two Jokers) or the shared pass card, and the card-string notation.
+// A playing card of the deck (52 suit cards, two Jokers) or the shared pass card, and the card-string
+// notation.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +69,9 @@ class Card {
     std::string print() const;
     // Appends print() to out.
     void printTo(std::string& out) const;
+    // The card string written at out, which has room for MAX_TEXT characters; returns its end.
+    static constexpr size_t MAX_TEXT = 40;
+    char* writeTo(char* out) const;
     std::string toJSON() const { return print(); }
 
     int32_t getJokerBehaveNumber() const { return mJokerBehaveNumber; }
@@ -75,7 +79,8 @@ class Card {
     int32_t getJokerBehaveSuit() const { return mJokerBehaveSuit; }
     void setJokerBehaveSuit(int32_t s) { mJokerBehaveSuit = s; }
 
-    // Deck place of a suit card or Joker: suit x 13 + number - 1 for suit cards, 52/53 for the Jokers; -1 otherwise.
+    // Deck place of a suit card or Joker: suit x 13 + number - 1 for suit cards, 52/53 for the Jokers; -1
+    // otherwise.
     int32_t deckIndex() const;
 
     int32_t mNumber = CARD_NUMBER_INIT;
@@ -85,6 +90,8 @@ class Card {
 };
 
 // True when a list is the pass (its first card is the pass card).
-inline bool isPassList(const CardList& cards) { return !cards.empty() && cards.front()->isPassCard(); }
+inline bool isPassList(const CardList& cards) {
+    return !cards.empty() && cards.front()->isPassCard();
+}
 
 }  // namespace talvane

@@ -57,7 +57,7 @@ void Player::reset() {
 }
 
 std::optional<CardList> Player::getDiscardCards(const std::string& text) {
-    if (mType != TYPE_HUMAN || text == "auto") return mAI->getDiscardCards();
+    if (playsByChooser(text)) return mAI->getDiscardCards();
     auto cards = CardManager::findCardsFromString(text, mCards);
     if (!cards) return std::nullopt;
     if (!isPassList(*cards)) CardManager::sortCards(*cards, true, false);
@@ -71,7 +71,9 @@ bool Player::doDiscard7(int32_t number, int32_t suit) {
     return mCardManager->doDiscard(one, mCards);
 }
 
-bool Player::doDiscard(CardList& cards) { return mCardManager->doDiscard(cards, mCards); }
+bool Player::doDiscard(CardList& cards) {
+    return mCardManager->doDiscard(cards, mCards);
+}
 
 void Player::updateIsComplete() {
     if (mCards.empty()) {
@@ -102,6 +104,11 @@ void Player::doGameOver() {
 
 PlayerPublicView Player::toJSON() const {
     PlayerPublicView v;
+    fillPublicView(v);
+    return v;
+}
+
+void Player::fillPublicView(PlayerPublicView& v) const {
     v.id = mId;
     v.type = mType;
     v.name = mName;
@@ -121,9 +128,9 @@ PlayerPublicView Player::toJSON() const {
     const bool byMark = Setting::i().get(Setting::SORT_CARD_TYPE) == Setting::SORT_CARD_TYPE_MARK;
     CardManager::sortCards(sorted, n, true, byMark);
     v.cards.resize(n);
+    char text[Card::MAX_TEXT];
     for (size_t i = 0; i < n; ++i)
-        sorted[i]->printTo(v.cards[i]);
-    return v;
+        v.cards[i].assign(text, sorted[i]->writeTo(text));
 }
 
 nlohmann::json Player::save() const {
@@ -144,7 +151,8 @@ bool Player::load(const nlohmann::json& obj) {
     mRank = obj.at("mRank").get<std::string>();
     if (!mCardManager->copyCardsFromStringArray(mCards, obj.at("mCards").get<std::vector<std::string>>()))
         mCards.clear();
-    for (Card* c : mCards) c->reset();
+    for (Card* c : mCards)
+        c->reset();
     mKinshiAgaris = obj.at("mKinshiAgaris").get<std::vector<std::string>>();
     mIsComplete = obj.at("mIsComplete").get<bool>();
     mPassCounter = obj.at("mPassCounter").get<int32_t>();

@@ -1,4 +1,5 @@
-// One seat: type, hand, pass count, finished state, forbidden-finish reasons and the rank carried from the last game.
+// One seat: type, hand, pass count, finished state, forbidden-finish reasons and the rank carried from the
+// last game.
 #pragma once
 
 #include <memory>
@@ -54,6 +55,9 @@ class Player {
     // The cards the seat plays for text: its chooser's choice for a computer seat or for "auto",
     // otherwise the named cards of its hand sorted by rank; nothing when a card is not in the hand.
     std::optional<CardList> getDiscardCards(const std::string& text);
+    // Whether getDiscardCards(text) is the chooser's choice.
+    bool playsByChooser(const std::string& text) const { return mType != TYPE_HUMAN || text == "auto"; }
+    AI& getAI() { return *mAI; }
     bool doDiscard7(int32_t number, int32_t suit);
     bool doDiscard(CardList& cards);
     // Marks the seat finished when its hand is empty, or out when only Jokers are left.
@@ -62,6 +66,8 @@ class Player {
     void doGameOver();
 
     PlayerPublicView toJSON() const;
+    // The same view written into v, reusing its strings' storage.
+    void fillPublicView(PlayerPublicView& v) const;
     nlohmann::json save() const;
     // Applies a seat record that was already checked for consistency.
     bool load(const nlohmann::json& obj);

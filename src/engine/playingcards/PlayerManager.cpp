@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "common/gettext/GetText.hpp"
@@ -60,7 +61,8 @@ void PlayerManager::createPlayers(int32_t num) {
     while (getPlayersNum() < num) {
         const int32_t type = mPlayers.empty() ? Player::TYPE_HUMAN : Player::TYPE_CPU;
         int32_t id = 0;
-        while (getPlayerById(id)) ++id;
+        while (getPlayerById(id))
+            ++id;
         auto p = std::make_unique<Player>(PlayerNames::i().getName(id), mGameEngine->getCardManager(), type);
         p->setId(id);
         p->setRank(Player::RANK_NORMAL());
@@ -82,7 +84,8 @@ void PlayerManager::reset() {
     mCurrentIdx = 0;
     mTurnType = TURN_TYPE_LEFT;
     mPlayerCompleteCount = 0;
-    for (auto& p : mPlayers) p->reset();
+    for (auto& p : mPlayers)
+        p->reset();
     mAskJokerCards.clear();
     mAskJokerPlayerIds.clear();
 }
@@ -154,20 +157,29 @@ bool PlayerManager::doDiscardAuto(JsonCmd& jsonCmd) {
 
 bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::string& cardsText) {
     Player* current = &player;
-    auto cards = current->getDiscardCards(cardsText);
-    if (!cards) {
-        jsonCmd.messages.push_back(_("NG,パラメータ異常(カードがない)"));
-        return false;
-    }
     CardManager* cm = mGameEngine->getCardManager();
     CardList& group = mPlay;
-    if (isPassList(*cards)) {
-        group.assign(cards->begin(), cards->end());
-    } else if (const CardGroup* matched = cm->findGroup(*cards, false)) {
-        group.assign(matched->begin(), matched->end());
+    if (current->playsByChooser(cardsText)) {
+        // The chooser picks a group of the lists themselves: nothing to match.
+        const CardGroup* chosen = current->getAI().chooseGroup();
+        if (chosen)
+            group.assign(chosen->begin(), chosen->end());
+        else
+            group.assign(Card::getPathCards().begin(), Card::getPathCards().end());
     } else {
-        jsonCmd.messages.push_back(_("NG,カードがマッチしない"));
-        return false;
+        auto cards = current->getDiscardCards(cardsText);
+        if (!cards) {
+            jsonCmd.messages.push_back(_("NG,パラメータ異常(カードがない)"));
+            return false;
+        }
+        if (isPassList(*cards)) {
+            group.assign(cards->begin(), cards->end());
+        } else if (const CardGroup* matched = cm->findGroup(*cards, false)) {
+            group.assign(matched->begin(), matched->end());
+        } else {
+            jsonCmd.messages.push_back(_("NG,カードがマッチしない"));
+            return false;
+        }
     }
     const bool pass = isPassList(group);
     if (pass) {
@@ -196,21 +208,36 @@ bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::strin
     }
     reply->playerId = current->getId();
     reply->passCounter = current->getPassCounter();
-    std::string& line = mLine;
-    line.assign("Discard OK, id: ");
-    char digits[16];
-    line.append(digits, static_cast<size_t>(
-                            std::to_chars(digits, digits + sizeof digits, current->getId()).ptr - digits));
-    line.append(" cards: ");
-    reply->discardCards.resize(group.size());
-    for (size_t i = 0; i < group.size(); ++i) {
-        if (i) line += ' ';
-        const size_t from = line.size();
-        group[i]->printTo(line);
-        reply->discardCards[i].assign(line, from);
+    PlayLine& pl = mPlayLine;
+    char* out = pl.text;
+    auto put = [&out](std::string_view t) {
+        std::memcpy(out, t.data(), t.size());
+        out += t.size();
+    };
+    put("Discard OK, id: ");
+    out = std::to_chars(out, out + 16, current->getId()).ptr;
+    put(" cards: ");
+    pl.cardCount = std::min(group.size(), pl.cards.size());
+    for (size_t i = 0; i < pl.cardCount; ++i) {
+        if (i) *out++ = ' ';
+        const char* from = out;
+        out = group[i]->writeTo(out);
+        pl.cards[i] = {static_cast<uint16_t>(from - pl.text), static_cast<uint16_t>(out - pl.text)};
     }
-    jsonCmd.messages.push_back(line);
+    pl.size = static_cast<size_t>(out - pl.text);
+    jsonCmd.messages.push_back(std::string_view(pl.text, pl.size));
+    pl.pendingReply = reply;
+    if (!mGameEngine->isQuietStep()) fillPendingPlay(reply);
     return true;
+}
+
+void PlayerManager::fillPendingPlay(RecvDataDiscard* reply) {
+    PlayLine& pl = mPlayLine;
+    if (!reply || reply != pl.pendingReply) return;
+    pl.pendingReply = nullptr;
+    reply->discardCards.resize(pl.cardCount);
+    for (size_t i = 0; i < pl.cardCount; ++i)
+        reply->discardCards[i].assign(pl.text + pl.cards[i].first, pl.text + pl.cards[i].second);
 }
 
 bool PlayerManager::doDiscardJokerBehave(JsonCmd& jsonCmd) {
@@ -221,13 +248,15 @@ bool PlayerManager::doDiscardJokerBehave(JsonCmd& jsonCmd) {
         return false;
     }
     Card* joker = temp.front();
-    const std::string behaveStr = Card::getCardString(joker->getJokerBehaveNumber(), joker->getJokerBehaveSuit());
+    const std::string behaveStr =
+        Card::getCardString(joker->getJokerBehaveNumber(), joker->getJokerBehaveSuit());
     Player* holder = getPlayerHaveCard(joker->getJokerBehaveNumber(), joker->getJokerBehaveSuit());
     if (!holder) {
         jsonCmd.messages.push_back("JB:NG,プレイヤーが見つからない");
         return false;
     }
-    Card* card = CardManager::findCard(joker->getJokerBehaveNumber(), joker->getJokerBehaveSuit(), holder->getCards());
+    Card* card =
+        CardManager::findCard(joker->getJokerBehaveNumber(), joker->getJokerBehaveSuit(), holder->getCards());
     CardList one{card};
     if (!holder->doDiscard(one)) {
         jsonCmd.messages.push_back("JB:NG,プレイヤーが見つからない");
@@ -242,7 +271,8 @@ bool PlayerManager::doDiscardJokerBehave(JsonCmd& jsonCmd) {
     reply->jokerCardStr = joker->print();
     reply->jokerBehaveCardStr = behaveStr;
     jsonCmd.recvData = reply;
-    jsonCmd.messages.push_back("JB:Discard OK, id: " + std::to_string(holder->getId()) + " cards: " + behaveStr);
+    jsonCmd.messages.push_back("JB:Discard OK, id: " + std::to_string(holder->getId()) +
+                               " cards: " + behaveStr);
     return true;
 }
 
@@ -255,17 +285,21 @@ bool PlayerManager::doDiscardJokerReciveAsk(JsonCmd& jsonCmd) {
         jsonCmd.messages.push_back("JRA:NG,mAskJokerPlayerIds");
         return false;
     }
-    if (!jsonCmd.params.is_array() || jsonCmd.params.size() != 3)
-        jsonCmd.params = nlohmann::json::array({mAskJokerPlayerIds.front(), mAskJokerCards.front()->print(), "false"});
-    const int32_t id = ParamReader::leadingDigits(jsonCmd.params[0]);
-    const std::string cardStr = ParamReader::asText(jsonCmd.params[1]);
+    // Without the three parameters the answer is the first pending question's seat and Joker, and "false".
+    const bool given = jsonCmd.params.is_array() && jsonCmd.params.size() == 3;
+    const int32_t id = given ? ParamReader::leadingDigits(jsonCmd.params[0]) : mAskJokerPlayerIds.front();
+    const std::string cardStr =
+        given ? ParamReader::asText(jsonCmd.params[1]) : mAskJokerCards.front()->print();
+    // The record shows the answer taken, unless a step of "gSkip" (which gives the record its own back).
+    if (!given && !mGameEngine->isNestedCommand())
+        jsonCmd.params = nlohmann::json::array({id, cardStr, "false"});
     bool taken = false;
     const int32_t rule = Rule::i().get(Rule::JOKER_RECEIVE_TYPE);
     if (rule == Rule::JOKER_RECIEVE_TYPE_NO) {
         taken = false;
     } else if (rule == Rule::JOKER_RECIEVE_TYPE_YES) {
         taken = true;
-    } else {
+    } else if (given) {
         std::string answer = ParamReader::asText(jsonCmd.params[2]);
         std::transform(answer.begin(), answer.end(), answer.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -408,7 +442,9 @@ Player* PlayerManager::nextTurn() {
     return getCurrentPlayer();
 }
 
-bool PlayerManager::isGameComplete() const { return getPlayersNum() - mPlayerCompleteCount <= 1; }
+bool PlayerManager::isGameComplete() const {
+    return getPlayersNum() - mPlayerCompleteCount <= 1;
+}
 
 Player* PlayerManager::getCurrentPlayer() const {
     if (mCurrentIdx < 0 || mCurrentIdx >= getPlayersNum()) return nullptr;
@@ -455,7 +491,8 @@ Player* PlayerManager::getNextPlayer(Player* player) const {
     if (idx < 0) return mPlayers.front().get();
     for (int32_t step = 0; step < n; ++step) {
         idx = ((idx + mTurnType) % n + n) % n;
-        if (!mPlayers[static_cast<size_t>(idx)]->isComplete()) return mPlayers[static_cast<size_t>(idx)].get();
+        if (!mPlayers[static_cast<size_t>(idx)]->isComplete())
+            return mPlayers[static_cast<size_t>(idx)].get();
     }
     return player;
 }
@@ -466,10 +503,12 @@ std::optional<std::string> PlayerManager::getNextPlayerRank(const Player* player
 
 std::vector<PlayerPublicView> PlayerManager::getJsonPlayersInf(const nlohmann::json& params) const {
     std::vector<PlayerPublicView> out;
-    const bool all = !params.is_array() || params.empty() || (params[0].is_string() && params[0].get_ref<const std::string&>().empty());
+    const bool all = !params.is_array() || params.empty() ||
+                     (params[0].is_string() && params[0].get_ref<const std::string&>().empty());
     if (all) {
         out.reserve(mPlayers.size());
-        for (const auto& p : mPlayers) out.push_back(p->toJSON());
+        for (const auto& p : mPlayers)
+            out.push_back(p->toJSON());
         return out;
     }
     for (const auto& v : params) {
@@ -478,9 +517,16 @@ std::vector<PlayerPublicView> PlayerManager::getJsonPlayersInf(const nlohmann::j
     return out;
 }
 
+void PlayerManager::fillPlayersInf(std::vector<PlayerPublicView>& out) const {
+    out.resize(mPlayers.size());
+    for (size_t i = 0; i < mPlayers.size(); ++i)
+        mPlayers[i]->fillPublicView(out[i]);
+}
+
 nlohmann::json PlayerManager::save() const {
     nlohmann::json players = nlohmann::json::array();
-    for (const auto& p : mPlayers) players.push_back(p->save());
+    for (const auto& p : mPlayers)
+        players.push_back(p->save());
     return nlohmann::json{{"mCurrentIdx", mCurrentIdx},
                           {"mTurnType", mTurnType},
                           {"mPlayerCompleteCount", mPlayerCompleteCount},

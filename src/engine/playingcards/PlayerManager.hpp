@@ -1,6 +1,8 @@
-// The seats of one table: turn order, plays and passes, the pass limit, finishing order, Joker steps, score update.
+// The seats of one table: turn order, plays and passes, the pass limit, finishing order, Joker steps, score
+// update.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -15,6 +17,7 @@ namespace talvane {
 
 class Player;
 class JsonCmd;
+class RecvDataDiscard;
 class TalvaneGameEngine;
 
 class PlayerManager {
@@ -38,6 +41,9 @@ class PlayerManager {
     // Moves the turn to the next unfinished seat; nothing when at most one seat is left.
     Player* nextTurn();
     bool isGameComplete() const;
+    // A quiet step of "gSkip" leaves its play reply's card strings out (the next step replaces the reply);
+    // this writes them when the reply is the record's answer after all. Nothing when reply is not the one.
+    void fillPendingPlay(RecvDataDiscard* reply);
 
     Player* getCurrentPlayer() const;
     Player* getPlayerById(int32_t id) const;
@@ -51,6 +57,8 @@ class PlayerManager {
     std::vector<int32_t> getNextPlayersRankIds() const { return mNextPlayerRank.getRankIds(); }
     std::string showNextPlayersRank() const { return mNextPlayerRank.showRanks(); }
     std::vector<PlayerPublicView> getJsonPlayersInf(const nlohmann::json& params) const;
+    // Every seat's view, written into out (its elements' storage reused).
+    void fillPlayersInf(std::vector<PlayerPublicView>& out) const;
 
     const std::vector<std::unique_ptr<Player>>& getPlayers() const { return mPlayers; }
     int32_t getCurrentIdx() const { return mCurrentIdx; }
@@ -68,7 +76,8 @@ class PlayerManager {
     bool load(const nlohmann::json& obj);
 
   private:
-    // The play of player (the current seat) given as "auto", "pass" or card strings: checks, table, reply, line.
+    // The play of player (the current seat) given as "auto", "pass" or card strings: checks, table, reply,
+    // line.
     bool discardBy(JsonCmd& jsonCmd, Player& player, const std::string& cardsText);
     void updatePlayerComplete(Player* player);
     void updateScore();
@@ -84,9 +93,19 @@ class PlayerManager {
     TalvaneGameEngine* mGameEngine;
     CardList mAskJokerCards;
     std::vector<int32_t> mAskJokerPlayerIds;
-    // Scratch of discardBy, kept for their capacity: the group played and its line.
+    // Scratch of discardBy, kept for its capacity: the group played.
     CardList mPlay;
-    std::string mLine;
+    // The last play's line ("Discard OK, ..."), where each card string of the play starts and ends, and the
+    // reply still waiting for those strings (see fillPendingPlay).
+    struct PlayLine {
+        static constexpr size_t MAX = 64 + 4 * Card::MAX_TEXT;
+        char text[MAX];
+        size_t size = 0;
+        std::array<std::pair<uint16_t, uint16_t>, 4> cards{};
+        size_t cardCount = 0;
+        RecvDataDiscard* pendingReply = nullptr;
+    };
+    PlayLine mPlayLine;
 };
 
 }  // namespace talvane

@@ -150,7 +150,9 @@ TalvaneGameEngine::Uniform TalvaneGameEngine::seededUniform(uint32_t seed) {
     return [source] { return source->next(); };
 }
 
-TalvaneGameEngine::Uniform TalvaneGameEngine::defaultUniform() { return seededUniform(std::random_device{}()); }
+TalvaneGameEngine::Uniform TalvaneGameEngine::defaultUniform() {
+    return seededUniform(std::random_device{}());
+}
 
 TalvaneGameEngine::TalvaneGameEngine() : TalvaneGameEngine(defaultClock(), defaultUniform()) {}
 
@@ -164,6 +166,8 @@ TalvaneGameEngine::TalvaneGameEngine(ClockMs clock, Uniform uniform)
     mTextTurnFormat = _("{0}(id:{1})の順番");
     mTextInputCards = _("\n捨てるカードを入力してください");
     mTextNextTurn = _("次の順番.");
+    mTextJokerBehaveFormat = _("jokerを交換:{0}枚");
+    mTextJokerAsk = _("Jokerをうけとりますか？");
 }
 
 TalvaneGameEngine::~TalvaneGameEngine() = default;
@@ -179,6 +183,8 @@ JsonCmd& TalvaneGameEngine::recvCmd(JsonCmd& cmd) {
         return cmd;
     }
     if (!cmd.params.is_array()) cmd.params = nlohmann::json::array();
+    // The level is read once per command: "setS" or an option screen may change it between two.
+    mStrongAI->forgetLevel();
     return dispatch(cmd, findCommand(cmd.cmd));
 }
 
@@ -271,10 +277,11 @@ void TalvaneGameEngine::addPrompt(JsonCmd& cmd) {
             mTurnPrompts.push_back({cur, cur->getId(), cur->getName(), cur->isHuman(), p});
         }
     } else if (mState == STATE_WAIT_DISCARD_JOKER_BEHAVE) {
-        p = TextFormat::format(_("jokerを交換:{0}枚"),
+        p = TextFormat::format(mTextJokerBehaveFormat,
                                {std::to_string(mCardManager->getTempJokerCards().size())});
     } else if (mState == STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) {
-        p = _("Jokerをうけとりますか？");
+        cmd.prompts.push_back(mTextJokerAsk);
+        return;
     }
     if (!p.empty()) cmd.prompts.push_back(std::move(p));
 }
@@ -416,12 +423,14 @@ bool TalvaneGameEngine::cmdNew(JsonCmd& cmd) {
     }
     sendCmd(TextFormat::format(_("カード配り完了！ seed:{0}"), {std::to_string(seed)}));
     mState = STATE_WAIT_DISCARD7;
-    auto reply = std::make_shared<RecvDataNewGame>();
-    reply->gameCompleteNum = mGameCompleteNum;
-    reply->seed = seed;
-    reply->jokerNum = Rule::i().get(Rule::JOKER_NUM);
-    reply->players = mPlayerManager->getJsonPlayersInf(nullptr);
-    cmd.recvData = reply;
+    // The last game's reply is filled again when nobody holds it any more (its strings keep their storage).
+    if (!mNewGameReply || mNewGameReply.use_count() != 1) mNewGameReply = std::make_shared<RecvDataNewGame>();
+    RecvDataNewGame& reply = *mNewGameReply;
+    reply.gameCompleteNum = mGameCompleteNum;
+    reply.seed = seed;
+    reply.jokerNum = Rule::i().get(Rule::JOKER_NUM);
+    mPlayerManager->fillPlayersInf(reply.players);
+    cmd.recvData = mNewGameReply;
     return true;
 }
 
@@ -488,13 +497,13 @@ bool TalvaneGameEngine::cmdDiscardJokerReciveAsk(JsonCmd& cmd) {
 
 void TalvaneGameEngine::answerHandOverForStrongSeat(JsonCmd& cmd) {
     if (Rule::i().get(Rule::JOKER_RECEIVE_TYPE) != Rule::JOKER_RECIEVE_TYPE_ASK) return;
-    const bool unanswered = !cmd.params.is_array() || cmd.params.size() != 3 ||
-                            ParamReader::asText(cmd.params[2]) == "auto";
+    const bool unanswered =
+        !cmd.params.is_array() || cmd.params.size() != 3 || ParamReader::asText(cmd.params[2]) == "auto";
     const auto& ids = mPlayerManager->getAskJokerPlayerIds();
     const auto& jokers = mPlayerManager->getAskJokerCards();
     if (!unanswered || ids.empty() || jokers.empty()) return;
     Player* seat = mPlayerManager->getPlayerById(ids.front());
-    if (!seat || !StrongAI::isStrongSeat(*seat)) return;
+    if (!seat || !mStrongAI->playsStrong(*seat)) return;
     const bool take = mStrongAI->chooseTake(*seat, isNestedCommand());
     cmd.params = nlohmann::json::array({ids.front(), jokers.front()->print(), take ? "true" : "false"});
 }
@@ -518,6 +527,8 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
     static const Command* const jokerAskStep = findCommand(TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK);
     // Stopping early answers with the last step's reply, snapshot filled as that step left the game.
     auto stop = [&] {
+        if (cmd.recvData && typeid(*cmd.recvData) == typeid(RecvDataDiscard))
+            mPlayerManager->fillPendingPlay(static_cast<RecvDataDiscard*>(cmd.recvData.get()));
         if (mPendingInfo.info) {
             if (!mPendingInfo.info->has_value()) mPendingInfo.info->emplace();
             fillGameInfo(**mPendingInfo.info, mPendingInfo.player, mPendingInfo.next);

@@ -20,6 +20,7 @@ class DicStore;
 class PlayerManager;
 class Player;
 class StrongAI;
+class RecvDataNewGame;
 
 class TalvaneGameEngine {
   public:
@@ -64,6 +65,9 @@ class TalvaneGameEngine {
     StrongAI& getStrongAI() const { return *mStrongAI; }
     // True while a command runs inside another one (the steps of "gSkip").
     bool isNestedCommand() const { return mJsonObj && mJsonObj->immediate; }
+    // True during a step of "gSkip" whose reply the next step replaces (what only that reply carries may be
+    // left out until "gSkip" stops on it).
+    bool isQuietStep() const { return mQuietSteps; }
     std::string getState() const { return mState; }
     int32_t getSeed() const { return mSeed; }
     int32_t getGameCompleteNum() const { return mGameCompleteNum; }
@@ -99,7 +103,8 @@ class TalvaneGameEngine {
     bool cmdDiscard7(JsonCmd& cmd);
     bool cmdStart(JsonCmd& cmd);
     bool cmdDiscard(JsonCmd& cmd);
-    // "discard" with [current id, "auto"], leaving the record's parameters as they are (the steps of "gSkip").
+    // "discard" with [current id, "auto"], leaving the record's parameters as they are (the steps of
+    // "gSkip").
     bool cmdDiscardAuto(JsonCmd& cmd);
     bool cmdDiscardJokerBehave(JsonCmd& cmd);
     bool cmdDiscardJokerReciveAsk(JsonCmd& cmd);
@@ -124,7 +129,8 @@ class TalvaneGameEngine {
     bool cmdPrintTe(JsonCmd& cmd);
     bool cmdPrintRecreateTe(JsonCmd& cmd);
     // Shared body of "setR", "setS" and "setSc".
-    bool setDicValue(JsonCmd& cmd, DicStore& store, const std::string& refusedLine, const std::string& doneLine);
+    bool setDicValue(JsonCmd& cmd, DicStore& store, const std::string& refusedLine,
+                     const std::string& doneLine);
     bool cmdGetRule(JsonCmd& cmd);
     bool cmdSetRule(JsonCmd& cmd);
     bool cmdResetRule(JsonCmd& cmd);
@@ -148,6 +154,9 @@ class TalvaneGameEngine {
     std::string mTextTurnFormat;
     std::string mTextInputCards;
     std::string mTextNextTurn;
+    // The Joker prompts: the forced play's format ("{0}": the Jokers to exchange) and the hand-over question.
+    std::string mTextJokerBehaveFormat;
+    std::string mTextJokerAsk;
     // The wait_discard prompt of each seat, made from its id, name and type; names only change at "new",
     // which drops the prompts of seats that changed or went, and "load", which clears them.
     struct TurnPrompt {
@@ -173,6 +182,8 @@ class TalvaneGameEngine {
         const Player* next = nullptr;
     };
     PendingInfo mPendingInfo;
+    // The reply of the last "new", reused by the next one when no record holds it.
+    std::shared_ptr<RecvDataNewGame> mNewGameReply;
     ClockMs mClock;
     Uniform mUniform;
     std::function<void(const std::string&)> mConsole;

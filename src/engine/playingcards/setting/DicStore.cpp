@@ -1,9 +1,12 @@
 // Persisted key/value store: JSON record {"mDic": {key: number}} in a named SharedObject.
 #include "playingcards/setting/DicStore.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <utility>
+#include <cstring>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/storage/SharedObject.hpp"
 
@@ -54,6 +57,7 @@ DicStore::~DicStore() = default;
 std::string DicStore::readDic(const nlohmann::json& record) {
     std::string problems;
     mDic.clear();
+    mRecordHasOtherFields = record.size() > (record.contains("mDic") ? 1u : 0u);
     if (record.empty()) {
         mDic = mDefaultDic;
     } else if (auto it = record.find("mDic"); it == record.end() || !it->is_object()) {
@@ -91,17 +95,57 @@ void DicStore::syncWithStore() {
 
 bool DicStore::update(const std::function<bool()>& body) {
     if (mInUpdate) return body();
-    const bool saved = mStore->update([&](nlohmann::json& record) {
+    const bool saved = mStore->updateText([&](std::string& text) {
         // A record from the file is read again; when the file could not be read the map stays as it is.
         if (mStore->revision() != mRevision) {
             mRevision = mStore->revision();
-            const std::string problems = readDic(record);
+            const std::string problems = readDic(std::as_const(*mStore).data());
             if (!problems.empty()) mStore->keepAside(problems);
         }
         mInUpdate = true;
         const bool write = body();
         mInUpdate = false;
         if (!write) return false;
+        recordText(text);
+        return true;
+    });
+    mRevision = mStore->revision();
+    return saved;
+}
+
+namespace {
+
+void appendNumber(std::string& out, double v) {
+    if (v == std::floor(v) && std::fabs(v) < 9.0e15) {
+        char digits[24];
+        out.append(digits, static_cast<size_t>(
+                               std::to_chars(digits, digits + sizeof digits, static_cast<long long>(v)).ptr -
+                               digits));
+    } else {
+        out += nlohmann::json(v).dump();
+    }
+}
+
+// A key as a JSON string; keys read from a file may need escapes, or hold broken UTF-8.
+void appendKey(std::string& out, const std::string& key) {
+    for (const char c : key) {
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+            out += nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            return;
+        }
+    }
+    out += '"';
+    out += key;
+    out += '"';
+}
+
+}  // namespace
+
+void DicStore::recordText(std::string& text) const {
+    text.clear();
+    if (mRecordHasOtherFields) {
+        // The fields this store does not know stay as they are.
+        nlohmann::json record = std::as_const(*mStore).data();
         nlohmann::json dic = nlohmann::json::object();
         for (const auto& [k, v] : mDic) {
             if (v == std::floor(v) && std::fabs(v) < 9.0e15)
@@ -110,19 +154,79 @@ bool DicStore::update(const std::function<bool()>& body) {
                 dic[k] = v;
         }
         record["mDic"] = std::move(dic);
-        return true;
-    });
-    mRevision = mStore->revision();
-    refreshCache();
-    return saved;
+        text = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    // The text nlohmann's dump gives for {"mDic": mDic}: keys in map order, whole numbers as integers.
+    text.reserve(16 + mDic.size() * 24);
+    text += "{\"mDic\":{";
+    bool first = true;
+    for (const auto& [k, v] : mDic) {
+        // Most entries fit a short buffer: a plain key and a whole number.
+        char entry[64];
+        char* out = entry;
+        if (!first) *out++ = ',';
+        first = false;
+        const bool plainKey = k.size() <= 32 && std::all_of(k.begin(), k.end(), [](char c) {
+                                  return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
+                              });
+        if (plainKey && v == std::floor(v) && std::fabs(v) < 9.0e15) {
+            *out++ = '"';
+            std::memcpy(out, k.data(), k.size());
+            out += k.size();
+            *out++ = '"';
+            *out++ = ':';
+            out = std::to_chars(out, entry + sizeof entry, static_cast<long long>(v)).ptr;
+            text.append(entry, static_cast<size_t>(out - entry));
+            continue;
+        }
+        text.append(entry, static_cast<size_t>(out - entry));
+        appendKey(text, k);
+        text += ':';
+        appendNumber(text, v);
+    }
+    text += "}}";
 }
 
 void DicStore::refreshCache() {
     mCache.resize(mKeys.size());
+    for (size_t i = 0; i < mKeys.size(); ++i)
+        cacheKey(i);
+}
+
+void DicStore::cacheKey(size_t i) {
+    const Key& key = mKeys[i];
+    auto it = mDic.find(std::string_view(key.name));
+    const double v = it == mDic.end() ? key.defaultValue : it->second;
+    mCache[i] = v >= key.range.first && v <= key.range.second ? v : key.defaultValue;
+}
+
+size_t DicStore::keyIndex(std::string_view key) const {
+    // Callers mostly pass the key constants themselves: a pointer comparison finds them, most often at once
+    // through the slot of the pointer's last hit.
+    const size_t slot = (reinterpret_cast<uintptr_t>(key.data()) >> 3) % mHits.size();
+    if (mHits[slot].first && mHits[slot].first == key.data()) return mHits[slot].second;
     for (size_t i = 0; i < mKeys.size(); ++i) {
-        auto it = mDic.find(std::string_view(mKeys[i].name));
-        const double v = it == mDic.end() ? mKeys[i].defaultValue : it->second;
-        mCache[i] = isInRange(mKeys[i].name, v) ? v : mKeys[i].defaultValue;
+        if (key.data() == mKeys[i].name) {
+            mHits[slot] = {key.data(), i};
+            return i;
+        }
+    }
+    for (size_t i = 0; i < mKeys.size(); ++i) {
+        if (key == mKeys[i].name) return i;
+    }
+    return mKeys.size();
+}
+
+void DicStore::storeValue(std::string_view key, double value) {
+    auto it = mDic.find(key);
+    if (it != mDic.end())
+        it->second = value;
+    else
+        mDic.emplace(std::string(key), value);
+    if (const size_t i = keyIndex(key); i < mCache.size()) {
+        const Key& k = mKeys[i];
+        mCache[i] = value >= k.range.first && value <= k.range.second ? value : k.defaultValue;
     }
 }
 
@@ -142,13 +246,7 @@ bool DicStore::isInRange(std::string_view key, double value) const {
 }
 
 double DicStore::getValue(std::string_view key) const {
-    // Callers mostly pass the key constants themselves: a pointer comparison finds them.
-    for (size_t i = 0; i < mKeys.size() && i < mCache.size(); ++i) {
-        if (key.data() == mKeys[i].name) return mCache[i];
-    }
-    for (size_t i = 0; i < mKeys.size() && i < mCache.size(); ++i) {
-        if (key == mKeys[i].name) return mCache[i];
-    }
+    if (const size_t i = keyIndex(key); i < mCache.size()) return mCache[i];
     auto it = mDic.find(key);
     if (it != mDic.end() && isInRange(key, it->second)) return it->second;
     auto d = mDefaultDic.find(key);
@@ -161,8 +259,7 @@ bool DicStore::set(std::string_view key, double value) {
     mLastSetSaved = update([&] {
         auto it = mDic.find(key);
         if (it != mDic.end() && it->second == value) return false;
-        mDic[std::string(key)] = value;
-        refreshCache();
+        storeValue(key, value);
         changed = true;
         return true;
     });
@@ -179,12 +276,11 @@ DicStore::SetResult DicStore::setParam(std::string_view key, const nlohmann::jso
     return mLastSetSaved ? SetResult::STORED : SetResult::STORED_NOT_SAVED;
 }
 
-void DicStore::setMany(const std::vector<std::pair<std::string, double>>& values) {
+void DicStore::setMany(std::initializer_list<std::pair<std::string_view, double>> values) {
     update([&] {
         for (const auto& [k, v] : values) {
-            if (isKnownKey(k)) mDic[k] = v;
+            if (keyIndex(k) < mKeys.size()) storeValue(k, v);
         }
-        refreshCache();
         return true;
     });
     for (const auto& kv : values)

@@ -3,7 +3,10 @@
 // it, that cannot be used is copied aside before anything replaces it; the usable fields are kept.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -49,7 +52,7 @@ class DicStore {
     // only when in the key's range.
     SetResult setParam(std::string_view key, const nlohmann::json& value);
     // Stores several values and writes once: either all reach the file or none does.
-    void setMany(const std::vector<std::pair<std::string, double>>& values);
+    void setMany(std::initializer_list<std::pair<std::string_view, double>> values);
     // Runs `body` inside one write transaction on the record as the file holds it now: getValue() in `body`
     // reads the fresh values, and set()/setMany() in it go into the same write. `body` answers whether there
     // is anything to write. Answers whether the transaction reached the file.
@@ -71,6 +74,14 @@ class DicStore {
     // mDic from a record, field by field; the problems found, or empty.
     std::string readDic(const nlohmann::json& record);
     void refreshCache();
+    // Index of the key in mKeys; mKeys.size() for an unknown key.
+    size_t keyIndex(std::string_view key) const;
+    // mCache[i] from mDic.
+    void cacheKey(size_t i);
+    // mDic[key] = value, and its cache entry.
+    void storeValue(std::string_view key, double value);
+    // The record's text: {"mDic": mDic}, with any other fields the record holds.
+    void recordText(std::string& text) const;
 
     std::string mStoreName;
     std::vector<Key> mKeys;
@@ -83,6 +94,10 @@ class DicStore {
     // The store's revision mDic was read at.
     unsigned mRevision = 0;
     bool mInUpdate = false;
+    // keyIndex's last hits by key pointer (a key constant and its index), in slots by the pointer's value.
+    mutable std::array<std::pair<const char*, size_t>, 16> mHits{};
+    // The record read last holds fields besides mDic.
+    bool mRecordHasOtherFields = false;
     // Whether the last set reached the file.
     bool mLastSetSaved = true;
 };

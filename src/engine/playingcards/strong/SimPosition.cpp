@@ -102,6 +102,11 @@ bool SimPosition::hasPlainGroup(int32_t seat) const {
 }
 
 uint64_t SimPosition::plainFrontier() const {
+    return plainFrontier(table, tunL, tunR, rules.tType);
+}
+
+uint64_t SimPosition::plainFrontier(const uint16_t table[4], const int8_t tunL[4], const int8_t tunR[4],
+                                    int32_t tType) {
     uint64_t f = 0;
     for (int32_t s = 0; s < 4; ++s) {
         const uint16_t t = table[s];
@@ -115,7 +120,7 @@ uint64_t SimPosition::plainFrontier() const {
             edge(1, 1);
         else if (tunL[s])
             edge(13, -1);
-        if ((tunL[s] || tunR[s]) && rules.tType == 1) continue;
+        if ((tunL[s] || tunR[s]) && tType == 1) continue;
         edge(7, -1);
         edge(7, 1);
     }

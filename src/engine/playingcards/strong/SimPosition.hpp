@@ -50,6 +50,9 @@ class SimPosition {
     bool hasPlainGroup(int32_t seat) const;
     // Suit cards any seat could play now without Jokers (the frontier), as hand bits.
     uint64_t plainFrontier() const;
+    // The frontier of a table given by its suits' bits and tunnels, under the tunnel rule tType.
+    static uint64_t plainFrontier(const uint16_t table[4], const int8_t tunL[4], const int8_t tunR[4],
+                                  int32_t tType);
 
     // The current seat plays m (or passes); its Jokers are resolved with the default answers and the turn
     // passes on. m must be one of the seat's legal groups or a pass.

@@ -37,25 +37,25 @@ void StrongAI::forgetGame() {
 
 void StrongAI::notePlainPass(const Player& seat) {
     const CardManager& cm = *mEngine->getCardManager();
-    SimPosition::Rules r;
-    r.tType = static_cast<int8_t>(Rule::i().get(Rule::TUNNEL_TYPE));
-    SimPosition p;
-    p.clear(2, r);
+    uint16_t table[4];
+    int8_t tunL[4];
+    int8_t tunR[4];
     for (size_t s = 0; s < 4; ++s) {
-        p.table[s] = static_cast<uint16_t>(cm.getDiscardedCardsBitTbls()[s] & SimPosition::SUIT_BITS);
-        p.tunL[s] = static_cast<int8_t>(cm.getTunnelLefts()[s]);
-        p.tunR[s] = static_cast<int8_t>(cm.getTunnelRights()[s]);
+        table[s] = static_cast<uint16_t>(cm.getDiscardedCardsBitTbls()[s] & SimPosition::SUIT_BITS);
+        tunL[s] = static_cast<int8_t>(cm.getTunnelLefts()[s]);
+        tunR[s] = static_cast<int8_t>(cm.getTunnelRights()[s]);
     }
-    mKnowledge.noteNotHeld(seat.getId(), p.plainFrontier());
+    const int32_t tType = Rule::i().get(Rule::TUNNEL_TYPE);
+    mKnowledge.noteNotHeld(seat.getId(), SimPosition::plainFrontier(table, tunL, tunR, tType));
 }
 
 void StrongAI::noteHandOver(int32_t seatId, const Card& joker, bool taken) {
     if (taken) mKnowledge.noteJokerTaken(seatId, PositionReader::jokerIndex(joker));
 }
 
-SeatView StrongAI::view(const Player& seat) const {
+SeatView StrongAI::view(const Player& seat) {
     uint8_t specified = 0;
-    if (level() == LEVEL_NORMAL) {
+    if (currentLevel() == LEVEL_NORMAL) {
         for (const auto& p : mEngine->getPlayerManager()->getPlayers()) {
             if (p->getType() == Player::TYPE_CPU && p->getId() >= 0 && p->getId() < 8)
                 specified = static_cast<uint8_t>(specified | (1u << p->getId()));
@@ -77,9 +77,15 @@ StrongChooser::Budget StrongAI::budget(bool quick) const {
 }
 
 std::optional<CardList> StrongAI::choosePlay(const Player& seat, bool quick) {
+    const std::optional<const CardGroup*> g = chooseGroup(seat, quick);
+    if (!g) return std::nullopt;
+    return *g ? (*g)->toList() : Card::getPathCards();
+}
+
+std::optional<const CardGroup*> StrongAI::chooseGroup(const Player& seat, bool quick) {
     const SeatView v = view(seat);
     const SimMove m = mChooser.choosePlay(v, FastRandom::mix(mSeed, v.hash()), budget(quick), &mStats);
-    if (m.isPass()) return Card::getPathCards();
+    if (m.isPass()) return nullptr;
     const DiscardableCardsLists& lists = mEngine->getCardManager()->getDiscardableCardsLists();
     for (const CardGroup& g : lists.slot(static_cast<size_t>(m.k))) {
         bool suitCard = false;
@@ -90,7 +96,7 @@ std::optional<CardList> StrongAI::choosePlay(const Player& seat, bool quick) {
             else
                 suitCard = c->getSuit() == m.s && c->getNumber() == m.n;
         }
-        if (suitCard && jokers == m.jokers) return g.toList();
+        if (suitCard && jokers == m.jokers) return &g;
     }
     return std::nullopt;
 }

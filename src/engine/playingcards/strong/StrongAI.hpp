@@ -7,13 +7,14 @@
 #include <optional>
 
 #include "playingcards/Card.hpp"
+#include "playingcards/Player.hpp"
+#include "playingcards/proc/CardGroup.hpp"
 #include "playingcards/strong/SeatKnowledge.hpp"
 #include "playingcards/strong/StrongChooser.hpp"
 
 namespace talvane {
 
 class TalvaneGameEngine;
-class Player;
 
 class StrongAI {
   public:
@@ -35,6 +36,17 @@ class StrongAI {
     static int32_t level();
     // A computer seat at the strong level.
     static bool isStrongSeat(const Player& seat);
+    // The same, with the level read once per command (see forgetLevel).
+    bool playsStrong(const Player& seat) {
+        return seat.getType() == Player::TYPE_CPU && currentLevel() == LEVEL_STRONG;
+    }
+    // level(), read at the first use after forgetLevel().
+    int32_t currentLevel() {
+        if (mLevel == 0) mLevel = level();
+        return mLevel;
+    }
+    // The setting may have changed: the next use reads it again. Run at the start of every command.
+    void forgetLevel() { mLevel = 0; }
 
     // A new or loaded game: what was noted is forgotten.
     void forgetGame();
@@ -46,13 +58,15 @@ class StrongAI {
     // The strong play of `seat`, which must be the current seat with its lists built: a group of the lists
     // or the pass list. Nothing when the search's play is not in the lists (a model fault).
     std::optional<CardList> choosePlay(const Player& seat, bool quick);
+    // The same play as the group of the lists itself (nullptr for a pass).
+    std::optional<const CardGroup*> chooseGroup(const Player& seat, bool quick);
     // Whether `seat` takes the Joker of the first pending hand-over question.
     bool chooseTake(const Player& seat, bool quick);
     // Figures of the last decision.
     const StrongChooser::Stats& lastStats() const { return mStats; }
 
   private:
-    SeatView view(const Player& seat) const;
+    SeatView view(const Player& seat);
     StrongChooser::Budget budget(bool quick) const;
 
     TalvaneGameEngine* mEngine;
@@ -61,6 +75,8 @@ class StrongAI {
     StrongChooser mChooser;
     StrongChooser::Budget mBudget;
     StrongChooser::Stats mStats;
+    // The level for the command under way; 0 until read.
+    int32_t mLevel = 0;
 };
 
 }  // namespace talvane

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "platform/storage/StorageStatus.hpp"
 
@@ -120,6 +121,7 @@ void SharedObject::adopt(const std::string& text) {
     auto [record, problem] = parseRecord(text);
     mLastText = text;
     mData = std::move(record);
+    mStale = false;
     mTouched = false;
     ++mRevision;
     if (!problem.empty()) keepAside("the record is " + problem);
@@ -183,7 +185,7 @@ bool SharedObject::flush() {
         mDirty = true;
         return false;
     }
-    const std::string text = recordText(mData);
+    const std::string text = recordText(std::as_const(*this).data());
     if (!writeKeeps() || !db->write(mName, text)) {
         db->rollback();
         mDirty = true;
@@ -200,54 +202,103 @@ bool SharedObject::flush() {
     return true;
 }
 
-bool SharedObject::update(const std::function<bool(nlohmann::json& record)>& change) {
-    StorageBackend* db = openDatabase();
-    if (!db || !db->begin()) {
-        nlohmann::json copy = mData;
-        change(copy);
-        return false;
+bool SharedObject::beginUpdate(StorageBackend*& db, StorageBackend::Found& found,
+                               std::optional<std::string>& readText) {
+    db = openDatabase();
+    if (!db || !db->begin()) return false;
+    // Nothing changed the file since this store's last read or write, and nothing changed the record here.
+    const uint64_t version = db->dataVersion();
+    if (version != 0 && version == mSyncedVersion && mLastText && !mTouched && !mDirty) {
+        found = StorageBackend::Found::RECORD;
+        readText.reset();
+        return true;
     }
-    const StorageBackend::Read read = db->read(mName);
+    StorageBackend::Read read = db->read(mName);
     if (read.found == StorageBackend::Found::UNREADABLE) {
         db->rollback();
-        nlohmann::json copy = mData;
-        change(copy);
         return false;
     }
     mRead = true;
-    if (read.found == StorageBackend::Found::RECORD) {
+    found = read.found;
+    if (found == StorageBackend::Found::RECORD) {
         // The file still holds what this store last read or wrote, and nothing changed it here since.
         const bool unchanged = !mTouched && !mDirty && mLastText == read.text;
         if (!unchanged) adopt(read.text);
     } else {
         mData = nlohmann::json::object();
+        mStale = false;
         ++mRevision;
     }
-    const bool write = change(mData);
-    const std::string text = recordText(mData);
-    if (!writeKeeps() || (write && !db->write(mName, text))) {
-        db->rollback();
+    readText = std::move(read.text);
+    return true;
+}
+
+bool SharedObject::endUpdate(StorageBackend& db, StorageBackend::Found found,
+                             std::optional<std::string>&& readText, bool written, const std::string& text) {
+    mSyncedVersion = 0;
+    if (!writeKeeps() || (written && !db.write(mName, text))) {
+        db.rollback();
         mDirty = true;
         return false;
     }
-    if (!db->commit()) {
+    if (!db.commit()) {
         mDirty = true;
         return false;
     }
     keepsCommitted();
     mDirty = false;
     mTouched = false;
-    if (write)
+    if (written)
         mLastText = text;
-    else if (read.found == StorageBackend::Found::RECORD)
-        mLastText = read.text;
-    else
+    else if (found != StorageBackend::Found::RECORD)
         mLastText.reset();
+    else if (readText)
+        mLastText = std::move(*readText);
+    mSyncedVersion = db.dataVersion();
     return true;
+}
+
+bool SharedObject::update(const std::function<bool(nlohmann::json& record)>& change) {
+    StorageBackend* db = nullptr;
+    StorageBackend::Found found = StorageBackend::Found::ABSENT;
+    std::optional<std::string> readText;
+    if (!beginUpdate(db, found, readText)) {
+        nlohmann::json copy = std::as_const(*this).data();
+        change(copy);
+        return false;
+    }
+    if (mStale) parseWritten();
+    const bool write = change(mData);
+    const std::string text = write ? recordText(mData) : std::string();
+    return endUpdate(*db, found, std::move(readText), write, text);
+}
+
+bool SharedObject::updateText(const std::function<bool(std::string& text)>& change) {
+    StorageBackend* db = nullptr;
+    StorageBackend::Found found = StorageBackend::Found::ABSENT;
+    std::optional<std::string> readText;
+    std::string text;
+    if (!beginUpdate(db, found, readText)) {
+        change(text);
+        return false;
+    }
+    const bool write = change(text);
+    if (!endUpdate(*db, found, std::move(readText), write, text)) return false;
+    // mData follows the text only when someone reads it.
+    if (write) mStale = true;
+    return true;
+}
+
+void SharedObject::parseWritten() const {
+    mStale = false;
+    if (!mLastText) return;
+    nlohmann::json parsed = nlohmann::json::parse(*mLastText, nullptr, false);
+    mData = parsed.is_object() ? std::move(parsed) : nlohmann::json::object();
 }
 
 void SharedObject::clear() {
     mData = nlohmann::json::object();
+    mStale = false;
     if (!openDatabase() || !mDb->remove(mName)) mDirty = true;
 }
 

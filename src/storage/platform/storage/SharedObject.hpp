@@ -33,19 +33,28 @@ class SharedObject {
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);
 
     // No field in the record.
-    bool isEmpty() const { return mData.empty(); }
+    bool isEmpty() const { return data().empty(); }
     // The record; always a JSON object.
     nlohmann::json& data() {
+        if (mStale) parseWritten();
         mTouched = true;
         return mData;
     }
-    const nlohmann::json& data() const { return mData; }
+    // The record (taken from its text on first use after updateText wrote it).
+    const nlohmann::json& data() const {
+        if (mStale) parseWritten();
+        return mData;
+    }
     // Writes the record in one transaction. False when it could not be written (StorageStatus says why).
     bool flush();
     // One write transaction whose `change` sees the record as the file holds it at that moment (so no other
     // writer's update is lost) and answers whether to write it back. The record then is data(). When the
     // file cannot be written, `change` runs on a copy and nothing changes; answers whether it was written.
     bool update(const std::function<bool(nlohmann::json& record)>& change);
+    // The same transaction for a writer that makes the record's text itself: data() inside `change` is the
+    // record as the file holds it; `change` answers whether to write and then puts the new record, a JSON
+    // object, into `text`. The record is not parsed again unless someone reads data().
+    bool updateText(const std::function<bool(std::string& text)>& change);
     // Empties the record and removes it from the file.
     void clear();
 
@@ -74,10 +83,20 @@ class SharedObject {
     bool writeKeeps();
     void keepsCommitted();
     void tryKeepNow();
+    // Reads data() from the text updateText wrote.
+    void parseWritten() const;
+    // Begins the write transaction and reads the record; false (and nothing open) when that fails.
+    // readText is the record's text as read, or nothing when the file is known to hold mLastText still.
+    bool beginUpdate(StorageBackend*& db, StorageBackend::Found& found, std::optional<std::string>& readText);
+    // Commits what the transaction wrote (text, when written); false when that fails.
+    bool endUpdate(StorageBackend& db, StorageBackend::Found found, std::optional<std::string>&& readText,
+                   bool written, const std::string& text);
 
     std::string mName;
     std::shared_ptr<StorageBackend> mDb;
-    nlohmann::json mData = nlohmann::json::object();
+    mutable nlohmann::json mData = nlohmann::json::object();
+    // mData is older than mLastText, which updateText wrote.
+    mutable bool mStale = false;
     bool mRead = false;
     // data() was changed here but not written (a failed flush).
     bool mDirty = false;
@@ -86,6 +105,9 @@ class SharedObject {
     // handed out): when neither the file nor mData changed, an update need not parse the record again.
     std::optional<std::string> mLastText;
     bool mTouched = false;
+    // The backend's data version right after this store last read or wrote the file (0: unknown): while the
+    // file still shows it, the file holds mLastText and an update need not read it.
+    uint64_t mSyncedVersion = 0;
     // Copies waiting to be written: (reason, text); and the texts already kept.
     std::vector<std::pair<std::string, std::string>> mPendingKeeps;
     std::vector<std::string> mKeptTexts;

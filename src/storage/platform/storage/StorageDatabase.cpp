@@ -59,6 +59,7 @@ void StorageDatabase::close() {
     }
     if (mDb) sqlite3_close(mDb);
     mDb = nullptr;
+    ++mConnection;
     mWritable = false;
     mTablesReady = false;
     mInTransaction = false;
@@ -71,7 +72,6 @@ sqlite3_stmt* StorageDatabase::prepared(sqlite3_stmt*& slot, const char* sql) {
         return nullptr;
     }
     sqlite3_reset(slot);
-    sqlite3_clear_bindings(slot);
     return slot;
 }
 
@@ -349,7 +349,8 @@ StorageDatabase::Read StorageDatabase::read(const std::string& name) {
         const std::string why = sqlite3_errmsg(mDb);
         return {why.find("no such table") != std::string::npos ? Found::ABSENT : Found::UNREADABLE, ""};
     }
-    sqlite3_bind_text(select, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    // Bound without a copy: the binding is cleared before name goes.
+    sqlite3_bind_text(select, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
     Read out;
     const int rc = sqlite3_step(select);
     if (rc == SQLITE_ROW) {
@@ -364,6 +365,7 @@ StorageDatabase::Read StorageDatabase::read(const std::string& name) {
     }
     // A statement left stepping would hold its read snapshot open.
     sqlite3_reset(select);
+    sqlite3_clear_bindings(select);
     return out;
 }
 
@@ -406,6 +408,12 @@ bool StorageDatabase::begin() {
     return true;
 }
 
+uint64_t StorageDatabase::dataVersion() const {
+    unsigned v = 0;
+    if (!mDb || sqlite3_file_control(mDb, "main", SQLITE_FCNTL_DATA_VERSION, &v) != SQLITE_OK) return 0;
+    return (uint64_t{mConnection} << 32) | v;
+}
+
 bool StorageDatabase::commit() {
     if (!mInTransaction) return false;
     sqlite3_stmt* commit = prepared(mCommit, "COMMIT");
@@ -440,12 +448,17 @@ bool StorageDatabase::runInTransaction(bool (StorageDatabase::*body)(const std::
 }
 
 bool StorageDatabase::doWrite(const std::string& name, const std::string& record, const std::string&) {
-    sqlite3_stmt* upsert = prepared(mUpsert, "INSERT OR REPLACE INTO stores(name, record) VALUES(?1, ?2)");
+    // An existing row is changed in place (a REPLACE would delete and insert it again).
+    sqlite3_stmt* upsert = prepared(mUpsert,
+                                    "INSERT INTO stores(name, record) VALUES(?1, ?2)"
+                                    " ON CONFLICT(name) DO UPDATE SET record = excluded.record");
     if (!upsert) return false;
-    sqlite3_bind_text(upsert, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(upsert, 2, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
+    // Bound without copies: the bindings are cleared before the texts go.
+    sqlite3_bind_text(upsert, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    sqlite3_bind_text(upsert, 2, record.data(), static_cast<int>(record.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(upsert);
     sqlite3_reset(upsert);
+    sqlite3_clear_bindings(upsert);
     if (rc != SQLITE_DONE) {
         writeFailed(rc, "write");
         return false;

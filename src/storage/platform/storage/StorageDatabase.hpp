@@ -5,6 +5,7 @@
 // a new file); each outcome is reported through StorageStatus.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -55,6 +56,10 @@ class StorageDatabase {
     bool commit();
     void rollback();
     bool inTransaction() const { return mInTransaction; }
+    // A number that changes whenever the file's content changes, through this connection or any other; read
+    // inside a transaction, or right after this connection's commit. 0 when it cannot be had. Values of
+    // different connections (the file closed and opened again) never compare equal.
+    uint64_t dataVersion() const;
 
     const std::string& path() const { return mPath; }
     // Where keep() puts the copies of a record, for the report.
@@ -95,6 +100,8 @@ class StorageDatabase {
     bool mTablesReady = false;
     bool mTriedOnce = false;
     bool mInTransaction = false;
+    // Goes up at every close, so data versions of an earlier connection never match.
+    uint32_t mConnection = 0;
     // Statements prepared once per connection.
     sqlite3_stmt* mBegin = nullptr;
     sqlite3_stmt* mCommit = nullptr;

@@ -6,6 +6,8 @@
 // transaction only groups its changes into one change-hook call.
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 
@@ -55,6 +57,8 @@ class StoreFolder {
     bool commit();
     void rollback();
     bool inTransaction() const { return mInTransaction; }
+    // See StorageDatabase::dataVersion: the folder has no such counter, so every update reads.
+    uint64_t dataVersion() const { return 0; }
 
     const std::string& path() const { return mFolder; }
     const std::string& lastError() const { return mLastError; }
