@@ -527,8 +527,8 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
     static const Command* const jokerAskStep = findCommand(TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK);
     // Stopping early answers with the last step's reply, snapshot filled as that step left the game.
     auto stop = [&] {
-        if (cmd.recvData && typeid(*cmd.recvData) == typeid(RecvDataDiscard))
-            mPlayerManager->fillPendingPlay(static_cast<RecvDataDiscard*>(cmd.recvData.get()));
+        if (RecvDataBase* rec = cmd.recvData.get(); rec && typeid(*rec) == typeid(RecvDataDiscard))
+            mPlayerManager->fillPendingPlay(static_cast<RecvDataDiscard*>(rec));
         if (mPendingInfo.info) {
             if (!mPendingInfo.info->has_value()) mPendingInfo.info->emplace();
             fillGameInfo(**mPendingInfo.info, mPendingInfo.player, mPendingInfo.next);
