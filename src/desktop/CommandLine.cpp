@@ -131,6 +131,9 @@ const std::vector<CommandLine::Entry>& CommandLine::keys() {
     static const std::vector<Entry> list = {
         {"F11, Alt+Enter", "", "fullscreen on or off"},
         {"Ctrl+N", "", "a new game (asks first, on the table)"},
+        {"Left, Right, Space", "", "on the table: choose a card, raise or lower it"},
+        {"Enter, P", "", "play the raised cards, pass"},
+        {"H", "", "a hint: raises the cards a strong player would play"},
         {"F1", "", "the help"},
         {"Escape", "", "back: closes a popup or leaves the screen"},
         {"Ctrl+Q", "", "quit, keeping the game in progress for the next start"},

@@ -42,6 +42,7 @@
 #include "playingcards/json/recvData/RecvDataGetRule.hpp"
 #include "playingcards/json/recvData/RecvDataGetScore.hpp"
 #include "playingcards/json/recvData/RecvDataGetSetting.hpp"
+#include "playingcards/json/recvData/RecvDataHint.hpp"
 #include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Setting.hpp"
@@ -479,11 +480,30 @@ void GameScene::requestPass() {
 void GameScene::showUnplayableReason(const CardView& card) {
     auto r = send(TalvaneCMD::GET_UNPLAYABLE_REASON, nlohmann::json::array({card.mCardStr}));
     auto d = RecvDataUnplayableReason::get(r.recvData);
+    if (r.succeeded() && d && !d->reason.empty()) showHandLine(d->reason);
+}
+
+void GameScene::showHint() {
+    if (mHumanInputType_ != HUMAN_INPUT_TYPE_DISCARD || !mCardViewManager) return;
+    auto r = send(TalvaneCMD::GET_HINT);
+    auto d = RecvDataHint::get(r.recvData);
+    if (!r.succeeded() || !d) return;
+    if (d->isPass) {
+        mSelection.selectExactly({});
+        showHandLine(_("おすすめはパスです"));
+        return;
+    }
+    // The play's own strings: a Joker comes with the card it stands for.
+    if (auto views = mCardViewManager->getCardViewsFromStringArray(d->cards, true))
+        mSelection.selectExactly(*views);
+}
+
+void GameScene::showHandLine(const std::string& text) {
     auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr;
-    if (!r.succeeded() || !d || d->reason.empty() || !human || !mHintLine) return;
+    if (!human || !mHintLine) return;
     // Just above where the middle of the hand rises to.
     const float reach = (PlayerView::RAISE * PlayerView::CARD_H + PlayerView::CARD_H / 2) * human->scaleY();
-    mHintLine->show(d->reason, Point{mGameArea.width / 2, human->y() - reach - HINT_GAP});
+    mHintLine->show(text, Point{mGameArea.width / 2, human->y() - reach - HINT_GAP});
     // The player's name and pass count stay readable.
     if (auto layer = getGameLayer())
         mHintLine->keepClearOf({human->getPlayerInfoView()->getBounds(layer.get())});

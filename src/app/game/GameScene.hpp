@@ -168,6 +168,11 @@ class GameScene : public SceneBase, public GameViewHost {
     int passesLeft();
     // Says in one line near the hand why `card` cannot be played (engine query "gUr"); nothing when it can.
     void showUnplayableReason(const CardView& card);
+    // The play the strong computer level would make for the human now, raised as a selection (a pass is
+    // said in the line above the hand). Only on the human's own turn; changes nothing in the game.
+    void showHint();
+    // One line just above the human's hand, clear of the player's name and pass count.
+    void showHandLine(const std::string& text);
     void enableInput();
     void disableInput();
     void updateSetting();

@@ -189,6 +189,7 @@ void HelpScene::buildPage() {
                   "スペースで持ち上げ、Enter で出す、P でパス、\n"
                   "Esc で戻ります。"),
                 y);
+    y = addBody(_("H: ヒント（おすすめのカードを上げます）"), y);
     std::shared_ptr<TextField> linkField;
     auto link = textButton(_("作者のWebページを開く"), 13.0f, 0x9FD8FF, &linkField);
     link->setName("linkButtonMC");

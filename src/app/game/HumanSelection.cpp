@@ -88,6 +88,24 @@ void HumanSelection::clear(bool isAnimation) {
         removeSelectedCard(mSelectedCards.front(), isAnimation);
 }
 
+void HumanSelection::selectExactly(const std::vector<std::shared_ptr<CardView>>& cards) {
+    if (mScene.mHumanInputType_ != GameScene::HUMAN_INPUT_TYPE_DISCARD) return;
+    mSelectedCard = nullptr;
+    std::vector<std::shared_ptr<CardView>> lowered;
+    for (const auto& c : mSelectedCards)
+        if (!isListed(cards, c)) lowered.push_back(c);
+    if (!lowered.empty()) mScene.mPlayerViewManager->unSelectCardsAnimation(lowered);
+    mSelectedCards.clear();
+    for (const auto& c : cards) {
+        if (!c || isListed(mSelectedCards, c)) continue;
+        mSelectedCards.push_back(c);
+        mScene.mPlayerViewManager->selectCardAnimation(c);
+    }
+    updateSelectedCardsStr();
+    updateGlayCards();
+    mScene.showCurrentButtons();
+}
+
 void HumanSelection::addSelectableCards(const std::optional<std::string>& cardStr) {
     auto params = nlohmann::json::array({cardStr.value_or("")});
     std::string text = getSelectedCardsStr();

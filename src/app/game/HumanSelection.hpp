@@ -49,6 +49,9 @@ class HumanSelection {
     void touchCard(const std::shared_ptr<CardView>& card);
     // Drops the selection (animated: each card is lowered).
     void clear(bool isAnimation);
+    // The selection becomes exactly `cards` (raised in that order; a Joker keeps the card it stands for),
+    // the hand re-grayed and the buttons shown for it. Nothing happens outside the "discard" input.
+    void selectExactly(const std::vector<std::shared_ptr<CardView>>& cards);
     // Forgets the card the current touch began on.
     void forgetTouchedCard() { mSelectedCard = nullptr; }
 

@@ -153,6 +153,10 @@ bool KeyboardPlay::onKey(int code) {
                 return true;
             }
             return false;
+        case KeyboardEvent::KEY_H:
+            if (mScene.mHumanInputType() != GameScene::HUMAN_INPUT_TYPE_DISCARD) return false;
+            mScene.showHint();
+            return true;
         case KeyboardEvent::KEY_P: {
             ButtonManager* set = mScene.getCurrentButtonManager();
             if (!set || !isShownButton(set->passButton())) return false;

@@ -1,7 +1,7 @@
 // Playing the table with the keyboard: Left/Right move a focus ring along the human's hand, Space raises
 // or lowers the focused card as a touch would, Enter plays the raised cards (the play button's action) or
-// presses the focused button, P passes (the pass button's action, with its question), Tab moves among the
-// buttons shown. While a modal question is up the keys move among its buttons instead, so the focus is
+// presses the focused button, P passes (the pass button's action, with its question), H raises the cards a
+// strong player would play (a hint), Tab moves among the buttons shown. While a modal question is up the keys move among its buttons instead, so the focus is
 // never hidden under it. Escape stays the back key. Owned by its GameScene.
 #pragma once
 

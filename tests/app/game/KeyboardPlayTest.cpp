@@ -11,6 +11,7 @@
 #include "game/view/infoView/HintLine.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/PictureFile.hpp"
+#include "playingcards/json/recvData/RecvDataHint.hpp"
 #include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
 
 namespace talvane::testing {
@@ -141,6 +142,45 @@ TEST_F(KeyboardPlayTest, SpaceOnAnUnplayableCardSaysWhy) {
     ASSERT_TRUE(scene->getHintLine()->isShown());
     EXPECT_EQ(scene->getHintLine()->field()->text(), reason);
     EXPECT_EQ(focused(), hand[static_cast<std::size_t>(gray)].get()) << "the ring stays on the card";
+}
+
+// H raises what the engine's hint names, replacing a selection the player had made, and changes nothing
+// until the player plays it; Enter then plays exactly those cards.
+TEST_F(KeyboardPlayTest, HRaisesTheHintedPlayAndEnterPlaysIt) {
+    startManaged();
+    // A selection of the player's own goes first.
+    auto& hand = human()->getCards();
+    for (const auto& c : hand)
+        if (!c->isGray()) {
+            scene->touchCard(c);
+            break;
+        }
+    std::size_t before = sent.size();
+    ASSERT_TRUE(key(KeyboardEvent::KEY_H));
+    std::shared_ptr<RecvDataHint> hint;
+    for (std::size_t i = before; i < sent.size(); ++i) {
+        EXPECT_NE(sent[i].cmd, "discard") << "a hint plays nothing";
+        if (sent[i].cmd == "hint" && sent[i].succeeded()) hint = RecvDataHint::get(sent[i].recvData);
+    }
+    ASSERT_TRUE(hint);
+    run(0.3);
+    if (hint->isPass) {
+        EXPECT_EQ(scene->getSelectedCardsNum(), 0);
+        ASSERT_TRUE(scene->getHintLine()->isShown());
+        return;
+    }
+    std::string expected;
+    for (const auto& c : hint->cards)
+        expected += (expected.empty() ? "" : " ") + c;
+    EXPECT_EQ(scene->getSelectedCardsStr(), expected);
+    before = sent.size();
+    ASSERT_TRUE(key(KeyboardEvent::ENTER));
+    ASSERT_EQ(countOf("discard", before), 1u);
+    for (std::size_t i = before; i < sent.size(); ++i)
+        if (sent[i].cmd == "discard") {
+            EXPECT_EQ(sent[i].params[1], expected);
+            EXPECT_TRUE(sent[i].succeeded());
+        }
 }
 
 // The mouse over a button or a card of the hand brightens it a little; moving off puts it back.

@@ -15,6 +15,7 @@ class KeyboardEvent : public Event {
     static constexpr int TAB = 9;
     static constexpr int ENTER = 13;
     static constexpr int SPACE = 32;
+    static constexpr int KEY_H = 'h';
     static constexpr int KEY_P = 'p';
     static constexpr int PAGE_UP = 0x4000004B;
     static constexpr int PAGE_DOWN = 0x4000004E;
