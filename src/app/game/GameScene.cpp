@@ -490,7 +490,11 @@ void GameScene::showHint() {
     if (!r.succeeded() || !d) return;
     if (d->isPass) {
         mSelection.selectExactly({});
-        showHandLine(_("おすすめはパスです"));
+        // A pass while cards could be played holds them back on purpose; say so.
+        auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr;
+        const bool couldPlay = human && std::any_of(human->getCards().begin(), human->getCards().end(),
+                                                    [](const auto& c) { return c && !c->isGray(); });
+        showHandLine(couldPlay ? _("おすすめはパス（今は出さずに温存）") : _("おすすめはパスです"));
         return;
     }
     // The play's own strings: a Joker comes with the card it stands for.
