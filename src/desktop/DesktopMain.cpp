@@ -164,8 +164,9 @@ int main(int argc, char** argv) {
 
     Window::Options windowOptions;
     windowOptions.title = Config::APP_DISP_NAME();
-    // An explicit --size is taken as it is (the tests and screenshots rely on it); otherwise the window
-    // reopens where it was, shrunk to fit when the display has become smaller.
+    // An explicit --size is taken as it is, as a window (the tests and screenshots rely on it); otherwise
+    // the window reopens where it was, as it was (fullscreen too), shrunk to fit when the display has become
+    // smaller.
     const std::optional<WindowMemory::Record> remembered = WindowMemory::load();
     if (options.width && options.height) {
         windowOptions.width = *options.width;
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
     if (remembered) {
         windowOptions.x = remembered->x;
         windowOptions.y = remembered->y;
-        windowOptions.fullscreen = remembered->fullscreen;
+        windowOptions.fullscreen = remembered->fullscreen && !(options.width && options.height);
     }
     windowOptions.fontDir = FontFolder::locate(assetDir);
     windowOptions.iconPath = assetDir + "/icon.png";
