@@ -42,6 +42,7 @@ const std::map<std::string, std::string>& SettingScreen::helpTexts() const {
     if (texts.empty() || language != GetText::language()) {
         language = GetText::language();
         texts = {{Setting::NAME_TYPE, _("対戦相手(CPU)の名前のタイプを\n変更することができます。")},
+                 {Setting::CPU_LEVEL, _("対戦相手(CPU)の強さを\n変更することができます。")},
                  {Setting::FOUR_COLOR_DECK,
                   _("クラブを緑、ダイヤを青で表示して、\n4つのマークを見分けやすくします。")}};
     }
