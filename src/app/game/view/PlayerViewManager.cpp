@@ -167,16 +167,21 @@ void PlayerViewManager::showPlayerViewInfo() {
         auto info = p->getPlayerInfoView();
         if (!info || !info->visible()) continue;
         const Rectangle box = info->getBounds(layer.get());
-        if (p->isHuman()) {
-            // Placed by its seat over the raised cards' reach; the others keep off it.
+        // The human's is placed by its seat over the raised cards' reach; on a short table it may still
+        // move off a side seat's hand, up or sideways only, never onto the raised cards.
+        if (p->isHuman() && !shortTable) {
             taken.push_back(box);
             continue;
         }
-        std::vector<Rectangle> withGrid = taken;
-        withGrid.insert(withGrid.end(), gridBoxes.begin(), gridBoxes.end());
+        // Off everything where it can; else off the labels and the hands (a label may then lie over
+        // empty grid slots); else off the labels.
+        std::vector<Rectangle> withHands = taken;
         for (std::size_t k = 0; k < hands.size(); ++k)
-            if (k != i && hands[k]) withGrid.push_back(*hands[k]);
-        const auto free = LabelPlacer::freeMove(box, withGrid, area);
+            if ((k != i || p->isHuman()) && hands[k]) withHands.push_back(*hands[k]);
+        std::vector<Rectangle> withGrid = withHands;
+        withGrid.insert(withGrid.end(), gridBoxes.begin(), gridBoxes.end());
+        auto free = LabelPlacer::freeMove(box, withGrid, area);
+        if (!free && shortTable) free = LabelPlacer::freeMove(box, withHands, area);
         const Point d = free ? *free : LabelPlacer::clearOf(box, taken, area);
         if (d.x != 0.0f || d.y != 0.0f) {
             const Point centre = layer->globalToLocal(p->localToGlobal(Point{info->x(), info->y()}));
