@@ -168,7 +168,7 @@ TEST_P(TableShapeTest, NothingAPlayerReadsIsCoveredOrCutOff) {
     humanTurnWithTheLastPlayableCardRaised();
     shot(GetParam().name());
 
-    // The four top buttons: inside with a margin, apart, on the dark bar that lies over the top seats.
+    // The four top buttons: inside with a margin, apart, on the dark bar across the top.
     std::vector<Rectangle> buttons;
     for (const char* name : {"menuButtonMC", "newButtonMC", "settingButton2MC", "helpButton2MC"})
         buttons.push_back(boundsOf(*scene->sceneItem(name)));
