@@ -353,6 +353,16 @@ float GameScene::getHandScale() const {
     return Setting::i().get(Setting::HAND_CARD_SIZE) != 0 ? LARGE_HAND_SCALE : 1.0f;
 }
 
+std::optional<Rectangle> GameScene::getGridRoom() const {
+    if (!PlayerViewLayout::isShortTable(mGameArea) || !mPlayerViewManager) return std::nullopt;
+    return mPlayerViewManager->gridRoom();
+}
+
+void GameScene::onSeatsPlaced() {
+    if (mCardViewManager) mCardViewManager->recalcLayout();
+    if (mAnimationManager) mAnimationManager->mTunnelAnimation->recalcLayout();
+}
+
 std::shared_ptr<PlayerView> GameScene::currentPlayer() const {
     PlayerView* cur = mPlayerViewManager ? mPlayerViewManager->getCurrentPlayerView() : nullptr;
     return cur ? mPlayerViewManager->getPlayerById(cur->mId) : nullptr;

@@ -118,6 +118,10 @@ class GameScene : public SceneBase, public GameViewHost {
     float getTopBarHeight() const override { return mTopStrip ? mTopStrip->rectHeight() : 0.0f; }
     // The human's hand at LARGE_HAND_SCALE with the large-cards setting on.
     float getHandScale() const override;
+    // On a short table (PlayerViewLayout::isShortTable) the band the seats leave for the grid; else none.
+    std::optional<Rectangle> getGridRoom() const override;
+    // The grid and the tunnel labels follow the seats.
+    void onSeatsPlaced() override;
     // The rule "nPass", from the rules' store.
     std::optional<int> getPassLimit() override;
 

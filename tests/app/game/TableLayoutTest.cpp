@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <optional>
 
 #include "GameSceneFixture.hpp"
 #include "game/ui/GameCompletePopup.hpp"
@@ -54,18 +57,25 @@ class TableLayoutTest : public GameSceneTest {
             out.push_back(boundsOf(*seat->getPlayerInfoView()));
         return out;
     }
-    // A card's four corners on the stage, where it rests in the hand (as drawn: turned with the fan).
-    std::array<Point, 4> restingCorners(CardView& card) const {
-        const Point at{card.x(), card.y()};
-        card.setX(card.mUnSelectedX);
-        card.setY(card.mUnSelectedY);
+    // A card's four corners on the stage (as drawn: turned with the fan), where it stands or at `at` in its
+    // seat's units.
+    std::array<Point, 4> cornersOf(CardView& card, std::optional<Point> at = std::nullopt) const {
+        const Point was{card.x(), card.y()};
+        if (at) {
+            card.setX(at->x);
+            card.setY(at->y);
+        }
         const Rectangle face = card.faceImage()->getBounds(&card);
         const Matrix m = card.getTransformationMatrix(stage.get());
-        card.setX(at.x);
-        card.setY(at.y);
+        card.setX(was.x);
+        card.setY(was.y);
         return {m.transform(Point{face.x, face.y}), m.transform(Point{face.x + face.width, face.y}),
                 m.transform(Point{face.x + face.width, face.y + face.height}),
                 m.transform(Point{face.x, face.y + face.height})};
+    }
+    // Where it rests in the hand.
+    std::array<Point, 4> restingCorners(CardView& card) const {
+        return cornersOf(card, Point{card.mUnSelectedX, card.mUnSelectedY});
     }
     // Whether a turned card and an upright box share any area (separating axes: the box's two and the card's
     // two edge directions).
@@ -158,7 +168,7 @@ TEST_P(TableShapeTest, NothingAPlayerReadsIsCoveredOrCutOff) {
     humanTurnWithTheLastPlayableCardRaised();
     shot(GetParam().name());
 
-    // The four top buttons: inside with a margin, apart, on the dark bar that lies over the top seats.
+    // The four top buttons: inside with a margin, apart, on the dark bar across the top.
     std::vector<Rectangle> buttons;
     for (const char* name : {"menuButtonMC", "newButtonMC", "settingButton2MC", "helpButton2MC"})
         buttons.push_back(boundsOf(*scene->sceneItem(name)));
@@ -174,6 +184,15 @@ TEST_P(TableShapeTest, NothingAPlayerReadsIsCoveredOrCutOff) {
         }
     }
     EXPECT_GE(scene->getTopStrip()->alpha(), 0.4f);
+    // Windows as wide as 3 x 4 or wider leave no room for the fans to pass under the bar: every card of
+    // every computer seat lies whole below it.
+    if (h < 430.0f) {
+        for (const auto& seat : scene->getPlayerViewManager()->getPlayers()) {
+            if (seat->isHuman()) continue;
+            for (const auto& card : seat->getCards())
+                EXPECT_FALSE(overlapsCard(cornersOf(*card), bar)) << seat->mName << " " << card->mCardStr;
+        }
+    }
     const auto& mc = *scene->sceneMC();
     EXPECT_GT(mc.getChildIndex(scene->getTopStrip().get()), mc.getChildIndex(scene->getGameLayer().get()));
 
@@ -230,6 +249,95 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TableShapeTest,
                          ::testing::Values(WindowShape{1600, 1200}, WindowShape{1024, 768},
                                            WindowShape{1280, 1024}, WindowShape{1200, 700},
                                            WindowShape{320, 480}, WindowShape{432, 768}),
+                         [](const auto& info) { return info.param.name(); });
+
+// The short table (every window as wide as 3 x 4 or wider shows 320 x 427 units) with each seat count, hand
+// card size and language: the top bar, every seat's hand, every label and the grid (with the two slots
+// above it for a Joker nobody took) keep apart, so no text and no card on the grid is covered.
+struct ShortTable {
+    int seats;
+    bool largeHand;
+    const char* lang;
+    std::string name() const { return std::to_string(seats) + (largeHand ? "_large_" : "_") + lang; }
+};
+
+class ShortTableTest : public TableLayoutTest, public ::testing::WithParamInterface<ShortTable> {
+  protected:
+    // A rectangle of the grid's own units on the stage.
+    Rectangle gridRect(Point a, Point b) const {
+        const auto grid = scene->getCardViewManager()->getDiscardView();
+        a = grid->localToGlobal(a);
+        b = grid->localToGlobal(b);
+        return Rectangle{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    }
+};
+
+TEST_P(ShortTableTest, BarHandsLabelsAndGridKeepApart) {
+    const ShortTable c = GetParam();
+    Common::lang = c.lang;
+    GetText::init(c.lang, TALVANE_ASSET_DIR);
+    setSetting("gSpeed", 300);
+    if (c.seats != 4) setSetting("playerNum", c.seats);
+    if (c.largeHand) setSetting("handSize", 1);
+    shape(WindowShape{1600, 1200}.appHeight());
+    makeScene();
+    ASSERT_TRUE(playUntilHumanTurn([] { return true; }));
+    run(0.5);
+    shot("427-seats-" + c.name());
+    const auto& seats = scene->getPlayerViewManager()->getPlayers();
+    ASSERT_EQ(seats.size(), static_cast<std::size_t>(c.seats));
+
+    const Rectangle bar = boundsOf(*scene->getTopStrip());
+    const Rectangle grid = gridRect({0, 0}, {DiscardView::GRID_WIDTH, DiscardView::GRID_HEIGHT});
+    const Rectangle jokers = gridRect({0, -DiscardView::SLOT_HEIGHT}, {2 * DiscardView::SLOT_WIDTH, 0});
+    // Made small enough to fit, the grid stays large enough to read.
+    EXPECT_GE(grid.width, 0.35f * DiscardView::GRID_WIDTH);
+    EXPECT_TRUE(inside(grid));
+    // Each seat's cards: the computer seats' as they lie, the human's resting and raised.
+    std::vector<std::vector<std::array<Point, 4>>> hands;
+    for (const auto& seat : seats) {
+        auto& hand = hands.emplace_back();
+        for (const auto& card : seat->getCards()) {
+            hand.push_back(seat->isHuman() ? restingCorners(*card) : cornersOf(*card));
+            if (seat->isHuman()) hand.push_back(cornersOf(*card, Point{card->mSelectedX, card->mSelectedY}));
+        }
+    }
+    const auto labels = nameLabels();
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        SCOPED_TRACE(seats[i]->mName);
+        for (const auto& card : hands[i]) {
+            if (!seats[i]->isHuman()) {
+                EXPECT_FALSE(overlapsCard(card, bar));
+            }
+            EXPECT_FALSE(overlapsCard(card, grid));
+            EXPECT_FALSE(overlapsCard(card, jokers));
+        }
+        EXPECT_TRUE(inside(labels[i]));
+        EXPECT_GE(labels[i].y, bar.y + bar.height - 0.5f);
+        // The side seats' labels (six seats and more) may still lie over empty slots of the grid's ends.
+        const bool side = std::fabs(std::fabs(seats[i]->rotation()) - std::numbers::pi_v<float> / 2) < 1e-3f;
+        if (!side) {
+            EXPECT_TRUE(apart(labels[i], grid));
+            EXPECT_TRUE(apart(labels[i], jokers));
+        }
+        for (std::size_t k = 0; k < seats.size(); ++k) {
+            if (k > i) {
+                EXPECT_TRUE(apart(labels[i], labels[k])) << seats[k]->mName;
+            }
+            if (k == i) continue;
+            for (const auto& card : hands[k])
+                EXPECT_FALSE(overlapsCard(card, labels[i])) << seats[k]->mName;
+        }
+    }
+    expectActionButtonsInsideAndOffTheHand();
+}
+INSTANTIATE_TEST_SUITE_P(Seats, ShortTableTest,
+                         ::testing::Values(ShortTable{2, false, "ja"}, ShortTable{3, false, "ja"},
+                                           ShortTable{4, false, "ja"}, ShortTable{5, false, "ja"},
+                                           ShortTable{6, false, "ja"}, ShortTable{7, false, "ja"},
+                                           ShortTable{8, false, "ja"}, ShortTable{2, true, "en"},
+                                           ShortTable{4, true, "ja"}, ShortTable{4, false, "en"},
+                                           ShortTable{6, true, "ja"}, ShortTable{8, true, "en"}),
                          [](const auto& info) { return info.param.name(); });
 
 // The new settings: the four-colour deck's faces in the hand and on the grid, and larger hand cards that

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/view/CardString.hpp"
+#include "game/view/DiscardView.hpp"
 #include "game/view/GameLayer.hpp"
 #include "game/view/GameViewHost.hpp"
 
@@ -83,9 +84,17 @@ void CardViewManager::layoutCards(int jokerNum) {
 void CardViewManager::recalcLayout() {
     if (!mDiscardView) return;
     const Rectangle area = mHost.getGameArea();
+    if (const auto room = mHost.getGridRoom()) {
+        const float fit =
+            std::min(room->width / DiscardView::GRID_WIDTH, room->height / DiscardView::GRID_HEIGHT);
+        mDiscardView->setX(room->x + room->width * 0.5f);
+        mDiscardView->setY(room->y + room->height * 0.5f);
+        mDiscardView->setScale(std::clamp(fit, MIN_GRID_SCALE, GRID_SCALE));
+        return;
+    }
     mDiscardView->setX(area.width * 0.5f);
     mDiscardView->setY(area.height * 0.38f);
-    mDiscardView->setScale(0.6f);
+    mDiscardView->setScale(GRID_SCALE);
 }
 
 void CardViewManager::retexture() {

@@ -35,8 +35,11 @@ class CardViewManager {
     void reset();
     // Stacks the deck pile: the first 52 + jokerNum views into the game layer.
     void layoutCards(int jokerNum);
-    // Places the grid at (0.5, 0.38) of the game area at scale 0.6.
+    // Places the grid at (0.5, 0.38) of the game area at GRID_SCALE; where the host gives a room for it,
+    // centred in the room at the largest scale up to GRID_SCALE that fits it (MIN_GRID_SCALE at least).
     void recalcLayout();
+    static constexpr float GRID_SCALE = 0.6f;
+    static constexpr float MIN_GRID_SCALE = 0.3f;
     // Every card built so far and the grid take their faces from the host's textures again (the deck's
     // colours changed); where they are and how they show stays.
     void retexture();

@@ -23,6 +23,8 @@ class DiscardView : public Sprite {
     static constexpr float OVERLAP = 1.0f;
     static constexpr float GRID_WIDTH = 13 * SLOT_WIDTH * OVERLAP;
     static constexpr float GRID_HEIGHT = 4 * SLOT_HEIGHT;
+    // Slots in the row above the grid, over its first columns, for the Jokers nobody took.
+    static constexpr int JOKER_SLOTS = 2;
     // Spades, hearts, diamonds, clubs: used when the suit order given is not four distinct suits 0..3.
     static constexpr std::array<int, 4> DEFAULT_SUITS{0, 2, 3, 1};
 

@@ -38,8 +38,12 @@ class GameViewHost {
     // The card views; null until the host has made them.
     virtual CardViewManager* getCardViewManager() = 0;
     // The height of the host's bar across the top of the table (units): the top seats move down by half of
-    // it, and no label is placed under it.
+    // it (on a short table, wholly below it), and no label is placed under it.
     virtual float getTopBarHeight() const { return 0.0f; }
+    // Where the grid is fitted in, centred (game layer units); none: the grid keeps its portrait place.
+    virtual std::optional<Rectangle> getGridRoom() const { return std::nullopt; }
+    // Called once the seats are placed anew (a new seat count, a new window or hand size).
+    virtual void onSeatsPlaced() {}
     // The rules' pass limit (PASS_UNLIMITED for none); none when the host cannot tell, and the seats then
     // show their pass count alone.
     static constexpr int PASS_UNLIMITED = -1;

@@ -214,11 +214,12 @@ Point PlayerView::infoViewOffset(int playersNum, bool isHuman) {
     return Point{-18.0f * a, -90.0f * b};
 }
 
-void PlayerView::showPlayerViewInfo(int playersNum) {
-    auto& info = *mPlayerInfoView;
-    info.setTurn(false);
-    info.setScaleX(scaleX() != 0 ? 1.0f / scaleX() : 1.0f);
-    info.setScaleY(scaleY() != 0 ? 1.0f / scaleY() : 1.0f);
+Point PlayerView::labelPlace(int playersNum) const {
+    const auto& info = *mPlayerInfoView;
+    // The label is drawn at the inverse of the seat's scale: its size in seat units.
+    const Rectangle own = info.getBounds(&info);
+    const float labelW = scaleX() != 0 ? own.width / std::fabs(scaleX()) : own.width;
+    const float labelH = scaleY() != 0 ? own.height / std::fabs(scaleY()) : own.height;
     Point p = infoViewOffset(playersNum, isHuman());
     if (near(rotation(), -PI / 2)) {
         p.y *= 1.15f;
@@ -226,13 +227,11 @@ void PlayerView::showPlayerViewInfo(int playersNum) {
     } else if (near(std::fabs(rotation()), PI) && playersNum < 7) {
         p.x *= -1.0f;
     }
-    info.setRotation(-rotation());
-    info.centrePivot();
     if (isHuman()) {
         // Above the highest a raised card under the label reaches, for any hand up to this one, so a
         // raised card never lies over the name and pass count.
-        const float halfW = 0.5f * info.width(), labelLeft = p.x - halfW, labelRight = p.x + halfW;
-        float top = p.y + 0.5f * info.height() + LABEL_GAP;
+        const float halfW = 0.5f * labelW, labelLeft = p.x - halfW, labelRight = p.x + halfW;
+        float top = p.y + 0.5f * labelH + LABEL_GAP;
         const int most = std::max(FULL_HAND, static_cast<int>(mCards.size()));
         for (int n = 1; n <= most; ++n) {
             for (int i = 0; i < n; ++i) {
@@ -244,8 +243,33 @@ void PlayerView::showPlayerViewInfo(int playersNum) {
                 top = std::min(top, place.y - RAISE * CARD_H - tall);
             }
         }
-        p.y = std::min(p.y, top - 0.5f * info.height() - LABEL_GAP);
+        p.y = std::min(p.y, top - 0.5f * labelH - LABEL_GAP);
     }
+    return p;
+}
+
+PlayerView::FanReach PlayerView::fanReach(int most, float seatScale) {
+    FanReach reach{0.5f * CARD_H, 0.5f * CARD_H};
+    for (int n = 1; n <= most; ++n) {
+        for (int i = 0; i < n; ++i) {
+            const HandPlace place = calcHandPlace(i, n, seatScale, false);
+            const float c = std::cos(place.rotation), s = std::fabs(std::sin(place.rotation));
+            const float tall = 0.5f * (CARD_H * c + CARD_W * s);
+            reach.outer = std::max(reach.outer, place.y + tall);
+            reach.inner = std::max(reach.inner, tall - place.y);
+        }
+    }
+    return reach;
+}
+
+void PlayerView::showPlayerViewInfo(int playersNum) {
+    auto& info = *mPlayerInfoView;
+    info.setTurn(false);
+    info.setScaleX(scaleX() != 0 ? 1.0f / scaleX() : 1.0f);
+    info.setScaleY(scaleY() != 0 ? 1.0f / scaleY() : 1.0f);
+    info.setRotation(-rotation());
+    info.centrePivot();
+    const Point p = labelPlace(playersNum);
     info.setX(p.x);
     info.setY(p.y);
     info.setVisible(true);

@@ -73,6 +73,18 @@ class PlayerView : public Sprite {
     // no card reaches into the range. For the unrotated bottom seat.
     std::optional<float> restingBottomWithin(float left, float right) const;
 
+    // Where the label's centre goes in the seat's coordinates for `playersNum` seats, as the seat is now
+    // placed and scaled, with the label's current texts: infoViewOffset mirrored for the side; the human's
+    // label also kept above the reach of raised cards for any hand up to FULL_HAND.
+    Point labelPlace(int playersNum) const;
+    // How far a computer seat's fanned hand of up to `most` cards reaches from the seat's origin, in seat
+    // units, at seat scale `seatScale` (the arc's rise at the ends and the tilt included): outward, away
+    // from the table's middle, and inward, towards it.
+    struct FanReach {
+        float outer = 0, inner = 0;
+    };
+    static FanReach fanReach(int most, float seatScale);
+    // Shows the label at labelPlace, upright and at its own size whatever the seat's turn and scale.
     void showPlayerViewInfo(int playersNum);
     void hidePlayerViewInfo();
     void effectGlow(bool val);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "common/SoundManager.hpp"
@@ -116,31 +117,71 @@ void PlayerViewManager::showPlayerViewInfo() {
     auto layer = mHost.getGameLayer();
     if (!layer) return;
     std::vector<Rectangle> taken;
-    // The grid's slots and the row above it where a Joker nobody took lies: cards land there later, so a
-    // label keeps off them where it can.
-    std::optional<Rectangle> gridBox;
+    // The grid's slots and the slots above it where a Joker nobody took lies: cards land there later, so a
+    // label keeps off them where it can. A short table's labels also keep off the other seats' hands as
+    // dealt (the human's with the reach of its raised cards), which would cover them there; the portrait
+    // table keeps its places (it keeps off the whole row above the grid).
+    const bool shortTable = PlayerViewLayout::isShortTable(mHost.getGameArea());
+    std::vector<Rectangle> gridBoxes;
     if (CardViewManager* cards = mHost.getCardViewManager()) {
         if (auto grid = cards->getDiscardView()) {
-            const Point a = layer->globalToLocal(grid->localToGlobal(Point{0, -DiscardView::SLOT_HEIGHT}));
-            const Point b = layer->globalToLocal(
-                grid->localToGlobal(Point{DiscardView::GRID_WIDTH, DiscardView::GRID_HEIGHT}));
-            gridBox =
-                Rectangle{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+            const auto box = [&](Point a, Point b) {
+                a = layer->globalToLocal(grid->localToGlobal(a));
+                b = layer->globalToLocal(grid->localToGlobal(b));
+                return Rectangle{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                                 std::fabs(b.y - a.y)};
+            };
+            const float jokersRight =
+                shortTable ? DiscardView::JOKER_SLOTS * DiscardView::SLOT_WIDTH : DiscardView::GRID_WIDTH;
+            gridBoxes.push_back(box(Point{0, 0}, Point{DiscardView::GRID_WIDTH, DiscardView::GRID_HEIGHT}));
+            gridBoxes.push_back(box(Point{0, -DiscardView::SLOT_HEIGHT}, Point{jokersRight, 0}));
+        }
+    }
+    std::vector<std::optional<Rectangle>> hands(mPlayers.size());
+    for (std::size_t i = 0; shortTable && i < mPlayers.size(); ++i) {
+        const auto& p = mPlayers[i];
+        std::optional<Rectangle>& hand = hands[i];
+        for (const auto& card : p->getCards()) {
+            if (card->parent() != p.get()) continue;
+            const Rectangle b = card->getBounds(layer.get());
+            if (!hand) {
+                hand = b;
+                continue;
+            }
+            const float right = std::max(hand->x + hand->width, b.x + b.width);
+            const float bottom = std::max(hand->y + hand->height, b.y + b.height);
+            hand->x = std::min(hand->x, b.x);
+            hand->y = std::min(hand->y, b.y);
+            hand->width = right - hand->x;
+            hand->height = bottom - hand->y;
+        }
+        if (hand && p->isHuman()) {
+            const float raise = PlayerView::RAISE * PlayerView::CARD_H * std::fabs(p->scaleY());
+            hand->y -= raise;
+            hand->height += raise;
         }
     }
     const Rectangle area = tableArea();
-    for (const auto& p : mPlayers) {
+    for (std::size_t i = 0; i < mPlayers.size(); ++i) {
+        const auto& p = mPlayers[i];
         auto info = p->getPlayerInfoView();
         if (!info || !info->visible()) continue;
         const Rectangle box = info->getBounds(layer.get());
-        if (p->isHuman()) {
-            // Placed by its seat over the raised cards' reach; the others keep off it.
+        // The human's is placed by its seat over the raised cards' reach; on a short table it may still
+        // move off a side seat's hand, up or sideways only, never onto the raised cards.
+        if (p->isHuman() && !shortTable) {
             taken.push_back(box);
             continue;
         }
-        std::vector<Rectangle> withGrid = taken;
-        if (gridBox) withGrid.push_back(*gridBox);
-        const auto free = LabelPlacer::freeMove(box, withGrid, area);
+        // Off everything where it can; else off the labels and the hands (a label may then lie over
+        // empty grid slots); else off the labels.
+        std::vector<Rectangle> withHands = taken;
+        for (std::size_t k = 0; k < hands.size(); ++k)
+            if ((k != i || p->isHuman()) && hands[k]) withHands.push_back(*hands[k]);
+        std::vector<Rectangle> withGrid = withHands;
+        withGrid.insert(withGrid.end(), gridBoxes.begin(), gridBoxes.end());
+        auto free = LabelPlacer::freeMove(box, withGrid, area);
+        if (!free && shortTable) free = LabelPlacer::freeMove(box, withHands, area);
         const Point d = free ? *free : LabelPlacer::clearOf(box, taken, area);
         if (d.x != 0.0f || d.y != 0.0f) {
             const Point centre = layer->globalToLocal(p->localToGlobal(Point{info->x(), info->y()}));
@@ -156,6 +197,60 @@ Rectangle PlayerViewManager::tableArea() const {
     const Rectangle area = mHost.getGameArea();
     const float bar = mHost.getTopBarHeight();
     return Rectangle{area.x, area.y + bar, area.width, std::max(0.0f, area.height - bar)};
+}
+
+std::optional<Rectangle> PlayerViewManager::gridRoom() const {
+    auto layer = mHost.getGameLayer();
+    const auto human = getHumanPlayer();
+    if (!layer || !human || mPlayers.size() < 2) return std::nullopt;
+    const int n = getPlayersNum();
+    // A label's box where showPlayerViewInfo will put it, in the layer's units (it is drawn upright at its
+    // own size).
+    const auto labelBox = [&](const PlayerView& seat) {
+        const auto& info = *seat.getPlayerInfoView();
+        const Rectangle own = info.getBounds(&info);
+        const Point c = layer->globalToLocal(seat.localToGlobal(seat.labelPlace(n)));
+        return Rectangle{c.x - own.width / 2, c.y - own.height / 2, own.width, own.height};
+    };
+    const Rectangle area = tableArea();
+    // What lies above the grid: the top seats' fans and labels; beside it: the side seats' fans.
+    const float middle = area.x + area.width / 2;
+    float top = area.y, halfWidth = area.width / 2;
+    std::vector<Rectangle> labels;
+    for (const auto& seat : mPlayers) {
+        if (seat == human) continue;
+        const float inward =
+            PlayerView::fanReach(PlayerViewLayout::mostCards(n, *seat), seat->scaleX()).inner;
+        const Point inner = layer->globalToLocal(seat->localToGlobal(Point{0, -inward}));
+        if (std::fabs(std::fabs(seat->rotation()) - std::numbers::pi_v<float>) < 1e-3f) {
+            labels.push_back(labelBox(*seat));
+            top = std::max({top, labels.back().y + labels.back().height, inner.y});
+        } else {
+            halfWidth = std::min(halfWidth, std::fabs(inner.x - middle) - GRID_ROOM_GAP);
+        }
+    }
+    const float bottom = labelBox(*human).y - GRID_ROOM_GAP;
+    // The largest grid, centred across the table, between them and the human's label; a label over the
+    // Joker slots (the row above the grid's first two columns) also keeps above them.
+    float scale = std::min(CardViewManager::GRID_SCALE, 2 * halfWidth / DiscardView::GRID_WIDTH);
+    float gridTop = top + GRID_ROOM_GAP;
+    for (; scale > CardViewManager::MIN_GRID_SCALE; scale -= GRID_SCALE_STEP) {
+        const float left = middle - DiscardView::GRID_WIDTH * scale / 2;
+        const float jokersRight = left + DiscardView::JOKER_SLOTS * DiscardView::SLOT_WIDTH * scale;
+        gridTop = top + GRID_ROOM_GAP;
+        for (const Rectangle& label : labels) {
+            if (label.x - LabelPlacer::GAP < jokersRight && label.x + label.width + LabelPlacer::GAP > left)
+                gridTop = std::max(gridTop,
+                                   label.y + label.height + GRID_ROOM_GAP + DiscardView::SLOT_HEIGHT * scale);
+        }
+        if (gridTop + DiscardView::GRID_HEIGHT * scale <= bottom) break;
+    }
+    scale = std::max(scale, CardViewManager::MIN_GRID_SCALE);
+    // Any height to spare goes evenly above and below.
+    const float height = DiscardView::GRID_HEIGHT * scale;
+    gridTop += std::max(0.0f, (bottom - gridTop - height) / 2);
+    const float width = DiscardView::GRID_WIDTH * scale;
+    return Rectangle{middle - width / 2, gridTop, width, height};
 }
 
 std::vector<Rectangle> PlayerViewManager::labelBoxes() const {

@@ -53,6 +53,13 @@ class PlayerViewManager {
     Rectangle tableArea() const;
     // The seats' name labels on display, in the game layer's units.
     std::vector<Rectangle> labelBoxes() const;
+    // The box for the grid (game layer units) on a short table: as large as it fits, up to the grid's
+    // usual scale, centred across, between the top seats (fans, and labels where showPlayerViewInfo puts
+    // them) and the human's label, GRID_ROOM_GAP units from each; a top label over the Joker slots keeps
+    // above those too. None before the seats exist.
+    std::optional<Rectangle> gridRoom() const;
+    static constexpr float GRID_ROOM_GAP = 3.0f;
+    static constexpr float GRID_SCALE_STEP = 0.01f;
     void setTurn(int playerId);
     void selectCardAnimation(const std::shared_ptr<CardView>& card, double time = SELECT_ANIMATION_TIME,
                              double delay = 0.0);

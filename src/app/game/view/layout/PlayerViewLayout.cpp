@@ -1,6 +1,7 @@
 // PlayerViewLayout: the seat tables for two to eight seats.
 #include "game/view/layout/PlayerViewLayout.hpp"
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 
@@ -68,19 +69,45 @@ std::vector<PlayerViewLayout::Place> PlayerViewLayout::calcPlaces(int playersNum
     return places;
 }
 
+int PlayerViewLayout::mostCards(int playersNum, const PlayerView& seat) {
+    // The deal shares 52 cards and up to two Jokers; a hand only shrinks after it.
+    const int dealt = playersNum > 0 ? (54 + playersNum - 1) / playersNum : 54;
+    return std::max(dealt, static_cast<int>(seat.mCards.size()));
+}
+
+bool PlayerViewLayout::isShortTable(const Rectangle& area) {
+    return area.width > 0.0f && area.height < SHORT_TABLE_RATIO * area.width;
+}
+
 void PlayerViewLayout::layout(const std::vector<std::shared_ptr<PlayerView>>& players) {
     auto layer = mHost.getGameLayer();
     const Rectangle area = mHost.getGameArea();
-    const auto places = calcPlaces(static_cast<int>(players.size()), area.width, area.height);
+    const int count = static_cast<int>(players.size());
+    const auto places = calcPlaces(count, area.width, area.height);
+    const bool shortTable = isShortTable(area);
+    const float bar = mHost.getTopBarHeight();
     for (std::size_t i = 0; i < players.size(); ++i) {
         const auto& seat = players[i];
         if (layer) layer->addChild(seat);
         if (i >= places.size()) continue;
-        seat->setX(places[i].x);
-        seat->setY(places[i].y + (places[i].side == TOP ? TOP_SEAT_DROP * mHost.getTopBarHeight() : 0.0f));
-        seat->setScale(places[i].scale * (places[i].side == BOTTOM ? mHost.getHandScale() : 1.0f));
-        seat->setRotation(places[i].rotation);
+        const Place& place = places[i];
+        float y = place.y, scale = place.scale;
+        if (place.side == TOP) {
+            if (shortTable) {
+                // Smaller fans wholly below the bar: the room they leave goes to the grid.
+                scale = std::min(scale, SHORT_TOP_SCALE);
+                y = area.y + bar + BAR_GAP +
+                    PlayerView::fanReach(mostCards(count, *seat), scale).outer * scale;
+            } else {
+                y += TOP_SEAT_DROP * bar;
+            }
+        }
+        seat->setX(place.x);
+        seat->setY(y);
+        seat->setScale(scale * (place.side == BOTTOM ? mHost.getHandScale() : 1.0f));
+        seat->setRotation(place.rotation);
     }
+    mHost.onSeatsPlaced();
 }
 
 }  // namespace talvane

@@ -25,13 +25,23 @@ class PlayerViewLayout {
 
     // The top seats sit this share of the host's top bar lower than their places, so their fans show.
     static constexpr float TOP_SEAT_DROP = 0.5f;
+    // A table shorter than this share of its width (a landscape or 3 x 4 window) is laid out short: the
+    // top seats' fans, at most SHORT_TOP_SCALE, sit BAR_GAP units below the host's top bar, and the grid
+    // fills the room between their labels and the human's (GameViewHost::getGridRoom).
+    static constexpr float SHORT_TABLE_RATIO = 1.375f;
+    static constexpr float SHORT_TOP_SCALE = 0.32f;
+    static constexpr float BAR_GAP = 2.0f;
+    static bool isShortTable(const Rectangle& area);
+    // The most cards `seat` may hold in a game of `playersNum` seats.
+    static int mostCards(int playersNum, const PlayerView& seat);
     // The host must outlive the layout.
     explicit PlayerViewLayout(GameViewHost& host);
 
     // The seat places for `playersNum` seats (2..8; other counts give no places) in an area w x h.
     static std::vector<Place> calcPlaces(int playersNum, float w, float h);
 
-    // Adds every seat to the game layer in screen order and places it.
+    // Adds every seat to the game layer in screen order, places it, then tells the host
+    // (GameViewHost::onSeatsPlaced).
     void layout(const std::vector<std::shared_ptr<PlayerView>>& players);
 
   private:
