@@ -89,7 +89,7 @@ void Common::openInBrowser(const std::string& url) {
 void Common::twitter(const std::string& message, const std::optional<std::string>& url,
                      const Picture* image) {
     const DeviceInfo& device = DeviceInfo::i();
-    if (device.isIOS() &&
+    if ((device.isIOS() || webShareSheet()) &&
         PlatformServices::current().shareSheet->compose("twitter", contentOf(message, url, image)))
         return;
     if (device.isAndroid() && androidNativeShare(message, url, image)) return;
@@ -99,7 +99,7 @@ void Common::twitter(const std::string& message, const std::optional<std::string
 void Common::facebook(const std::string& message, const std::optional<std::string>& url,
                       const Picture* image) {
     const DeviceInfo& device = DeviceInfo::i();
-    if (device.isIOS() &&
+    if ((device.isIOS() || webShareSheet()) &&
         PlatformServices::current().shareSheet->compose("facebook", contentOf(message, url, image)))
         return;
     if (device.isAndroid() && androidNativeShare(message, url, image)) return;
@@ -108,6 +108,8 @@ void Common::facebook(const std::string& message, const std::optional<std::strin
 
 void Common::line(const std::string& message, const std::optional<std::string>& url, const Picture* image) {
     if (DeviceInfo::i().isAndroid() && androidNativeShare(message, url, image)) return;
+    if (webShareSheet() && PlatformServices::current().shareSheet->share(contentOf(message, url, image)))
+        return;
     openInBrowser(lineMessageUrl(message, url));
 }
 
@@ -124,9 +126,13 @@ bool Common::nativeShare(const std::string& message, const std::optional<std::st
         const std::string text = url && !url->empty() ? message + "\n" + *url : message;
         return PlatformServices::current().shareSheet->share(contentOf(text, std::nullopt, image));
     }
-    if (device.isAndroid())
+    if (device.isAndroid() || webShareSheet())
         return PlatformServices::current().shareSheet->share(contentOf(message, url, image));
     return false;
+}
+
+bool Common::webShareSheet() {
+    return DeviceInfo::i().isWeb() && PlatformServices::current().shareSheet->isSupported();
 }
 
 void Common::reccomendFriends() {

@@ -57,6 +57,7 @@ class Common {
     static ShareSettings& shareSettings();
 
     // Share functions. `url` and `image` are optional; the image is dropped where the path cannot carry it.
+    // In a browser that has a share sheet (the Web Share API) every one of them shows that sheet.
     static void twitter(const std::string& message, const std::optional<std::string>& url,
                         const Picture* image = nullptr);
     static void facebook(const std::string& message, const std::optional<std::string>& url,
@@ -64,9 +65,11 @@ class Common {
     static void line(const std::string& message, const std::optional<std::string>& url,
                      const Picture* image = nullptr);
     static void reccomendFriends();
-    // True when the platform share sheet was shown (iOS, Android).
+    // True when the platform share sheet was shown (iOS, Android, a browser that has one).
     static bool nativeShare(const std::string& message, const std::optional<std::string>& url,
                             const Picture* image = nullptr);
+    // A browser page whose browser has a share sheet.
+    static bool webShareSheet();
     // Android only: the share sheet with the message as text and the url as link. False elsewhere.
     static bool androidNativeShare(const std::string& message, const std::optional<std::string>& url,
                                    const Picture* image = nullptr);

@@ -12,6 +12,8 @@ class DeviceInfo {
     static inline const std::string ANDROID = "Android";
     static inline const std::string WINDOWS = "Windows";
     static inline const std::string MAC = "Mac";
+    // A browser page (the web backend describes its platform so).
+    static inline const std::string WEB = "Web";
 
     // Made at first use from the installed platform services.
     static DeviceInfo& i();
@@ -27,6 +29,7 @@ class DeviceInfo {
     bool isAndroid() const { return mPlatform == ANDROID; }
     // Windows or Mac.
     bool isPC() const { return mPlatform == WINDOWS || mPlatform == MAC; }
+    bool isWeb() const { return mPlatform == WEB; }
     // iOS or Android.
     bool isSmartPhone() const { return isIOS() || isAndroid(); }
 

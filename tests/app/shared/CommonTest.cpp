@@ -32,8 +32,11 @@ class Sharing : public ShellFixture {
 TEST(ShareEncoding, EscapesAllButLettersDigitsAndAFewMarks) {
     // A "+" left as it is reads as a blank in a query.
     const std::pair<const char*, const char*> cases[] = {
-        {"AZaz09@*_-./", "AZaz09@*_-./"}, {"a b#c", "a%20b%23c"}, {"1+1=2", "1%2B1%3D2"},
-        {"1位!", "1%E4%BD%8D%21"},          {"https://x.io/?a=1&b", "https%3A//x.io/%3Fa%3D1%26b"},
+        {"AZaz09@*_-./", "AZaz09@*_-./"},
+        {"a b#c", "a%20b%23c"},
+        {"1+1=2", "1%2B1%3D2"},
+        {"1位!", "1%E4%BD%8D%21"},
+        {"https://x.io/?a=1&b", "https%3A//x.io/%3Fa%3D1%26b"},
         {"line\nbreak", "line%0Abreak"},
     };
     for (auto [text, encoded] : cases)
@@ -94,6 +97,34 @@ TEST_F(Sharing, PhonesUseTheirSheets) {
     sheet->supported = false;
     Common::twitter("Win", std::nullopt);
     EXPECT_EQ(browser->opened.back(), "https://twitter.com/intent/tweet?text=Win");
+}
+
+// A browser page shows the browser's share sheet for every network where the browser has one, else the
+// networks' pages as on the desktop.
+TEST_F(Sharing, ABrowserPageUsesItsShareSheetWhereItHasOne) {
+    const Picture picture(2, 2);
+    use("Web", "Web");
+    Common::twitter("Win", std::string("https://bit.ly/x"), &picture);
+    Common::facebook("Win", std::string("https://bit.ly/x"));
+    Common::line("Win", std::nullopt);
+    EXPECT_TRUE(Common::nativeShare("Win", std::string("https://bit.ly/x")));
+    ASSERT_EQ(sheet->requests.size(), 4u);
+    EXPECT_EQ(sheet->requests[0].service, "twitter");
+    EXPECT_FALSE(sheet->requests[0].content.image.empty());
+    EXPECT_EQ(sheet->requests[1].service, "facebook");
+    EXPECT_EQ(sheet->requests[2].service, "");
+    EXPECT_EQ(sheet->requests[3].content.text, "Win");
+    EXPECT_EQ(sheet->requests[3].content.link, "https://bit.ly/x");
+    EXPECT_TRUE(browser->opened.empty());
+
+    sheet->supported = false;
+    sheet->requests.clear();
+    Common::twitter("Win", std::nullopt);
+    Common::line("Win", std::nullopt);
+    EXPECT_FALSE(Common::nativeShare("Win", std::string("u")));
+    EXPECT_TRUE(sheet->requests.empty());
+    EXPECT_EQ(browser->opened, (std::vector<std::string>{"https://twitter.com/intent/tweet?text=Win",
+                                                         "https://line.me/R/msg/text/?Win"}));
 }
 
 TEST_F(Sharing, GameCenterCallsNeedTheServiceAndAnAuthenticatedPlayer) {
