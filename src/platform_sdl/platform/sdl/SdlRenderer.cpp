@@ -6,8 +6,9 @@
 #include <numbers>
 #include <unordered_set>
 
-#include "platform/display/HaloPlacement.hpp"
 #include "platform/display/AlphaMask.hpp"
+#include "platform/display/HaloMask.hpp"
+#include "platform/display/HaloPlacement.hpp"
 
 namespace talvane {
 
@@ -393,44 +394,39 @@ const SdlRenderer::Baked* SdlRenderer::bakeHalo(const Texture& texture, int rx, 
     auto* src = dynamic_cast<SdlTextureSource*>(texture.source().get());
     if (!src) return nullptr;
     const Rectangle& pr = texture.pixelRegion();
-    const int x0 = static_cast<int>(pr.x), y0 = static_cast<int>(pr.y);
-    const int w = static_cast<int>(pr.width), h = static_cast<int>(pr.height);
-    // The halo is made at the renderer's density: the region is sampled down (or up) to its size on screen.
-    const float f = mScale / texture.scale();
-    const int hw = std::clamp(static_cast<int>(std::lround(w * f)), 1, MAX_BAKE_PIXELS);
-    const int hh = std::clamp(static_cast<int>(std::lround(h * f)), 1, MAX_BAKE_PIXELS);
-    const HaloKey key{src->uid(), x0, y0, w, h, rx, ry, static_cast<int>(std::lround(strength * 100))};
+    const HaloKey key{src->uid(),
+                      static_cast<int>(pr.x),
+                      static_cast<int>(pr.y),
+                      static_cast<int>(pr.width),
+                      static_cast<int>(pr.height),
+                      rx,
+                      ry,
+                      static_cast<int>(std::lround(strength * 100))};
     if (auto it = mHalos.find(key); it != mHalos.end()) return &it->second;
     if (mHalos.size() >= MAX_BAKED) mHalos.clear();
 
-    AlphaMask mask(hw, hh);
+    // The halo is made at the renderer's density: the region is sampled down (or up) to its size on screen.
+    HaloMask halo;
     const int sw = src->pixelWidth(), sh = src->pixelHeight();
     src->readPixels([&](const uint8_t* pixels, int pitch) {
-        for (int y = 0; y < hh; ++y) {
-            const int py = y0 + static_cast<int>((y + 0.5f) / f);
-            if (py < 0 || py >= sh) continue;
-            const auto* row =
-                reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(py) * pitch);
-            for (int x = 0; x < hw; ++x) {
-                const int px = x0 + static_cast<int>((x + 0.5f) / f);
-                if (px >= 0 && px < sw) mask.set(x, y, static_cast<uint8_t>(row[px] >> 24));
-            }
-        }
+        halo = HaloMask::bake(
+            pr, mScale / texture.scale(), MAX_BAKE_PIXELS, rx, ry, strength, [&](int px, int py) -> uint8_t {
+                if (px < 0 || py < 0 || px >= sw || py >= sh) return 0;
+                const auto* row =
+                    reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(py) * pitch);
+                return static_cast<uint8_t>(row[px] >> 24);
+            });
     });
-    const int pad = std::max(rx, ry);
-    AlphaMask halo = mask.padded(pad);
-    halo.spread(rx, ry);
-    halo.multiply(strength);
-    auto out = SdlTextureSource::create(halo.width(), halo.height());
+    auto out = SdlTextureSource::create(halo.mask.width(), halo.mask.height());
     if (!out) return nullptr;
     SDL_Surface* s = out->surface();
-    for (int y = 0; y < halo.height(); ++y) {
+    for (int y = 0; y < halo.mask.height(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < halo.width(); ++x)
-            row[x] = (uint32_t{halo.at(x, y)} << 24) | 0xFFFFFFu;
+        for (int x = 0; x < halo.mask.width(); ++x)
+            row[x] = (uint32_t{halo.mask.at(x, y)} << 24) | 0xFFFFFFu;
     }
-    Baked baked{out, std::make_shared<Texture>(out, mScale), pad / mScale};
+    Baked baked{out, std::make_shared<Texture>(out, mScale), halo.pad / mScale};
     return &mHalos.emplace(key, std::move(baked)).first->second;
 }
 

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display/HaloPlacement.hpp"
 #include "platform/display/AlphaMask.hpp"
+#include "platform/display/HaloMask.hpp"
+#include "platform/display/HaloPlacement.hpp"
 
 namespace talvane {
 
@@ -421,32 +422,26 @@ const WebGlRenderer::Baked* WebGlRenderer::bakeHalo(const Texture& texture, int 
     auto* src = dynamic_cast<PixelSource*>(texture.source().get());
     if (!src) return nullptr;
     const Rectangle& pr = texture.pixelRegion();
-    const int x0 = static_cast<int>(pr.x), y0 = static_cast<int>(pr.y);
-    const int w = static_cast<int>(pr.width), h = static_cast<int>(pr.height);
-    // The halo is made at the renderer's density: the region is sampled down (or up) to its size on screen.
-    const float f = mScale / texture.scale();
-    const int hw = std::clamp(static_cast<int>(std::lround(w * f)), 1, MAX_BAKE_PIXELS);
-    const int hh = std::clamp(static_cast<int>(std::lround(h * f)), 1, MAX_BAKE_PIXELS);
-    const HaloKey key{src->uid(), x0, y0, w, h, rx, ry, static_cast<int>(std::lround(strength * 100))};
+    const HaloKey key{src->uid(),
+                      static_cast<int>(pr.x),
+                      static_cast<int>(pr.y),
+                      static_cast<int>(pr.width),
+                      static_cast<int>(pr.height),
+                      rx,
+                      ry,
+                      static_cast<int>(std::lround(strength * 100))};
     if (auto it = mHalos.find(key); it != mHalos.end()) return &it->second;
     if (mHalos.size() >= MAX_BAKED) mHalos.clear();
-    AlphaMask mask(hw, hh);
-    for (int y = 0; y < hh; ++y)
-        for (int x = 0; x < hw; ++x)
-            mask.set(x, y,
-                     static_cast<uint8_t>(src->pixel(x0 + static_cast<int>((x + 0.5f) / f),
-                                                     y0 + static_cast<int>((y + 0.5f) / f)) >>
-                                          24));
-    const int pad = std::max(rx, ry);
-    AlphaMask halo = mask.padded(pad);
-    halo.spread(rx, ry);
-    halo.multiply(strength);
-    auto out = PixelSource::create(halo.width(), halo.height());
+    // The halo is made at the renderer's density: the region is sampled down (or up) to its size on screen.
+    const HaloMask halo =
+        HaloMask::bake(pr, mScale / texture.scale(), MAX_BAKE_PIXELS, rx, ry, strength,
+                       [src](int px, int py) { return static_cast<uint8_t>(src->pixel(px, py) >> 24); });
+    auto out = PixelSource::create(halo.mask.width(), halo.mask.height());
     if (!out) return nullptr;
-    for (int y = 0; y < halo.height(); ++y)
-        for (int x = 0; x < halo.width(); ++x)
-            out->setPixel(x, y, (uint32_t{halo.at(x, y)} << 24) | 0xFFFFFFu);
-    Baked baked{out, std::make_shared<Texture>(out, mScale), pad / mScale};
+    for (int y = 0; y < halo.mask.height(); ++y)
+        for (int x = 0; x < halo.mask.width(); ++x)
+            out->setPixel(x, y, (uint32_t{halo.mask.at(x, y)} << 24) | 0xFFFFFFu);
+    Baked baked{out, std::make_shared<Texture>(out, mScale), halo.pad / mScale};
     return &mHalos.emplace(key, std::move(baked)).first->second;
 }
 
