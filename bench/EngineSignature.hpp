@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 #include "playingcards/PlayerManager.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/json/JsonCmd.hpp"

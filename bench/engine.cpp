@@ -11,7 +11,7 @@
 
 #include "EngineSignature.hpp"
 #include "common/gettext/GetText.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 #include "playingcards/CardManager.hpp"
 #include "playingcards/Player.hpp"
 #include "playingcards/PlayerManager.hpp"

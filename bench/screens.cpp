@@ -16,7 +16,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/sdl/OffscreenCanvas.hpp"
 #include "platform/sdl/SdlImageDecoder.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 #include "platform/tween/Juggler.hpp"
 
 using namespace talvane;

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "common/gettext/GetText.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 #include "playingcards/Player.hpp"
 #include "playingcards/PlayerManager.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"

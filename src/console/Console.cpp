@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "common/gettext/GetText.hpp"
-#include "platform/storage/DataLocation.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/DataLocation.hpp"
+#include "storage/SharedObject.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/json/JsonCmd.hpp"
 #include "platform/sdl/BasePath.hpp"

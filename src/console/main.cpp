@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "console/Console.hpp"
-#include "platform/storage/InstanceLock.hpp"
+#include "storage/InstanceLock.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -42,8 +42,8 @@
 #include "platform/sdl/services/SdlDeviceLanguage.hpp"
 #include "platform/sdl/services/SdlServices.hpp"
 #include "platform/services/DeviceLanguage.hpp"
-#include "platform/storage/InstanceLock.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/InstanceLock.hpp"
+#include "storage/SharedObject.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Juggler.hpp"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/storage/DataLocation.hpp"
+#include "storage/DataLocation.hpp"
 
 namespace talvane {
 

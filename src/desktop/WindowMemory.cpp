@@ -2,7 +2,7 @@
 #include "desktop/WindowMemory.hpp"
 
 #include "desktop/CommandLine.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 

@@ -12,8 +12,8 @@
 
 #include "common/gettext/GetText.hpp"
 #include "console/Console.hpp"
-#include "platform/storage/InstanceLock.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/InstanceLock.hpp"
+#include "storage/SharedObject.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"

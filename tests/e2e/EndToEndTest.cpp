@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/sdl/PictureFile.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 namespace {

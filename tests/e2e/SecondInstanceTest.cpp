@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/storage/InstanceLock.hpp"
+#include "storage/InstanceLock.hpp"
 
 namespace talvane {
 namespace {

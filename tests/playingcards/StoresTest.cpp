@@ -9,8 +9,8 @@
 #include <random>
 
 #include "PositionFixture.hpp"
-#include "platform/storage/StorageDatabase.hpp"
-#include "platform/storage/StorageStatus.hpp"
+#include "storage/StorageDatabase.hpp"
+#include "storage/StorageStatus.hpp"
 #include "playingcards/PlayerManager.hpp"
 #include "playingcards/json/recvData/RecvDataGetCardSuitOrders.hpp"
 #include "playingcards/json/recvData/RecvDataGetRule.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/gettext/GetText.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/UniformSource.hpp"
 #include "playingcards/json/JsonCmd.hpp"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 

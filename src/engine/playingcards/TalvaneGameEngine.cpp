@@ -9,7 +9,7 @@
 #include "common/Rand.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/gettext/TextFormat.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 #include "playingcards/CardManager.hpp"
 #include "playingcards/Const/TalvaneCMD.hpp"
 #include "playingcards/Player.hpp"

@@ -6,7 +6,7 @@
 
 #include "common/SoundManager.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 namespace {

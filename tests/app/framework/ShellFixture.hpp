@@ -25,7 +25,7 @@
 #include "platform/services/FixedSystemInfo.hpp"
 #include "platform/services/PlatformServices.hpp"
 #include "platform/services/RecordingBrowser.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 #include "platform/tween/Juggler.hpp"
 
 namespace talvane {

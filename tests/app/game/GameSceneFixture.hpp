@@ -36,7 +36,7 @@
 #include "platform/sdl/SdlImageDecoder.hpp"
 #include "platform/services/PlatformServices.hpp"
 #include "platform/services/RecordingGameCenter.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Juggler.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"

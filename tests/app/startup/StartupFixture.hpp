@@ -28,7 +28,7 @@
 #include "platform/services/PlatformServices.hpp"
 #include "platform/services/RecordingBrowser.hpp"
 #include "platform/services/RecordingGameCenter.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Juggler.hpp"
 

@@ -11,7 +11,7 @@
 #include "common/ui/StorageNotice.hpp"
 #include "game/GameScene.hpp"
 #include "platform/sdl/PictureFile.hpp"
-#include "platform/storage/StorageStatus.hpp"
+#include "storage/StorageStatus.hpp"
 
 namespace talvane {
 namespace {

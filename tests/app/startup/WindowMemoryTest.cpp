@@ -7,7 +7,7 @@
 
 #include "desktop/FontFolder.hpp"
 #include "desktop/WindowMemory.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "EngineFixture.hpp"
 #include "GameAudit.hpp"
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 #include "playingcards/setting/Setting.hpp"
 
 namespace talvane::test {

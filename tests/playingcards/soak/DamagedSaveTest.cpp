@@ -9,8 +9,8 @@
 
 #include "EngineFixture.hpp"
 #include "GameAudit.hpp"
-#include "platform/storage/SharedObject.hpp"
-#include "platform/storage/StorageDatabase.hpp"
+#include "storage/SharedObject.hpp"
+#include "storage/StorageDatabase.hpp"
 
 namespace talvane::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "common/Common.hpp"
 #include "common/gettext/GetText.hpp"
 #include "platform/display/TouchEvent.hpp"
-#include "platform/storage/StorageStatus.hpp"
+#include "storage/StorageStatus.hpp"
 
 namespace talvane {
 

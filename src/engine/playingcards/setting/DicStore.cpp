@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/storage/StorageStatus.hpp"
+#include "storage/StorageStatus.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;

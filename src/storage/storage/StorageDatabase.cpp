@@ -1,5 +1,5 @@
 // SQLite backend of the named stores: opening with its outcomes, records, kept copies and transactions.
-#include "platform/storage/StorageDatabase.hpp"
+#include "storage/StorageDatabase.hpp"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/storage/StorageStatus.hpp"
+#include "storage/StorageStatus.hpp"
 
 namespace talvane {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/storage/StorageBackend.hpp"
+#include "storage/StorageBackend.hpp"
 
 namespace talvane {
 

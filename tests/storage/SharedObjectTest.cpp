@@ -1,12 +1,12 @@
 // Named stores over the SQLite file: persistence across reopen, damaged records, unwritable locations,
 // one object per name, names that look like SQL.
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include "StoreFileFixture.hpp"
-#include "platform/storage/StorageDatabase.hpp"
+#include "storage/StorageDatabase.hpp"
 
 namespace talvane::test {
 namespace {

@@ -1,5 +1,5 @@
 // The process-wide storage status, its listeners and its report line.
-#include "platform/storage/StorageStatus.hpp"
+#include "storage/StorageStatus.hpp"
 
 #include <cstdio>
 #include <map>

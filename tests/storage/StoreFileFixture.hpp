@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/SharedObject.hpp"
-#include "platform/storage/StorageStatus.hpp"
+#include "storage/SharedObject.hpp"
+#include "storage/StorageStatus.hpp"
 
 namespace talvane::test {
 

@@ -1,6 +1,6 @@
 // The single-instance lock: flock(2) on a small file beside the stores, opened close-on-exec so that programs
 // started from the game (a browser) never inherit it.
-#include "platform/storage/InstanceLock.hpp"
+#include "storage/InstanceLock.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/storage/StorageStatus.hpp"
+#include "storage/StorageStatus.hpp"
 
 namespace talvane {
 

@@ -1,12 +1,12 @@
 // Named stores over the storage backend; one instance per name and location.
-#include "platform/storage/SharedObject.hpp"
+#include "storage/SharedObject.hpp"
 
 #include <algorithm>
 #include <map>
 #include <string_view>
 #include <utility>
 
-#include "platform/storage/StorageStatus.hpp"
+#include "storage/StorageStatus.hpp"
 
 namespace talvane {
 

@@ -12,7 +12,7 @@
 
 #include "FaultyVfs.hpp"
 #include "StoreFileFixture.hpp"
-#include "platform/storage/StorageDatabase.hpp"
+#include "storage/StorageDatabase.hpp"
 
 namespace talvane::test {
 namespace {

@@ -1,5 +1,5 @@
 // Data folder lookup and path resolution.
-#include "platform/storage/DataLocation.hpp"
+#include "storage/DataLocation.hpp"
 
 #include <cstdlib>
 #include <filesystem>

@@ -4,12 +4,12 @@
 #pragma once
 
 #ifdef TALVANE_STORAGE_FILES
-#include "platform/storage/StoreFolder.hpp"
+#include "storage/StoreFolder.hpp"
 namespace talvane {
 using StorageBackend = StoreFolder;
 }
 #else
-#include "platform/storage/StorageDatabase.hpp"
+#include "storage/StorageDatabase.hpp"
 namespace talvane {
 using StorageBackend = StorageDatabase;
 }

@@ -1,6 +1,6 @@
 // The single-instance lock: a second holder is refused with a readable reason, and the lock goes with its
 // holder however it ends (released, destroyed, or killed).
-#include "platform/storage/InstanceLock.hpp"
+#include "storage/InstanceLock.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,5 +1,5 @@
 // One file per store, replaced by rename.
-#include "platform/storage/StoreFolder.hpp"
+#include "storage/StoreFolder.hpp"
 
 #include <filesystem>
 #include <fstream>

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/storage/SharedObject.hpp"
-#include "platform/storage/StorageStatus.hpp"
-#include "platform/storage/StoreFolder.hpp"
+#include "storage/SharedObject.hpp"
+#include "storage/StorageStatus.hpp"
+#include "storage/StoreFolder.hpp"
 
 namespace talvane {
 namespace {
