@@ -43,6 +43,8 @@ void SoundManager::reset() {
     holder().reset();
 }
 
+void SoundManager::playClick() { play(CLICK_SOUND, CLICK_VOLUME, SYSTEM_TAG); }
+
 void SoundManager::play(const std::string& name, double volume, const std::string& tag) {
     SoundManager& m = instance();
     const auto& out = output();

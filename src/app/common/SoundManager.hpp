@@ -19,6 +19,12 @@ class SoundManager {
   public:
     // Plays "sounds/" + name once at master volume x volume (0 while muted); the file is loaded on first use.
     static void play(const std::string& name, double volume = 1.0, const std::string& tag = "");
+    // The interface click: CLICK_SOUND at CLICK_VOLUME under the tag SYSTEM_TAG (so pausing the table's
+    // sounds leaves it alone).
+    static void playClick();
+    static inline const std::string CLICK_SOUND = "kachi03.mp3";
+    static constexpr double CLICK_VOLUME = 0.8;
+    static inline const std::string SYSTEM_TAG = "System";
     // Applies to sounds started from now on.
     static void setMute(bool val);
     static bool isMute();

@@ -25,9 +25,6 @@ namespace talvane {
 
 namespace {
 
-const std::string CLICK_SOUND = "kachi03.mp3";
-constexpr double CLICK_VOLUME = 0.8;
-const std::string SYSTEM_TAG = "System";
 constexpr float ITEM_SCALE_WHEN_DOWN = 1.2f;
 
 // The app area's height in logical units; none before anything can tell it.
@@ -193,7 +190,7 @@ void SceneBase::onChildClick(Event& event) {
     if (it == mParamDic.end()) return;
     const SceneItemRecord record = it->second;  // the handlers below may rebuild the scene's maps
     if (record.sound != SceneItemRecord::SOUND_NONE)
-        SoundManager::play(record.sound, record.volume, SYSTEM_TAG);
+        SoundManager::play(record.sound, record.volume, SoundManager::SYSTEM_TAG);
     if (onChildClickCustom(event)) return;
     const std::string& action = record.action.value_or("");
     if (action == SceneItemRecord::ACTION_REPLACE_SCENE) {
@@ -293,7 +290,7 @@ void SceneBase::onKeyDown(KeyboardEvent& event) {
     event.preventDefault();
     // A second back key while the pop slides would take the scene below along with it.
     if (!mCanPopScene || SceneManager::instance().isTransitioning()) return;
-    SoundManager::play(CLICK_SOUND, CLICK_VOLUME, SYSTEM_TAG);
+    SoundManager::playClick();
     popScene();
 }
 

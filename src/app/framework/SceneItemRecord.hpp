@@ -8,11 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "common/SoundManager.hpp"
+
 namespace talvane {
 
 class SceneItemRecord {
   public:
-    static inline const std::string DEFAULT_SOUND = "kachi03.mp3";
+    static inline const std::string DEFAULT_SOUND = SoundManager::CLICK_SOUND;
     // A record whose sound is this plays nothing when tapped.
     static inline const std::string SOUND_NONE = "none";
     static constexpr float DEFAULT_VOLUME = 0.8f;

@@ -643,7 +643,7 @@ void GameScene::onKeyDown(KeyboardEvent& event) {
     event.preventDefault();
     // A second Back key while the menu slides in would replace the menu too.
     if (SceneManager::instance().isTransitioning()) return;
-    SoundManager::play("kachi03.mp3", 0.8, "System");
+    SoundManager::playClick();
     replaceScene("MenuScene");
 }
 
@@ -663,7 +663,7 @@ void GameScene::enableInput() {
     if (mCurrentButtonManager && mCurrentButtonManager != next) mCurrentButtonManager->hide();
     mCurrentButtonManager = next;
     if (mCurrentButtonManager) mCurrentButtonManager->show();
-    mSelection.updateGlayCards();
+    mSelection.updateGrayCards();
     mKeyboard.refresh();
 }
 
@@ -673,7 +673,7 @@ void GameScene::disableInput() {
     mHoveredCard.reset();
     if (mCurrentButtonManager) mCurrentButtonManager->hide();
     mCurrentButtonManager = nullptr;
-    mSelection.updateGlayCards();
+    mSelection.updateGrayCards();
     mKeyboard.refresh();
 }
 

@@ -199,7 +199,7 @@ class GameScene : public SceneBase, public GameViewHost {
         return mSelection.getSelectedCards();
     }
     // Gray faces of the human's hand from the engine's answers.
-    void updateGlayCards() { mSelection.updateGlayCards(); }
+    void updateGrayCards() { mSelection.updateGrayCards(); }
     // Touch handling on the table (game layer and background); stage coordinates. A touch that begins
     // resumes the scene first.
     void onTouchDown(Point global);

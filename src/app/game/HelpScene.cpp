@@ -61,7 +61,7 @@ bool HelpScene::onSceneBuilt() {
     close->setX(Common::LOGICAL_WIDTH - SIDE_MARGIN / 2);
     close->setY(HEADER_HEIGHT / 2);
     close->addEventListener(SpriteButtonCustom::TRIGGERED, [this](Event&) {
-        SoundManager::play("kachi03.mp3", 0.8, "System");
+        SoundManager::playClick();
         popScene();
     });
     sceneMC()->addChild(close);
@@ -197,7 +197,7 @@ void HelpScene::buildPage() {
     link->setX(SIDE_MARGIN);
     link->setY(y + 4.0f);
     link->addEventListener(SpriteButtonCustom::TRIGGERED, [this](Event&) {
-        SoundManager::play("kachi03.mp3", 0.8, "System");
+        SoundManager::playClick();
         openWebView(Config::HELP_PAGE_URL(), _("ヘルプ"));
     });
     mPage->addChild(link);

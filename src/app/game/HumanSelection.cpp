@@ -102,7 +102,7 @@ void HumanSelection::selectExactly(const std::vector<std::shared_ptr<CardView>>&
         mScene.mPlayerViewManager->selectCardAnimation(c);
     }
     updateSelectedCardsStr();
-    updateGlayCards();
+    updateGrayCards();
     mScene.showCurrentButtons();
 }
 
@@ -119,19 +119,19 @@ void HumanSelection::addSelectableCards(const std::optional<std::string>& cardSt
     }
 }
 
-void HumanSelection::updateGlayCards() {
+void HumanSelection::updateGrayCards() {
     auto* players = mScene.mPlayerViewManager.get();
     auto human = players ? players->getHumanPlayer() : nullptr;
     if (!human) return;
     for (const auto& card : human->getCards()) {
         if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE) {
-            card->setGlay(false);
+            card->setGray(false);
             card->setAccessiblePlayable(std::nullopt);
         } else if (isListed(mSelectedCards, card)) {
-            card->setGlay(false);
+            card->setGray(false);
             card->setAccessiblePlayable(true);
         } else {
-            card->setGlay(!canSelect(*card));
+            card->setGray(!canSelect(*card));
             card->setAccessiblePlayable(!card->isGray());
         }
     }
@@ -139,7 +139,7 @@ void HumanSelection::updateGlayCards() {
 
 void HumanSelection::onButtonCancel() {
     clear(true);
-    updateGlayCards();
+    updateGrayCards();
     mScene.showCurrentButtons();
 }
 
@@ -207,7 +207,7 @@ void HumanSelection::touchCardDown(const std::shared_ptr<CardView>& card) {
         return;
     }
     mScene.showCurrentButtons();
-    updateGlayCards();
+    updateGrayCards();
 }
 
 void HumanSelection::touchCard(const std::shared_ptr<CardView>& card) {
@@ -225,7 +225,7 @@ void HumanSelection::touchCardUp(const std::shared_ptr<CardView>& card) {
     mSelectedCard = nullptr;
     if (!card || !isListed(mSelectedCards, card)) return;
     removeSelectedCard(card);
-    updateGlayCards();
+    updateGrayCards();
     mScene.showCurrentButtons();
 }
 

@@ -37,7 +37,7 @@ class HumanSelection {
     int getSelectedCardsNum() const { return static_cast<int>(mSelectedCards.size()); }
     const std::vector<std::shared_ptr<CardView>>& getSelectedCards() const { return mSelectedCards; }
     // Gray faces of the human's hand from the engine's answers (none while input is disabled).
-    void updateGlayCards();
+    void updateGrayCards();
 
     // A touch on the table began / ended at a stage point; only the "discard" input takes them.
     void onTouchDown(Point global);

@@ -79,7 +79,7 @@ bool MenuScene::onSceneBuilt() {
         button->setY(CONTINUE_Y * (bg ? bg->height() / DESIGN_HEIGHT : 1.0f));
         button->setScaleWhenDown(1.2f);
         button->addEventListener(SpriteButtonCustom::TRIGGERED, [this](Event& e) {
-            SoundManager::play("kachi03.mp3", 0.8, "System");
+            SoundManager::playClick();
             onChildClickCustom(e);
         });
         sceneMC()->addChild(button);

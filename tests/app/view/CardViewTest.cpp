@@ -83,20 +83,20 @@ TEST_F(CardViews, GrayFaceReplacesTheFaceButNeverUncoversAFaceDownCard) {
     auto card = cards().getCardView(7, 2);
     auto face = card->getChildAt(0), back = card->getChildAt(1), gray = card->getChildAt(2);
     card->setFaceUp(true);
-    card->setGlay(true);
+    card->setGray(true);
     EXPECT_TRUE(card->isGray());
     EXPECT_TRUE(gray->visible());
     EXPECT_FALSE(face->visible());
     EXPECT_FALSE(back->visible());
 
     card->setFaceUp(false);
-    card->setGlay(false);
+    card->setGray(false);
     EXPECT_FALSE(card->isGray());
     EXPECT_TRUE(back->visible());  // the back lies over the face: still face down
     EXPECT_TRUE(face->visible());
 
     card->setFaceUp(true);
-    card->setGlay(true);
+    card->setGray(true);
     card->setRotation(1.0f);
     card->setScale(0.2f);
     card->mJokerBehaveCardStr = "S09";

@@ -376,10 +376,10 @@ TEST_F(DealtTable, TouchFindsTheTopmostCardUnderTheFinger) {
 }
 
 TEST_F(DealtTable, GrayFacesAndRelayoutAfterACardLeaves) {
-    human->setGlayCard(true);
+    human->setGrayCard(true);
     for (const auto& c : human->getCards())
         EXPECT_TRUE(c->isGray());
-    human->setGlayCard(false);
+    human->setGrayCard(false);
     for (const auto& c : human->getCards())
         EXPECT_FALSE(c->isGray());
 

@@ -49,8 +49,8 @@ TEST(TableRender, GridSeatsAndTheHumansHandDrawAsATable) {
 
     seats.setTurn(0);
     auto human = seats.getHumanPlayer();
-    human->getCards()[0]->setGlay(true);
-    human->getCards()[5]->setGlay(true);
+    human->getCards()[0]->setGray(true);
+    human->getCards()[5]->setGray(true);
     seats.selectCardAnimation(human->getCards()[8]);
     host.animation->completeForce(true);
 

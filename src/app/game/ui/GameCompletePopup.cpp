@@ -29,9 +29,6 @@ constexpr float NAME_COLUMN_RATIO = 1.5f;
 constexpr float TOTAL_LABEL_GAP = 4.0f;
 constexpr float UNIT_Y_RATIO = 0.9f;
 constexpr float BUTTON_GAP_RATIO = 1.1f;
-const char* const CLICK_SOUND = "kachi03.mp3";
-constexpr double CLICK_VOLUME = 0.8;
-const char* const CLICK_TAG = "System";
 
 // The human's seat carries this name in every name table.
 const char* const HUMAN_NAME = "You";
@@ -55,7 +52,7 @@ bool isHumanName(const std::string& name) {
 }
 
 void playClick() {
-    SoundManager::play(CLICK_SOUND, CLICK_VOLUME, CLICK_TAG);
+    SoundManager::playClick();
 }
 
 }  // namespace

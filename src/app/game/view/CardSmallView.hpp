@@ -16,7 +16,7 @@ class CardSmallView : public CardView {
 
     void createView(const std::string& cardStr, const TextureLookup& textures);
     void retexture(const TextureLookup& textures) override;
-    // As setGlay, and the brightness filter is on while gray.
+    // As setGray, and the brightness filter is on while gray.
     void setGray(bool val);
     // Face down, gray off (filter removed), rotation 0, base scale.
     void reset() override;

@@ -106,7 +106,7 @@ void CardView::setAccessiblePlayable(std::optional<bool> playable) {
     }
 }
 
-void CardView::setGlay(bool val) {
+void CardView::setGray(bool val) {
     applyGray(val);
 }
 

@@ -36,7 +36,7 @@ class CardView : public Sprite {
     bool isFaceUp() const { return mIsFaceUp; }
     // Gray on: the gray face (topmost) shows and the face hides. Off: the reverse. The back keeps its state,
     // so a face-down card stays face down.
-    void setGlay(bool val);
+    void setGray(bool val);
     bool isGray() const;
     bool isPassCard() const { return mCardStr == PATH_CARD_STR; }
     // The card as a player says it ("ハートの8", "ジョーカー"), through the catalogue; "" for no card.

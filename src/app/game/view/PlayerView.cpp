@@ -293,9 +293,9 @@ void PlayerView::setTurn(bool val) {
     mPlayerInfoView->setTurn(val);
 }
 
-void PlayerView::setGlayCard(bool val) {
+void PlayerView::setGrayCard(bool val) {
     for (const auto& card : mCards)
-        card->setGlay(val);
+        card->setGray(val);
 }
 
 void PlayerView::reset() {

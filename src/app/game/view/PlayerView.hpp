@@ -91,7 +91,7 @@ class PlayerView : public Sprite {
     bool hasGlow() const { return !filters().empty(); }
     void setTurn(bool val);
     // Every card of the hand gray (or not).
-    void setGlayCard(bool val);
+    void setGrayCard(bool val);
     // Turn off, hand emptied, scale 1, rotation 0, label hidden.
     void reset();
 

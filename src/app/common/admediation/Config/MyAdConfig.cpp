@@ -145,7 +145,7 @@ std::string MyAdConfig::googlePlayWebUrl(const std::string& packageId) {
 }
 
 void MyAdConfig::openAd(const Ad& ad) {
-    SoundManager::play("kachi03.mp3", 0.8, "System");
+    SoundManager::playClick();
     const DeviceInfo& device = DeviceInfo::i();
     if (device.isIOS()) {
         AdANE* ane = Common::adMediation ? &Common::adMediation->getAdANE() : nullptr;

@@ -286,7 +286,7 @@ void OptionScreen::close() {
     for (DisplayObjectContainer* p = parent(); p && !scene; p = p->parent())
         scene = dynamic_cast<SceneBase*>(p);
     if (!scene) return;
-    SoundManager::play(CLICK_SOUND, CLICK_VOLUME, SYSTEM_SOUND_TAG);
+    SoundManager::playClick();
     // A second press while the scene slides away would pop the scene below as well.
     if (!scene->isCurrentScene() || SceneManager::instance().isTransitioning()) return;
     closePopups();

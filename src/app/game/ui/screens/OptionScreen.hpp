@@ -32,9 +32,6 @@ class OptionScreen : public PanelScreen {
     static constexpr float GROUP_GAP = 5.0f;
     static inline const std::string ALERT_OK = "    OK    ";
     static inline const std::string ALERT_CANCEL = "    Cancel    ";
-    static inline const std::string CLICK_SOUND = "kachi03.mp3";
-    static constexpr double CLICK_VOLUME = 0.8;
-    static inline const std::string SYSTEM_SOUND_TAG = "System";
     // Keys of the rows every screen ends with.
     static inline const std::string KEY_FRIEND = "friend";
     static inline const std::string KEY_FOLLOW = "follow";
