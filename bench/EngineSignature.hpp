@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "storage/SharedObject.hpp"
 #include "playingcards/PlayerManager.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/json/JsonCmd.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 

@@ -11,7 +11,6 @@
 
 #include "EngineSignature.hpp"
 #include "common/gettext/GetText.hpp"
-#include "storage/SharedObject.hpp"
 #include "playingcards/CardManager.hpp"
 #include "playingcards/Player.hpp"
 #include "playingcards/PlayerManager.hpp"
@@ -20,6 +19,7 @@
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 namespace {

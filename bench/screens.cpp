@@ -16,8 +16,8 @@
 #include "platform/display/Stage.hpp"
 #include "platform/sdl/OffscreenCanvas.hpp"
 #include "platform/sdl/SdlImageDecoder.hpp"
-#include "storage/SharedObject.hpp"
 #include "platform/tween/Juggler.hpp"
+#include "storage/SharedObject.hpp"
 
 using namespace talvane;
 

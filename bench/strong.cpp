@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "common/gettext/GetText.hpp"
-#include "storage/SharedObject.hpp"
 #include "playingcards/Player.hpp"
 #include "playingcards/PlayerManager.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
@@ -33,6 +32,7 @@
 #include "playingcards/strong/SeatView.hpp"
 #include "playingcards/strong/StrongAI.hpp"
 #include "playingcards/strong/StrongChooser.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 namespace {

@@ -14,6 +14,7 @@
 #include "common/admediation/Config/TalvaneAdConfig.hpp"
 #include "common/admediation/NativeAdManager.hpp"
 #include "common/ui/Popup.hpp"
+#include "game/GameScene.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/services/PlatformServices.hpp"
 
@@ -113,7 +114,7 @@ void Main::createRoot() {
     DisplayMain::registerScenes(mTableContext);
     mDisplayMain = std::make_shared<DisplayMain>(mClock, mSources);
     // Someone watching the demo need not know where to tap: it opens the table by itself.
-    if (mTableContext.demo) mDisplayMain->setFirstScene("GameScene");
+    if (mTableContext.demo) mDisplayMain->setFirstScene(GameScene::NAME);
     mStage->addChild(mDisplayMain);
     mDisplayMain->start([this] { onCompleteDisplayStart(); });
     mDisplayReady = true;

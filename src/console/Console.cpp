@@ -8,11 +8,11 @@
 #include <ostream>
 
 #include "common/gettext/GetText.hpp"
-#include "storage/DataLocation.hpp"
-#include "storage/SharedObject.hpp"
+#include "platform/sdl/BasePath.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/json/JsonCmd.hpp"
-#include "platform/sdl/BasePath.hpp"
+#include "storage/DataLocation.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 
@@ -20,7 +20,8 @@ std::string Console::usage() {
     return "usage: talvane-console [--store FILE] [--read-only] [--lang CODE] [--ai-seed N] [--json]\n"
            "  --read-only opens the stores only to read them, even while the game runs;\n"
            "  reads commands from standard input: a command name and parameters separated by single spaces;\n"
-           "  a parameter in double quotes may hold spaces (d 0 \"D06 C08\"), with \\\" for a quote and \\\\ for a\n"
+           "  a parameter in double quotes may hold spaces (d 0 \"D06 C08\"), with \\\" for a quote and \\\\ "
+           "for a\n"
            "  backslash inside; a blank line does nothing; quit or the end of input leaves.\n";
 }
 
@@ -105,15 +106,17 @@ Console::Console(Options options) : mOptions(std::move(options)) {
     std::string dir = mOptions.catalogueDir;
     if (dir.empty()) {
         std::string nextToExe = BasePath::executableFolder() + "assets";
-        dir = std::filesystem::exists(nextToExe + "/en.mo") ? nextToExe : std::string(TALVANE_ASSET_DIR_DEFAULT);
+        dir = std::filesystem::exists(nextToExe + "/en.mo") ? nextToExe
+                                                            : std::string(TALVANE_ASSET_DIR_DEFAULT);
     }
     GetText::init(lang, dir);
     // An unresolved (empty) path opens nothing and says so: the stores are never put somewhere unasked.
     SharedObject::setLocation(mOptions.storePath, mOptions.readOnly ? SharedObject::Access::READ_ONLY
                                                                     : SharedObject::Access::READ_WRITE);
-    mEngine = std::make_unique<TalvaneGameEngine>(
-        TalvaneGameEngine::defaultClock(),
-        mOptions.aiSeed ? TalvaneGameEngine::seededUniform(*mOptions.aiSeed) : TalvaneGameEngine::defaultUniform());
+    mEngine = std::make_unique<TalvaneGameEngine>(TalvaneGameEngine::defaultClock(),
+                                                  mOptions.aiSeed
+                                                      ? TalvaneGameEngine::seededUniform(*mOptions.aiSeed)
+                                                      : TalvaneGameEngine::defaultUniform());
 }
 
 Console::~Console() = default;
@@ -143,7 +146,8 @@ std::optional<std::vector<std::string>> Console::splitParams(const std::string& 
                 return std::nullopt;
             }
             if (i < text.size() && text[i] != ' ') {
-                error = "parameter " + std::to_string(out.size() + 1) + ": a closing quote must end the parameter";
+                error = "parameter " + std::to_string(out.size() + 1) +
+                        ": a closing quote must end the parameter";
                 return std::nullopt;
             }
         } else {
@@ -176,11 +180,14 @@ bool Console::runLine(const std::string& rawLine, std::ostream& out) {
             out.flush();
             return true;
         }
-        for (std::string& p : *split) cmd.params.push_back(std::move(p));
+        for (std::string& p : *split)
+            cmd.params.push_back(std::move(p));
     }
     mEngine->recvCmd(cmd);
-    for (const std::string& m : cmd.messages) out << "[e] " << m << "\n";
-    for (const std::string& p : cmd.prompts) out << "[eP] " << p << "\n";
+    for (const std::string& m : cmd.messages)
+        out << "[e] " << m << "\n";
+    for (const std::string& p : cmd.prompts)
+        out << "[eP] " << p << "\n";
     if (mOptions.json)
         out << "[r] " << cmd.toJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     out.flush();

@@ -32,8 +32,8 @@
 #include "game/GameScene.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/KeyboardEvent.hpp"
-#include "platform/sdl/BasePath.hpp"
 #include "platform/display/PrefetchImageDecoder.hpp"
+#include "platform/sdl/BasePath.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "platform/sdl/SdlImageDecoder.hpp"
 #include "platform/sdl/Window.hpp"
@@ -42,10 +42,10 @@
 #include "platform/sdl/services/SdlDeviceLanguage.hpp"
 #include "platform/sdl/services/SdlServices.hpp"
 #include "platform/services/DeviceLanguage.hpp"
-#include "storage/InstanceLock.hpp"
-#include "storage/SharedObject.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Juggler.hpp"
+#include "storage/InstanceLock.hpp"
+#include "storage/SharedObject.hpp"
 
 using namespace talvane;
 
@@ -205,8 +205,7 @@ int main(int argc, char** argv) {
     GameSceneContext tableContext;
     tableContext.clock = &clock;
     tableContext.demo = options.demo;
-    auto app = std::make_unique<Main>(
-        clock, DisplayMain::Sources{assetDir, decoder, true}, tableContext);
+    auto app = std::make_unique<Main>(clock, DisplayMain::Sources{assetDir, decoder, true}, tableContext);
     window->setFrameRate(Config::FRAME_RATE);
     app->addedToStage(window->stagePointer());
     // A wider output (fullscreen on a landscape display, a window dragged wide) keeps the portrait app

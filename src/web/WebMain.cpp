@@ -22,8 +22,6 @@
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/services/DeviceLanguage.hpp"
-#include "storage/SharedObject.hpp"
-#include "storage/StoreFolder.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Juggler.hpp"
 #include "platform/web/StbImageDecoder.hpp"
@@ -33,6 +31,8 @@
 #include "platform/web/audio/WebAudioOutput.hpp"
 #include "platform/web/services/WebServices.hpp"
 #include "playingcards/setting/Setting.hpp"
+#include "storage/SharedObject.hpp"
+#include "storage/StoreFolder.hpp"
 
 using namespace talvane;
 

@@ -12,11 +12,11 @@
 
 #include "common/gettext/GetText.hpp"
 #include "console/Console.hpp"
-#include "storage/InstanceLock.hpp"
-#include "storage/SharedObject.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
+#include "storage/InstanceLock.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 namespace {
@@ -316,7 +316,7 @@ TEST(ConsoleParamsTest, QuotesHoldBlanksAndUnquotedTextSplitsAsTyped) {
         {"\"S06 S08\"", {"S06 S08"}},
         {"\"\" x", {"", "x"}},
         {"\"a \\\"b\\\" \\\\\" \"\"", {"a \"b\" \\", ""}},
-        {"\"a\\b\"", {"a\\b"}},     // a backslash before anything else stays
+        {"\"a\\b\"", {"a\\b"}},             // a backslash before anything else stays
         {"S06\"x\" y", {"S06\"x\"", "y"}},  // a quote inside a parameter is only text
         {"\"D06 C08\" ", {"D06 C08", ""}},
     };
@@ -364,9 +364,9 @@ TEST(ConsoleTranscriptTest, ReplaysTheRecordedGame) {
         SCOPED_TRACE(t.name);
         std::filesystem::remove_all(tmp);
         std::filesystem::create_directories(tmp);
-        const std::string command = binary.string() + " --store " + (tmp / "store.db").string() + " " + t.flags +
-                                    " < " + (dir / (std::string(t.name) + ".cmds")).string() + " > " +
-                                    (tmp / "out.txt").string() + " 2>&1";
+        const std::string command = binary.string() + " --store " + (tmp / "store.db").string() + " " +
+                                    t.flags + " < " + (dir / (std::string(t.name) + ".cmds")).string() +
+                                    " > " + (tmp / "out.txt").string() + " 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         auto read = [](const std::filesystem::path& p) {
             std::ifstream in(p);
@@ -378,7 +378,8 @@ TEST(ConsoleTranscriptTest, ReplaysTheRecordedGame) {
         const auto want = read(dir / (std::string(t.name) + ".expected"));
         ASSERT_FALSE(want.empty());
         for (size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
-            ASSERT_EQ(i < got.size() ? got[i] : "<end>", i < want.size() ? want[i] : "<end>") << "line " << i + 1;
+            ASSERT_EQ(i < got.size() ? got[i] : "<end>", i < want.size() ? want[i] : "<end>")
+                << "line " << i + 1;
         }
     }
     std::filesystem::remove_all(tmp);

@@ -250,9 +250,11 @@ TEST_F(EndToEndTest, AWindowDestroyedFromOutsideSavesAndEndsCleanly) {
     const fs::path err = work / "stderr.txt", status = work / "status.txt";
     const std::string inner = PROGRAM.string() + " " + flags("ja", script(steps)) + " 2>" + err.string() +
                               " & p=$!; sleep 8; timeout 30 xdotool search --sync --pid $p | head -n 1 | "
-                              "xargs xdotool windowclose; wait $p; echo $? >" + status.string();
+                              "xargs xdotool windowclose; wait $p; echo $? >" +
+                              status.string();
     const std::string command =
-        "env -u SDL_VIDEODRIVER -u DISPLAY SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " +
+        "env -u SDL_VIDEODRIVER -u DISPLAY SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "
+        "-n " +
         std::to_string(200 + ::getpid() % 500) + " -s '-screen 0 1280x1024x24' sh -c '" + inner + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::stringstream code, errors;

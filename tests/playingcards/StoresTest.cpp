@@ -9,12 +9,12 @@
 #include <random>
 
 #include "PositionFixture.hpp"
-#include "storage/StorageDatabase.hpp"
-#include "storage/StorageStatus.hpp"
 #include "playingcards/PlayerManager.hpp"
 #include "playingcards/json/recvData/RecvDataGetCardSuitOrders.hpp"
 #include "playingcards/json/recvData/RecvDataGetRule.hpp"
 #include "playingcards/json/recvData/RecvDataGetSetting.hpp"
+#include "storage/StorageDatabase.hpp"
+#include "storage/StorageStatus.hpp"
 
 namespace talvane::test {
 

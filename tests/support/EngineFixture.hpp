@@ -9,13 +9,13 @@
 #include <string>
 
 #include "common/gettext/GetText.hpp"
-#include "storage/SharedObject.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/UniformSource.hpp"
 #include "playingcards/json/JsonCmd.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane::test {
 
@@ -68,10 +68,12 @@ class EngineTest : public ::testing::Test {
     JsonCmd send(const std::string& cmd, std::vector<nlohmann::json> params = {}) {
         return send(*mEngine, cmd, std::move(params));
     }
-    static JsonCmd send(TalvaneGameEngine& engine, const std::string& cmd, std::vector<nlohmann::json> params = {}) {
+    static JsonCmd send(TalvaneGameEngine& engine, const std::string& cmd,
+                        std::vector<nlohmann::json> params = {}) {
         JsonCmd c;
         c.cmd = cmd;
-        for (auto& p : params) c.params.push_back(std::move(p));
+        for (auto& p : params)
+            c.params.push_back(std::move(p));
         engine.recvCmd(c);
         return c;
     }

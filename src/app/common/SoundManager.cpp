@@ -43,7 +43,9 @@ void SoundManager::reset() {
     holder().reset();
 }
 
-void SoundManager::playClick() { play(CLICK_SOUND, CLICK_VOLUME, SYSTEM_TAG); }
+void SoundManager::playClick() {
+    play(CLICK_SOUND, CLICK_VOLUME, SYSTEM_TAG);
+}
 
 void SoundManager::play(const std::string& name, double volume, const std::string& tag) {
     SoundManager& m = instance();

@@ -17,16 +17,17 @@
 
 namespace talvane {
 
-DisplayMain::DisplayMain(Clock& clock, Sources sources) : mClock(clock), mSources(std::move(sources)) {}
+DisplayMain::DisplayMain(Clock& clock, Sources sources)
+    : mClock(clock), mSources(std::move(sources)), mFirstScene(MenuScene::NAME) {}
 
 DisplayMain::~DisplayMain() = default;
 
 void DisplayMain::registerScenes(const GameSceneContext& tableContext) {
-    SceneBase::registerScene<MenuScene>("MenuScene");
-    SceneBase::registerScene<GameScene>("GameScene", tableContext);
-    SceneBase::registerScene<SettingScene>("SettingScene");
-    SceneBase::registerScene<ScoreScene>("ScoreScene");
-    SceneBase::registerScene<HelpScene>(GameScene::HELP_SCENE);
+    SceneBase::registerScene<MenuScene>(MenuScene::NAME);
+    SceneBase::registerScene<GameScene>(GameScene::NAME, tableContext);
+    SceneBase::registerScene<SettingScene>(SettingScene::NAME);
+    SceneBase::registerScene<ScoreScene>(ScoreScene::NAME);
+    SceneBase::registerScene<HelpScene>(HelpScene::NAME);
 }
 
 void DisplayMain::start(std::function<void()> completeCallback) {

@@ -54,7 +54,7 @@ class DisplayMain : public Sprite {
     // `tableContext`.
     static void registerScenes(const GameSceneContext& tableContext);
 
-    // The scene shown once loading is done ("MenuScene" unless set before start; the demo opens the table).
+    // The scene shown once loading is done (the menu unless set before start; the demo opens the table).
     void setFirstScene(std::string name) { mFirstScene = std::move(name); }
     // Shows the loading screen, starts both loads and, once both are in, shows the menu and calls
     // `completeCallback` once. A second call does nothing.
@@ -85,7 +85,7 @@ class DisplayMain : public Sprite {
     bool mMainLoaded = false;
     bool mThemeLoaded = false;
     bool mComplete = false;
-    std::string mFirstScene = "MenuScene";
+    std::string mFirstScene;
 };
 
 }  // namespace talvane

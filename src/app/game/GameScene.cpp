@@ -18,6 +18,9 @@
 #include "common/ui/StorageNotice.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/GameRestore.hpp"
+#include "game/HelpScene.hpp"
+#include "game/MenuScene.hpp"
+#include "game/SettingScene.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/GameLayer.hpp"
@@ -137,11 +140,11 @@ std::vector<SceneItemRecord> GameScene::newSceneMCParams() const {
     bg.scaleY = 1.0f;
     items.push_back(bg);
     auto menu = textButton("menuButtonMC", _("メニュー"), 25.0f, SceneItemRecord::ACTION_REPLACE_SCENE);
-    menu.nextScene = "MenuScene";
+    menu.nextScene = MenuScene::NAME;
     items.push_back(menu);
     items.push_back(textButton("newButtonMC", _("新規"), 75.0f, "new"));
     auto rule = textButton("settingButton2MC", _("ルール"), 245.0f, SceneItemRecord::ACTION_PUSH_SCENE);
-    rule.nextScene = "SettingScene";
+    rule.nextScene = SettingScene::NAME;
     rule.sceneParam = "Rule";
     items.push_back(rule);
     auto help = textButton("helpButton2MC", _("ヘルプ"), 295.0f, SceneItemRecord::ACTION_HELP);
@@ -524,7 +527,7 @@ void GameScene::showHandLine(const std::string& text) {
 }
 
 void GameScene::showHelp() {
-    pushScene(HELP_SCENE);
+    pushScene(HelpScene::NAME);
 }
 
 bool GameScene::onChildClickCustom(Event& event) {
@@ -644,7 +647,7 @@ void GameScene::onKeyDown(KeyboardEvent& event) {
     // A second Back key while the menu slides in would replace the menu too.
     if (SceneManager::instance().isTransitioning()) return;
     SoundManager::playClick();
-    replaceScene("MenuScene");
+    replaceScene(MenuScene::NAME);
 }
 
 // ---- input types and touches ----------------------------------------------------------------------------

@@ -47,6 +47,8 @@ class TouchEvent;
 
 class GameScene : public SceneBase, public GameViewHost {
   public:
+    // The name the scene is registered and reached by.
+    static inline const std::string NAME = "GameScene";
     static inline const std::string HUMAN_INPUT_TYPE_DISABLE = "disable";
     static inline const std::string HUMAN_INPUT_TYPE_DISCARD = "discard";
     static inline const std::string HUMAN_INPUT_TYPE_DISCARD_JOKER_RECIEVE_ASK = "discardJra";
@@ -76,7 +78,6 @@ class GameScene : public SceneBase, public GameViewHost {
     static constexpr float HINT_GAP = 8.0f;
     static inline const std::string HELP_PATH = "/{0}/";
     static inline const std::string HELP_PAGE = "talvane";
-    static inline const std::string HELP_SCENE = "HelpScene";
 
     using CommandObserver = GameSceneContext::CommandObserver;
 

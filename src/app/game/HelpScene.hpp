@@ -22,6 +22,8 @@ class TouchEvent;
 
 class HelpScene : public SceneBase {
   public:
+    // The name the scene is registered and reached by.
+    static inline const std::string NAME = "HelpScene";
     static constexpr float HEADER_HEIGHT = 40.0f;
     static constexpr float SIDE_MARGIN = 14.0f;
     static constexpr float HEADING_SIZE = 15.0f;

@@ -5,6 +5,9 @@
 #include "common/ui/ButtonCustom.hpp"
 #include "common/ui/SpriteButtonCustom.hpp"
 #include "game/GameScene.hpp"
+#include "game/HelpScene.hpp"
+#include "game/ScoreScene.hpp"
+#include "game/SettingScene.hpp"
 #include "playingcards/Const/TalvaneCMD.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 
@@ -20,11 +23,11 @@ std::vector<SceneItemRecord> MenuScene::newSceneMCParams() const {
     items.push_back(SceneItemRecord::label("titleMC", _("  ") + Config::APP_DISP_NAME() + _("！"), 160,
                                            130.4f, 56, 0xFFCC00));
     items.push_back(SceneItemRecord::label("startButtonMC", _("スタート"), 160, 226, 24, 0xFFFFFF)
-                        .withAction(SceneItemRecord::ACTION_REPLACE_SCENE, "GameScene"));
+                        .withAction(SceneItemRecord::ACTION_REPLACE_SCENE, GameScene::NAME));
     items.push_back(SceneItemRecord::label("scoreButtonMC", _("成績"), 160, 270.65f, 24, 0xFF9900)
-                        .withAction(SceneItemRecord::ACTION_PUSH_SCENE, "ScoreScene", "Score"));
+                        .withAction(SceneItemRecord::ACTION_PUSH_SCENE, ScoreScene::NAME, "Score"));
     items.push_back(SceneItemRecord::label("settingButtonMC", _("設 定"), 160, 315.3f, 24, 0xFFFFFF)
-                        .withAction(SceneItemRecord::ACTION_PUSH_SCENE, "SettingScene", "Setting"));
+                        .withAction(SceneItemRecord::ACTION_PUSH_SCENE, SettingScene::NAME, "Setting"));
     items.push_back(SceneItemRecord::label("helpButtonMC", _("ヘルプ"), 160, 360, 24, 0xFFFFFF)
                         .withAction(SceneItemRecord::ACTION_HELP)
                         .withHelp(Config::HELP_PAGE_URL()));
@@ -44,12 +47,12 @@ bool MenuScene::onChildClickCustom(Event& event) {
     // How to play is a page of the game; the maker's page is a link on it.
     auto help = sceneItem("helpButtonMC");
     if (help && event.target() == help.get()) {
-        pushScene(GameScene::HELP_SCENE);
+        pushScene(HelpScene::NAME);
         return true;
     }
     auto resume = mContinueButton;
     if (resume && event.target() == resume.get()) {
-        replaceScene("GameScene");
+        replaceScene(GameScene::NAME);
         return true;
     }
     return false;

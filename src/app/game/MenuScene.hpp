@@ -13,6 +13,8 @@ namespace talvane {
 
 class MenuScene : public SceneBase {
   public:
+    // The name the scene is registered and reached by.
+    static inline const std::string NAME = "MenuScene";
     static inline const std::string ICON_SLOT_NAMES[3] = {"appIconSlotMC", "appIconSlotMC2",
                                                           "appIconSlotMC3"};
 

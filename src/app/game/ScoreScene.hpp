@@ -7,6 +7,8 @@ namespace talvane {
 
 class ScoreScene : public OptionHostScene {
   public:
+    // The name the scene is registered and reached by.
+    static inline const std::string NAME = "ScoreScene";
     static inline const std::string DEFAULT_SCREEN = "Score";
 
     ScoreScene() : ScoreScene(DEFAULT_SCREEN) {}

@@ -8,6 +8,8 @@ namespace talvane {
 
 class SettingScene : public OptionHostScene {
   public:
+    // The name the scene is registered and reached by.
+    static inline const std::string NAME = "SettingScene";
     static inline const std::string DEFAULT_SCREEN = "Setting";
 
     SettingScene() : SettingScene(DEFAULT_SCREEN) {}

@@ -9,7 +9,6 @@
 #include "common/Rand.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/gettext/TextFormat.hpp"
-#include "storage/SharedObject.hpp"
 #include "playingcards/CardManager.hpp"
 #include "playingcards/Const/TalvaneCMD.hpp"
 #include "playingcards/Player.hpp"
@@ -42,6 +41,7 @@
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
 #include "playingcards/strong/StrongAI.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 

@@ -25,8 +25,8 @@
 #include "platform/services/FixedSystemInfo.hpp"
 #include "platform/services/PlatformServices.hpp"
 #include "platform/services/RecordingBrowser.hpp"
-#include "storage/SharedObject.hpp"
 #include "platform/tween/Juggler.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 

@@ -36,20 +36,21 @@
 #include "platform/sdl/SdlImageDecoder.hpp"
 #include "platform/services/PlatformServices.hpp"
 #include "platform/services/RecordingGameCenter.hpp"
-#include "storage/SharedObject.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Juggler.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane::testing {
 
 inline std::shared_ptr<AssetStore> tableAssets() {
     static std::shared_ptr<AssetStore> store = [] {
         auto s = std::make_shared<AssetStore>(2.0f, std::make_shared<SdlImageDecoder>());
-        for (const char* f : {"cards", "cards_gray2x", "cards_small", "cards_4c", "cards_small_4c", "menu2x"}) {
+        for (const char* f :
+             {"cards", "cards_gray2x", "cards_small", "cards_4c", "cards_small_4c", "menu2x"}) {
             s->enqueue(std::string(TALVANE_ASSET_DIR) + "/" + f + ".png");
             s->enqueue(std::string(TALVANE_ASSET_DIR) + "/" + f + ".json");
         }

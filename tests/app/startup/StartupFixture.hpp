@@ -28,9 +28,9 @@
 #include "platform/services/PlatformServices.hpp"
 #include "platform/services/RecordingBrowser.hpp"
 #include "platform/services/RecordingGameCenter.hpp"
-#include "storage/SharedObject.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Juggler.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane {
 

@@ -9,8 +9,8 @@
 
 #include "EngineFixture.hpp"
 #include "GameAudit.hpp"
-#include "storage/SharedObject.hpp"
 #include "playingcards/setting/Setting.hpp"
+#include "storage/SharedObject.hpp"
 
 namespace talvane::test {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "common/SoundManager.hpp"
 #include "game/GameScene.hpp"
+#include "game/ScoreScene.hpp"
 #include "game/ui/GameCompletePopup.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
@@ -40,7 +41,7 @@ void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
     std::vector<GameCompletePopup::Seat> seats;
     for (const auto& view : scene->getPlayerViewManager()->getPlayers())
         seats.push_back({view->mId, scene->getNextPlayerRank(view->mId, true).value_or(""), view->mName});
-    auto onScore = [scene](Popup&) { scene->pushScene(SCORE_SCENE, SCORE_SCENE_PARAM); };
+    auto onScore = [scene](Popup&) { scene->pushScene(ScoreScene::NAME, SCORE_SCENE_PARAM); };
     auto onNextGame = [this, scene](Popup& popup) {
         // Starting the next game resets this animation; the popup must outlive its own click.
         auto keep = mPopup;
