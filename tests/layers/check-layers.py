@@ -1,20 +1,21 @@
 #!/usr/bin/env python3
 """Checks the layer rule of the sources: every #include under src/ resolves to a header of the including
-file's own layer or of a layer below it, only the SDL backend (and the desktop program) includes SDL's
-headers, only the web backend the browser's (emscripten, WebGL), every source file belongs to a layer
-folder, and every .cpp is listed in its layer's build. Exit status 1 with one line per violation."""
+file's own layer or of a layer below it, every target a layer's build links is of its own layer or one
+below it, only the SDL backend includes SDL's headers or links SDL, only the web backend includes the
+browser's (emscripten, WebGL), every source file belongs to a layer folder, and every .cpp is listed in its
+layer's build. Exit status 1 with one line per violation."""
 import pathlib
 import re
 import sys
 
-# Layer folder (under src/, also its include root) -> the layer folders it may include from.
+# Layer folder (under src/, also its include root) -> the layer folders it may include from and link.
 ALLOWED = {
     "gettext": {"gettext"},
     "storage": {"storage"},
     "engine": {"engine", "gettext", "storage"},
-    "platform": {"platform", "storage", "gettext"},
-    "platform_sdl": {"platform_sdl", "platform", "storage", "gettext"},
-    "platform_web": {"platform_web", "platform", "storage", "gettext"},
+    "platform": {"platform"},
+    "platform_sdl": {"platform_sdl", "platform"},
+    "platform_web": {"platform_web", "platform"},
     "app": {"app", "engine", "platform", "storage", "gettext"},
     "console": {"console", "engine", "storage", "gettext", "platform_sdl"},
     "desktop": {"desktop", "app", "engine", "platform", "platform_sdl", "storage", "gettext", "console"},
@@ -27,6 +28,36 @@ BROWSER_ALLOWED = {"platform_web"}
 FRONT_ENDS = {"console", "desktop", "web"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+# Targets a layer's build defines, and the calls that link them.
+DEFINES = re.compile(r"\b(?:talvane_layer|add_library|add_executable)\(\s*([\w-]+)")
+LINKS = re.compile(r"\btarget_link_libraries\(\s*([\w-]+)([^)]*)\)", re.S)
+SDL_TARGET = re.compile(r"PkgConfig::(SDL|TALVANE_SDL)|^SDL2?(::|_)", re.I)
+
+
+def build_text(src: pathlib.Path, layer: str) -> str:
+    lists = src / layer / "CMakeLists.txt"
+    text = lists.read_text(encoding="utf-8") if lists.is_file() else ""
+    return "\n".join(line.split("#", 1)[0] for line in text.splitlines())
+
+
+def link_problems(src: pathlib.Path) -> list:
+    """Each target linked from a layer's build is defined by a layer that layer may use; SDL's own targets
+    are linked only by the SDL backend."""
+    owners = {}
+    for layer in ALLOWED:
+        for name in DEFINES.findall(build_text(src, layer)):
+            owners.setdefault(name, set()).add(layer)
+    problems = []
+    for layer in sorted(ALLOWED):
+        for target, deps in LINKS.findall(build_text(src, layer)):
+            for dep in deps.split():
+                if SDL_TARGET.search(dep) and layer not in SDL_ALLOWED:
+                    problems.append(f"src/{layer}/CMakeLists.txt: {target} links {dep}; "
+                                    "only the SDL backend links SDL")
+                elif dep in owners and not owners[dep] & ALLOWED[layer]:
+                    problems.append(f"src/{layer}/CMakeLists.txt: {target} links {dep} of "
+                                    f"{'/'.join(sorted(owners[dep]))}, which {layer} may not use")
+    return problems
 
 
 def main(src: pathlib.Path) -> int:
@@ -60,6 +91,7 @@ def main(src: pathlib.Path) -> int:
                 problems.append(f'{rel}:{n}: "{name}" is no header of any layer')
             elif not owners & ALLOWED[layer]:
                 problems.append(f'{rel}:{n}: "{name}" belongs to {"/".join(sorted(owners))}, above {layer}')
+    problems += link_problems(src)
     # Every source is built: each .cpp of a layer folder is named in that folder's CMakeLists.txt.
     for layer in sorted(ALLOWED):
         lists = src / layer / "CMakeLists.txt"
@@ -71,7 +103,7 @@ def main(src: pathlib.Path) -> int:
     for p in problems:
         print(p)
     if problems:
-        print(f"{len(problems)} include(s) break the layer rule", file=sys.stderr)
+        print(f"{len(problems)} include(s), link(s) or source(s) break the layer rule", file=sys.stderr)
     return 1 if problems else 0
 
 
