@@ -8,7 +8,8 @@
 #include <ostream>
 
 #include "common/gettext/GetText.hpp"
-#include "platform/sdl/BasePath.hpp"
+#include "console/ProgramFolder.hpp"
+#include "platform/services/DeviceLanguage.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/json/JsonCmd.hpp"
 #include "storage/DataLocation.hpp"
@@ -89,23 +90,12 @@ bool Console::resolveStorePath(Options& options, std::string& error) {
     return true;
 }
 
-std::string Console::deviceLanguage() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (!v || !*v) continue;
-        std::string s(v);
-        if (s == "C" || s.rfind("C.", 0) == 0 || s == "POSIX") return "en";
-        size_t end = s.find_first_of("_.@");
-        return s.substr(0, end);
-    }
-    return "en";
-}
-
 Console::Console(Options options) : mOptions(std::move(options)) {
-    std::string lang = mOptions.lang.empty() ? deviceLanguage() : mOptions.lang;
+    const std::string lang =
+        mOptions.lang.empty() ? DeviceLanguage::resolve(DeviceLanguage::environmentLocales()) : mOptions.lang;
     std::string dir = mOptions.catalogueDir;
     if (dir.empty()) {
-        std::string nextToExe = BasePath::executableFolder() + "assets";
+        std::string nextToExe = ProgramFolder::executableFolder() + "assets";
         dir = std::filesystem::exists(nextToExe + "/en.mo") ? nextToExe
                                                             : std::string(TALVANE_ASSET_DIR_DEFAULT);
     }

@@ -1,5 +1,6 @@
-// talvane-console: the text front end of the engine. Reads command lines ("name p1 p2 ...", a parameter in double
-// quotes may hold blanks), runs each through the engine and prints its message lines as "[e] ...", its prompts as
+// talvane-console: the text front end of the engine. Reads command lines ("name p1 p2 ...", a parameter in
+// double quotes may hold blanks), runs each through the engine and prints its message lines as "[e] ...", its
+// prompts as
 // "[eP] ..." and, with --json, the reply; a line it cannot split is answered "[c] ..." and not sent.
 #pragma once
 
@@ -19,7 +20,7 @@ class Console {
     struct Options {
         std::string storePath;  // SQLite file of the stores; empty: the user's data folder
         bool readOnly = false;  // open the stores only to read them (no lock, nothing written)
-        std::string lang;       // empty: the device's language
+        std::string lang;       // empty: the language of the environment's locale
         std::optional<uint32_t> aiSeed;
         bool json = false;
         std::string catalogueDir;  // empty: the assets next to the executable
@@ -34,7 +35,6 @@ class Console {
     // Makes options.storePath absolute (the user's data folder when empty). False, with the reason, when
     // there is no usable path.
     static bool resolveStorePath(Options& options, std::string& error);
-    static std::string deviceLanguage();
     static std::string usage();
     // The parameters of a command line (the text after the name and its blank): split at single blanks as
     // typed, except that a parameter opening with a double quote runs to its closing quote, blanks included,

@@ -12,6 +12,7 @@
 
 #include "common/gettext/GetText.hpp"
 #include "console/Console.hpp"
+#include "console/ProgramFolder.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
@@ -346,6 +347,47 @@ TEST_F(ConsoleTest, ALineWithAnOpenQuoteIsNotSent) {
 }
 
 // Record and replay: a command script run through the real binary gives the stored transcript line for line.
+// Without --lang the language is the environment's messages locale (LC_ALL, LC_MESSAGES, LANG, the first set
+// one deciding); --lang wins over it.
+TEST_F(ConsoleTest, TheEnvironmentChoosesTheLanguageUnlessLangIsGiven) {
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* n : names) {
+        const char* v = std::getenv(n);
+        saved.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+        unsetenv(n);
+    }
+    struct Case {
+        const char* lcAll;  // null: unset
+        const char* lang;
+        std::string flag;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {nullptr, "ja_JP.UTF-8", "", "ja"},   {nullptr, "en_US.UTF-8", "", "en"},
+        {nullptr, "C.UTF-8", "", "en"},       {nullptr, nullptr, "", "en"},
+        {"C", "ja_JP.UTF-8", "", "en"},       {nullptr, "en_US.UTF-8", "ja", "ja"},
+        {nullptr, "ja_JP.UTF-8", "en", "en"},
+    };
+    for (const Case& c : cases) {
+        c.lcAll ? setenv("LC_ALL", c.lcAll, 1) : unsetenv("LC_ALL");
+        c.lang ? setenv("LANG", c.lang, 1) : unsetenv("LANG");
+        Console::Options o;
+        o.storePath = ":memory:";
+        o.lang = c.flag;
+        o.catalogueDir = TALVANE_ASSET_DIR;
+        mConsole = std::make_unique<Console>(o);
+        EXPECT_EQ(GetText::language(), c.expected) << (c.lang ? c.lang : "(unset)") << " --lang " << c.flag;
+    }
+    for (int i = 0; i < 3; ++i)
+        saved[i] ? setenv(names[i], saved[i]->c_str(), 1) : unsetenv(names[i]);
+}
+
+TEST(ConsoleProgramFolderTest, IsTheFolderOfTheRunningProgram) {
+    const std::filesystem::path tests = std::filesystem::canonical(TALVANE_BINARY_DIR) / "tests";
+    EXPECT_EQ(ProgramFolder::executableFolder(), tests.string() + "/");
+}
+
 TEST(ConsoleTranscriptTest, ReplaysTheRecordedGame) {
     const std::filesystem::path dir = std::filesystem::path(TALVANE_SOURCE_DIR) / "tests/console/transcripts";
     const std::filesystem::path binary = std::filesystem::path(TALVANE_BINARY_DIR) / "talvane-console";

@@ -17,7 +17,8 @@ ALLOWED = {
     "platform_sdl": {"platform_sdl", "platform"},
     "platform_web": {"platform_web", "platform"},
     "app": {"app", "engine", "platform", "storage", "gettext"},
-    "console": {"console", "engine", "storage", "gettext", "platform_sdl"},
+    # The console takes the device language from the platform core; it links no backend.
+    "console": {"console", "engine", "storage", "gettext", "platform"},
     "desktop": {"desktop", "app", "engine", "platform", "platform_sdl", "storage", "gettext", "console"},
     "web": {"web", "app", "engine", "platform", "platform_web", "storage", "gettext"},
 }

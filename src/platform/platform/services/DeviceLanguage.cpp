@@ -2,6 +2,7 @@
 #include "platform/services/DeviceLanguage.hpp"
 
 #include <cctype>
+#include <cstdlib>
 #include <string_view>
 
 namespace talvane {
@@ -28,6 +29,14 @@ std::string DeviceLanguage::resolve(const std::vector<std::string>& preferred,
         if (!code.empty()) return code;
     }
     return "en";
+}
+
+std::vector<std::string> DeviceLanguage::environmentLocales() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return {value};
+    }
+    return {};
 }
 
 std::optional<std::string> DeviceLanguage::overrideFromArguments(int argc, const char* const* argv) {

@@ -17,6 +17,10 @@ class DeviceLanguage {
     static std::optional<std::string> overrideFromArguments(int argc, const char* const* argv);
     // The language part of a locale name, lower case; empty when it has none.
     static std::string languageOf(const std::string& locale);
+    // The locale of messages named by this process's environment, as the C library picks it: the first
+    // non-empty of LC_ALL, LC_MESSAGES and LANG (so LC_ALL=C means English whatever LANG says); none
+    // when all three are unset or empty. For systems whose backend reports no preferred locales.
+    static std::vector<std::string> environmentLocales();
 };
 
 }  // namespace talvane
