@@ -26,7 +26,6 @@
 #include "desktop/FontFolder.hpp"
 #include "desktop/Script.hpp"
 #include "desktop/ScriptRunner.hpp"
-#include "desktop/UserDataFolder.hpp"
 #include "desktop/WindowMemory.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/GameScene.hpp"
@@ -44,6 +43,7 @@
 #include "platform/services/DeviceLanguage.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Juggler.hpp"
+#include "storage/DataLocation.hpp"
 #include "storage/InstanceLock.hpp"
 #include "storage/SharedObject.hpp"
 
@@ -144,9 +144,9 @@ int main(int argc, char** argv) {
     auto decoder = std::make_shared<PrefetchImageDecoder>(std::make_shared<SdlImageDecoder>(true));
 
     // The stores: one running game per data folder.
-    const auto dataDir = UserDataFolder::choose(options.dataDir, error);
+    const auto dataDir = DataLocation::folderOfRun(options.dataDir, error);
     const std::string storePath =
-        dataDir ? (std::filesystem::path(*dataDir) / UserDataFolder::DATABASE_FILE).string() : "";
+        dataDir ? (std::filesystem::path(*dataDir) / DataLocation::DATABASE_FILE).string() : "";
     InstanceLock instanceLock;
     if (!dataDir || !instanceLock.acquire(storePath, error)) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());

@@ -1,4 +1,4 @@
-// Data folder lookup and path resolution.
+// Data folder lookup, path resolution and making the folder.
 #include "storage/DataLocation.hpp"
 
 #include <cstdlib>
@@ -42,6 +42,27 @@ std::optional<std::string> DataLocation::absolute(const std::string& path, std::
         return std::nullopt;
     }
     return full.lexically_normal().string();
+}
+
+bool DataLocation::ensureFolder(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        error = "cannot make the data folder \"" + folder + "\"" + (ec ? ": " + ec.message() : "");
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> DataLocation::folderOfRun(const std::optional<std::string>& named,
+                                                     std::string& error) {
+    auto folder = named ? absolute(*named, error) : folderFromEnvironment(error);
+    if (!folder) {
+        if (named) error = "the named data folder: " + error;
+        return std::nullopt;
+    }
+    if (!ensureFolder(*folder, error)) return std::nullopt;
+    return folder;
 }
 
 }  // namespace talvane

@@ -1,5 +1,6 @@
 // Where the stores live on a desktop: the per-user data folder ($XDG_DATA_HOME, else $HOME/.local/share,
-// with the maker's and the app's names below it), and explicit paths made absolute. A relative environment
+// with the maker's and the app's names below it, as the desktop libraries place per-user app data on Linux),
+// or a folder the player named, made absolute. A relative environment
 // value names no folder: it would put the player's records wherever the program happened to start.
 #pragma once
 
@@ -23,6 +24,13 @@ class DataLocation {
     // A path given on the command line, made absolute against the current folder; none, with the reason, for
     // an empty one.
     static std::optional<std::string> absolute(const std::string& path, std::string& error);
+    // Creates `folder` (and its parents) when missing; false, with the reason, when it is not a usable
+    // folder.
+    static bool ensureFolder(const std::string& folder, std::string& error);
+    // The data folder of this run, absolute and made when missing: `named` (relative to the current folder)
+    // when given, else the environment's folder. None, with the reason, when there is no usable folder.
+    static std::optional<std::string> folderOfRun(const std::optional<std::string>& named,
+                                                  std::string& error);
 };
 
 }  // namespace talvane
