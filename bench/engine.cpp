@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "EngineSignature.hpp"
+#include "signature/EngineSignature.hpp"
 #include "common/gettext/GetText.hpp"
 #include "playingcards/CardManager.hpp"
 #include "playingcards/Player.hpp"
