@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "EngineSignature.hpp"
 #include "common/gettext/GetText.hpp"
 #include "playingcards/CardManager.hpp"
 #include "playingcards/Player.hpp"
@@ -19,6 +18,7 @@
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
+#include "signature/EngineSignature.hpp"
 #include "storage/SharedObject.hpp"
 
 namespace talvane {

@@ -119,7 +119,8 @@ const std::vector<CommandLine::Entry>& CommandLine::flags() {
         {"--size", "WxH", "window size in pixels (default: the last size, else 432x768)"},
         {"--script", "FILE",
          "steps run alongside the game, one a line: wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 | key KEY | "
-         "shot FILE.png | quit"},
+         "shot FILE.png | until games N [within SECONDS] | quit (until: let N games finish; the script fails "
+         "when they have not after SECONDS, 300 by default)"},
         {"--demo", "", "your seat plays by itself; a new game starts two seconds after each one ends"},
         {"--help", "", "the options and the keys, in short"},
         {"--version", "", "the program's name and version"},

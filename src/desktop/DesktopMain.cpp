@@ -43,6 +43,7 @@
 #include "platform/services/DeviceLanguage.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Juggler.hpp"
+#include "playingcards/setting/Score.hpp"
 #include "storage/DataLocation.hpp"
 #include "storage/InstanceLock.hpp"
 #include "storage/SharedObject.hpp"
@@ -70,10 +71,11 @@ double msSinceProcessStart() {
     return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// The script's view of the game window.
+// The script's view of the game window. Finished games are counted by the score records, from what they
+// held when the target was made.
 class WindowTarget : public ScriptRunner::Target {
   public:
-    explicit WindowTarget(Window& window) : mWindow(window) {}
+    explicit WindowTarget(Window& window) : mWindow(window), mGamesBefore(completedGames()) {}
 
     void touch(TouchPhase phase, float x, float y) override {
         mWindow.stage().handleTouch(ScriptRunner::TOUCH_ID, phase, x, y);
@@ -94,10 +96,14 @@ class WindowTarget : public ScriptRunner::Target {
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         return PictureFile::savePng(*picture, path, error);
     }
+    int gamesFinished() override { return completedGames() - mGamesBefore; }
     void quit() override { mWindow.requestQuit(); }
 
   private:
+    static int completedGames() { return static_cast<int>(Score::i().get(Score::GAME_COMPLETE_NUM)); }
+
     Window& mWindow;
+    int mGamesBefore;
 };
 
 }  // namespace

@@ -117,11 +117,26 @@ Script::Result Script::parse(const std::string& text) {
             const auto last = raw.find_last_not_of(" \t");
             step.path = first == std::string::npos ? "" : raw.substr(first, last - first + 1);
             if (!endsWithPng(step.path)) return bad("\"shot\" wants a file name ending in .png");
+        } else if (verb == "until") {
+            step.kind = Kind::UntilGames;
+            step.seconds = DEFAULT_UNTIL_TIMEOUT;
+            double n = 0;
+            const bool counted = w.size() >= 3 && w[1] == "games" && number(w[2], n) && n >= 1 &&
+                                 n <= MAX_GAMES && n == std::floor(n);
+            const bool timed =
+                w.size() == 3 || (w.size() == 5 && w[3] == "within" && number(w[4], step.seconds) &&
+                                  step.seconds > 0 && step.seconds <= MAX_WAIT);
+            if (!counted || !timed) {
+                return bad("\"until\" wants games N (1 to " + std::to_string(MAX_GAMES) +
+                           "), then optionally within SECONDS (up to " +
+                           std::to_string(static_cast<int>(MAX_WAIT)) + ")");
+            }
+            step.count = static_cast<int>(n);
         } else if (verb == "quit") {
             step.kind = Kind::Quit;
             if (w.size() != 1) return bad("\"quit\" takes nothing after it");
         } else {
-            return bad("unknown step \"" + verb + "\" (steps: wait, tap, drag, key, shot, quit)");
+            return bad("unknown step \"" + verb + "\" (steps: wait, tap, drag, key, shot, until, quit)");
         }
         script.mSteps.push_back(step);
     }

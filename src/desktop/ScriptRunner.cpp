@@ -1,6 +1,8 @@
 // ScriptRunner: stepping through the script frame by frame.
 #include "desktop/ScriptRunner.hpp"
 
+#include <sstream>
+
 namespace talvane {
 
 ScriptRunner::ScriptRunner(Script script, Target& target) : mScript(std::move(script)), mTarget(target) {}
@@ -14,6 +16,18 @@ void ScriptRunner::tick(double dt) {
             mWaitLeft -= dt;
             if (mWaitLeft > 0.0) return;
             mPhase = 0;  // the wait is over: the next step starts on this frame
+        } else if (current.kind == Script::Kind::UntilGames) {
+            mWaitLeft -= dt;
+            if (!holds(current)) {
+                if (mWaitLeft > 0.0) return;
+                std::ostringstream why;
+                why << "script line " << current.line << ": \"until games " << current.count
+                    << "\" not reached within " << current.seconds << " seconds";
+                mFailures.push_back(why.str());
+                stop();
+                return;
+            }
+            mPhase = 0;  // the condition holds: the next step starts on this frame
         } else {
             if (!carryOn(current)) mPhase = 0;
             return;
@@ -22,9 +36,8 @@ void ScriptRunner::tick(double dt) {
     while (mNext < steps.size()) {
         const Script::Step& step = steps[mNext++];
         start(step);
-        if (step.kind != Script::Kind::Wait) return;
-        if (mWaitLeft > 0.0) return;
-        mPhase = 0;
+        if (step.kind != Script::Kind::Wait && step.kind != Script::Kind::UntilGames) return;
+        if (mPhase > 0) return;
     }
 }
 
@@ -32,7 +45,11 @@ void ScriptRunner::start(const Script::Step& step) {
     switch (step.kind) {
         case Script::Kind::Wait:
             mWaitLeft = step.seconds;
-            mPhase = 1;
+            mPhase = mWaitLeft > 0.0 ? 1 : 0;
+            break;
+        case Script::Kind::UntilGames:
+            mWaitLeft = step.seconds;
+            mPhase = holds(step) ? 0 : 1;
             break;
         case Script::Kind::Tap:
         case Script::Kind::Drag:
@@ -50,11 +67,20 @@ void ScriptRunner::start(const Script::Step& step) {
             break;
         }
         case Script::Kind::Quit:
-            mQuit = true;
-            mNext = mScript.steps().size();
-            mTarget.quit();
+            stop();
             break;
     }
+}
+
+bool ScriptRunner::holds(const Script::Step& step) {
+    return mTarget.gamesFinished() >= step.count;
+}
+
+void ScriptRunner::stop() {
+    mQuit = true;
+    mNext = mScript.steps().size();
+    mPhase = 0;
+    mTarget.quit();
 }
 
 bool ScriptRunner::carryOn(const Script::Step& step) {

@@ -67,8 +67,9 @@ TEST(CommandLineTest, HelpAndVersionAreAcceptedAndHelpAndManualListEveryFlagKeyA
     std::string manual = CommandLine::manPage();
     for (std::size_t at; (at = manual.find("\\-")) != std::string::npos;)
         manual.replace(at, 2, "-");
-    std::vector<std::string> words = {"wait", "tap",       "drag",   "key KEY", "shot", "quit",  "--version",
-                                      "F11",  "Alt+Enter", "Ctrl+Q", "Ctrl+N",  "F1",   "Escape"};
+    std::vector<std::string> words = {"wait",   "tap",    "drag",      "key KEY", "shot",
+                                      "until",  "quit",   "--version", "F11",     "Alt+Enter",
+                                      "Ctrl+Q", "Ctrl+N", "F1",        "Escape"};
     for (const auto& e : CommandLine::flags())
         words.push_back(e.name);
     for (const std::string& word : words) {

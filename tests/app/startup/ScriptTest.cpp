@@ -1,5 +1,6 @@
 // Script lines and their running on the frame loop: the order of touches, waits measured in frame time,
-// and screenshot failures kept for the exit status.
+// "until" steps that hold the script until games have finished or fail it when their time runs out, and
+// failures kept for the exit status.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,10 +22,12 @@ TEST(ScriptTest, ReadsEveryStep) {
         "key back\n"
         "key Alt+Enter\n"
         "shot out dir/menu ja.PNG  \n"
+        "until games 2\n"
+        "until games 1 within 90.5\n"
         "quit\n");
     ASSERT_TRUE(r.script) << r.error;
     const auto& s = r.script->steps();
-    ASSERT_EQ(s.size(), 7u);
+    ASSERT_EQ(s.size(), 9u);
     EXPECT_EQ(s[0].kind, Script::Kind::Wait);
     EXPECT_DOUBLE_EQ(s[0].seconds, 1.5);
     EXPECT_EQ(s[1].kind, Script::Kind::Tap);
@@ -39,7 +42,12 @@ TEST(ScriptTest, ReadsEveryStep) {
     EXPECT_EQ(s[4].key, "alt+enter");
     EXPECT_EQ(s[5].kind, Script::Kind::Shot);
     EXPECT_EQ(s[5].path, "out dir/menu ja.PNG");
-    EXPECT_EQ(s[6].kind, Script::Kind::Quit);
+    EXPECT_EQ(s[6].kind, Script::Kind::UntilGames);
+    EXPECT_EQ(s[6].count, 2);
+    EXPECT_DOUBLE_EQ(s[6].seconds, Script::DEFAULT_UNTIL_TIMEOUT);
+    EXPECT_EQ(s[7].count, 1);
+    EXPECT_DOUBLE_EQ(s[7].seconds, 90.5);
+    EXPECT_EQ(s[8].kind, Script::Kind::Quit);
 }
 
 TEST(ScriptTest, RefusesTheFirstBadLineByNumber) {
@@ -61,6 +69,17 @@ TEST(ScriptTest, RefusesTheFirstBadLineByNumber) {
         {"shot\n", "\"shot\""},
         {"shot menu.jpg\n", "\"shot\""},
         {"quit now\n", "\"quit\""},
+        {"until\n", "\"until\""},
+        {"until games\n", "\"until\""},
+        {"until games 0\n", "\"until\""},
+        {"until games 1.5\n", "\"until\""},
+        {"until games 1001\n", "\"until\""},
+        {"until menu 1\n", "\"until\""},
+        {"until games 1 within\n", "\"until\""},
+        {"until games 1 within 0\n", "\"until\""},
+        {"until games 1 within 4000\n", "\"until\""},
+        {"until games 1 after 5\n", "\"until\""},
+        {"until games 1 within 5 now\n", "\"until\""},
         {"\n\nclick 1 2\nwait x\n", "line 3: unknown step \"click\""},
     };
     for (const auto& [text, mentions] : cases) {
@@ -87,6 +106,7 @@ struct RecordingTarget : ScriptRunner::Target {
     int frame = 0;
     std::vector<std::string> log;
     bool failShots = false;
+    int games = 0;
     void touch(TouchPhase phase, float x, float y) override {
         const char* name = phase == TouchPhase::Began   ? "began"
                            : phase == TouchPhase::Moved ? "moved"
@@ -101,6 +121,7 @@ struct RecordingTarget : ScriptRunner::Target {
         if (failShots) error = "disk full";
         return !failShots;
     }
+    int gamesFinished() override { return games; }
     void quit() override { log.push_back(std::to_string(frame) + " quit"); }
 };
 
@@ -150,6 +171,34 @@ TEST(ScriptTest, AFailedScreenshotIsKeptWithItsLineAndTheScriptGoesOn) {
     ASSERT_EQ(runner.failures().size(), 1u);
     EXPECT_EQ(runner.failures()[0], "script line 1: disk full");
     EXPECT_EQ(target.log.back(), "1 quit");
+}
+
+TEST(ScriptTest, AnUntilGoesOnOnTheFrameItsGamesHaveFinished) {
+    RecordingTarget target;
+    target.games = 1;
+    ScriptRunner runner(parsed("until games 1\nkey back\nuntil games 3 within 10\nshot a.png\nquit\n"),
+                        target);
+    for (int i = 0; i < 8; ++i) {
+        target.frame = i;
+        if (i == 5) target.games = 3;
+        runner.tick(0.5);
+    }
+    // Already met on frame 0; the second holds from frame 5, where the shot is taken.
+    const std::vector<std::string> expected = {"0 key back", "5 shot a.png", "6 quit"};
+    EXPECT_EQ(target.log, expected);
+    EXPECT_TRUE(runner.failures().empty());
+}
+
+TEST(ScriptTest, AnUntilWhoseTimeRunsOutFailsWithItsLineAndQuits) {
+    RecordingTarget target;
+    ScriptRunner runner(parsed("wait 0.25\nuntil games 1 within 0.5\nshot never.png\nquit\n"), target);
+    runFrames(runner, target, 20, 0.125);
+    // The wait ends on frame 2 and the until starts there; half a second later, on frame 6, it fails.
+    const std::vector<std::string> expected = {"6 quit"};
+    EXPECT_EQ(target.log, expected);
+    ASSERT_EQ(runner.failures().size(), 1u);
+    EXPECT_EQ(runner.failures()[0], "script line 2: \"until games 1\" not reached within 0.5 seconds");
+    EXPECT_TRUE(runner.finished());
 }
 
 }  // namespace

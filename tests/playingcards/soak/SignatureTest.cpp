@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "EngineFixture.hpp"
-#include "EngineSignature.hpp"
+#include "signature/EngineSignature.hpp"
 
 namespace talvane::test {
 namespace {

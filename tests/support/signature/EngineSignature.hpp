@@ -1,6 +1,7 @@
 // The engine's behaviour signature: complete games from fixed seeds, hashed by their finishing orders, with
-// the total score they leave. Shared by the engine benchmark (printed next to the speed) and a test that
-// compares it with the reference values, so a change of any rule or of the computer players' choices shows.
+// the total score they leave. Shared by the engine benchmark (bench/engine.cpp, printed next to the speed)
+// and the soak test that compares it with the reference values, so a change of any rule or of the computer
+// players' choices shows.
 #pragma once
 
 #include <cstdint>
