@@ -38,6 +38,17 @@ bool holdsAssets(const fs::path& dir) {
 }
 }  // namespace
 
+bool EmbeddedAssets::isOptional(const std::string& name) {
+    return name.find("_4c") != std::string::npos || name.ends_with("Mo");
+}
+
+std::vector<std::string> EmbeddedAssets::neededAmong(const std::vector<std::string>& failedNames) {
+    std::vector<std::string> needed;
+    for (const std::string& name : failedNames)
+        if (!isOptional(name)) needed.push_back(name);
+    return needed;
+}
+
 std::string EmbeddedAssets::locateAssetDir(const std::string& executablePath, const std::string& fallback) {
     if (!executablePath.empty()) {
         const fs::path bin = fs::path(executablePath).parent_path();

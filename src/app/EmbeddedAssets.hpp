@@ -18,6 +18,13 @@ class EmbeddedAssets {
     // description (named by the texture's name followed by "_xml").
     static const std::vector<Entry>& entries();
 
+    // Whether the game can do without the entry `name`: the four-colour faces (plain faces stand in) and the
+    // English catalogue (texts show in Japanese; the catalogue reports it itself). Every other entry is
+    // needed to show the table.
+    static bool isOptional(const std::string& name);
+    // The needed entries among `failedNames` (an asset store's failures), in the order given.
+    static std::vector<std::string> neededAmong(const std::vector<std::string>& failedNames);
+
     // Store name of the catalogue of a language: its code followed by "Mo" ("enMo").
     static std::string catalogueName(const std::string& lang);
 

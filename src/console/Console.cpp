@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <istream>
 #include <ostream>
 
@@ -99,7 +100,8 @@ Console::Console(Options options) : mOptions(std::move(options)) {
         dir = std::filesystem::exists(nextToExe + "/en.mo") ? nextToExe
                                                             : std::string(TALVANE_ASSET_DIR_DEFAULT);
     }
-    GetText::init(lang, dir);
+    for (const std::string& problem : GetText::init(lang, dir))
+        std::cerr << "talvane-console: " << problem << "\n";
     // An unresolved (empty) path opens nothing and says so: the stores are never put somewhere unasked.
     SharedObject::setLocation(mOptions.storePath, mOptions.readOnly ? SharedObject::Access::READ_ONLY
                                                                     : SharedObject::Access::READ_WRITE);

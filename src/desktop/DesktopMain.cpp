@@ -162,7 +162,8 @@ int main(int argc, char** argv) {
 
     // The language and its catalogue come before any translated text is made.
     Common::lang = DeviceLanguage::resolve(SdlDeviceLanguage::preferredLocales(), options.lang);
-    GetText::init(Common::lang, assetDir);
+    for (const std::string& problem : GetText::init(Common::lang, assetDir))
+        std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
 
     SdlServices::install();
     // The sound device opens once the menu shows: looking for one can take longer than the whole start.
@@ -232,6 +233,7 @@ int main(int argc, char** argv) {
         return std::chrono::duration<double, std::milli>(t - mainEntered).count();
     };
     std::optional<double> firstFrameMs;
+    bool assetsUnusable = false;
     int framesToMenu = 0;
     window->run([&](double dt) {
         clock.advance(dt);
@@ -244,10 +246,26 @@ int main(int argc, char** argv) {
             // Present the menu's first frame now, so the report measures what the player sees.
             window->renderNow();
             menuReported = true;
-            if (Common::mainAssets) {
-                for (const std::string& problem : Common::mainAssets->errors()) {
+            for (const auto& store : {Common::mainAssets, Common::themeAssets}) {
+                if (!store) continue;
+                for (const std::string& problem : store->errors())
                     std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
-                }
+            }
+            // Without its card and menu pictures the table would be blank: stop and say so instead.
+            std::vector<std::string> needed;
+            if (Common::mainAssets) needed = EmbeddedAssets::neededAmong(Common::mainAssets->failedNames());
+            if (Common::themeAssets && !Common::themeAssets->failedNames().empty())
+                needed.push_back(EmbeddedAssets::THEME_FOLDER);
+            if (!needed.empty()) {
+                std::string names;
+                for (const std::string& n : needed)
+                    names += (names.empty() ? "" : ", ") + n;
+                std::fprintf(stderr,
+                             "%s: cannot start: the game's pictures (%s) are missing or damaged in %s; "
+                             "reinstalling the game puts them back\n",
+                             program, names.c_str(), assetDir.c_str());
+                assetsUnusable = true;
+                window->requestQuit();
             }
             // Without a sound device the game plays silently; only a machine with a sound card hears why.
             std::string audioError;
@@ -295,7 +313,7 @@ int main(int argc, char** argv) {
                      now.c_str(), anon.c_str());
     }
 
-    int status = 0;
+    int status = assetsUnusable ? 1 : 0;
     if (runner) {
         for (const std::string& failure : runner->failures())
             std::fprintf(stderr, "%s: %s\n", program, failure.c_str());

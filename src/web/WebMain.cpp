@@ -268,7 +268,8 @@ int main() {
     // The language and its catalogue come before any translated text is made.
     Common::lang =
         DeviceLanguage::resolve(WebServices::preferredLocales(), WebServices::queryParameter("lang"));
-    GetText::init(Common::lang, ASSET_DIR);
+    for (const std::string& problem : GetText::init(Common::lang, ASSET_DIR))
+        std::fprintf(stderr, "talvane: %s\n", problem.c_str());
     WebPageHook::install(answer);
     WebStorage::mount(DATA_DIR, start);
     return 0;

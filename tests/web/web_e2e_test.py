@@ -78,8 +78,15 @@ class PageTest(unittest.TestCase):
             hand = self.wait_for_my_turn()
             playable = [c for c in hand if not c["gray"] and c["reachable"]]
             if not playable:
-                passing = b.wait_for("the pass button", lambda: b.ask("button パ  ス"), timeout=10)
+                # The pass button counts down once at most one pass is left; the last one asks first.
+                labels = ["パ  ス", "パス(残り1回)", "パス(残り0回)"]
+                label, passing = b.wait_for(
+                    "the pass button",
+                    lambda: next(((t, f) for t in labels if (f := b.ask("button " + t))), None), timeout=10)
                 tap(passing["x"], passing["y"])
+                if label == labels[-1]:
+                    confirm = b.wait_for("the pass warning", lambda: b.ask("button パスする"), timeout=10)
+                    tap(confirm["x"], confirm["y"])
                 b.wait_for("the pass to be taken", lambda: b.ask("state").get("input") != "discard", timeout=10)
                 continue
             card = playable[0]

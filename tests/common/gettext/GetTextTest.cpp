@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "MoBuilder.hpp"
 
@@ -137,6 +139,48 @@ TEST_F(GetTextTest, DamagedCatalogueInstallsNothingAndDropsTheEarlierOne) {
     GetText::init("fr", mDir.string());
     EXPECT_FALSE(GetText::hasCatalogue());
     EXPECT_EQ(_("パス"), "Pass");
+}
+
+// Each catalogue that should have been read and was not is named, with what the player sees instead; a
+// language without a catalogue of its own is no problem.
+TEST_F(GetTextTest, DamagedOrMissingCataloguesAreNamed) {
+    const std::string english = catalogue("Pass");
+    std::string truncated = english;
+    truncated.resize(truncated.size() / 2);
+    const struct {
+        const char* lang;
+        std::optional<std::string> en, fr;
+        std::vector<std::string> problems;  // each a piece of one line, in order
+        const char* pass;
+    } cases[] = {
+        {"en", english, std::nullopt, {}, "Pass"},
+        {"de", english, std::nullopt, {}, "Pass"},
+        {"ja", std::nullopt, std::nullopt, {}, "パス"},
+        {"en", std::nullopt, std::nullopt, {"en.mo: missing; texts show in Japanese"}, "パス"},
+        {"en", truncated, std::nullopt, {"en.mo: damaged (File is corrupt); texts show in Japanese"}, "パス"},
+        {"en", std::string("garbage"), std::nullopt, {"en.mo: damaged (Invalid file)"}, "パス"},
+        {"fr",
+         english,
+         std::string("garbage"),
+         {"fr.mo: damaged (Invalid file); texts show in English"},
+         "Pass"},
+        {"fr",
+         truncated,
+         std::string("garbage"),
+         {"en.mo: damaged", "fr.mo: damaged (Invalid file); texts show in Japanese"},
+         "パス"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(mDir / "en.mo");
+        std::filesystem::remove(mDir / "fr.mo");
+        if (c.en) writeFile(mDir / "en.mo", *c.en);
+        if (c.fr) writeFile(mDir / "fr.mo", *c.fr);
+        const std::vector<std::string> problems = GetText::init(c.lang, mDir.string());
+        ASSERT_EQ(problems.size(), c.problems.size()) << c.lang << " " << ::testing::PrintToString(problems);
+        for (size_t i = 0; i < problems.size(); ++i)
+            EXPECT_NE(problems[i].find(c.problems[i]), std::string::npos) << problems[i];
+        EXPECT_EQ(_("パス"), c.pass) << c.lang;
+    }
 }
 
 TEST_F(GetTextTest, TheBuiltEnglishCatalogueInstalls) {

@@ -1,8 +1,10 @@
 // Loading a folder of PNG textures, atlas descriptions and byte assets a few files per step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/display/AssetStore.hpp"
 #include "platform/sdl/PictureFile.hpp"
@@ -84,6 +86,11 @@ TEST_F(AssetFolder, BrokenFilesAreReportedAndLoadingStillCompletes) {
     text(dir / "broken.png", "not a png");
     text(dir / "bad_atlas.json", R"({"image": "missing.png", "frames": {}})");
     text(dir / "bad_frame.json", R"({"image": "x.png", "frames": {"A": {"x": "left"}}})");
+    // Descriptions cut short or made of garbage, and one that is an atlas in name only.
+    text(dir / "cut.json", R"({"image": "x.png", "frames": {"A": {"x": 0, "y")");
+    text(dir / "garbage.json", "\x01\x02 not json");
+    text(dir / "frames_not_object.json", R"({"image": "x.png", "frames": 5})");
+    text(dir / "plain.json", R"({"volume": 3})");
     png(dir / "x.png", 4, 4, 0xFF000000);
     AssetStore store(1.0f, std::make_shared<SdlImageDecoder>());
     store.enqueue(dir.string());
@@ -91,7 +98,14 @@ TEST_F(AssetFolder, BrokenFilesAreReportedAndLoadingStillCompletes) {
     float last = -1;
     store.loadAllNow([&](float p) { last = p; });
     EXPECT_EQ(last, 1.0f);
-    EXPECT_EQ(store.errors().size(), 4u);
+    EXPECT_EQ(store.errors().size(), 7u);
+    // Each failure is named, so a caller can tell which needed picture is missing.
+    std::vector<std::string> failed = store.failedNames();
+    std::sort(failed.begin(), failed.end());
+    EXPECT_EQ(failed, (std::vector<std::string>{"bad_atlas", "bad_frame", "broken", "cut",
+                                                "frames_not_object", "garbage", "nothing-here"}));
+    EXPECT_NE(store.getByteArray("plain"), nullptr);
+    EXPECT_EQ(store.getByteArray("garbage"), nullptr);
     EXPECT_EQ(store.getTexture("broken"), nullptr);
     EXPECT_NE(store.getTexture("x"), nullptr);
     EXPECT_EQ(store.getTextureAtlas("bad_frame"), nullptr);

@@ -1,9 +1,16 @@
 // Real fonts: Japanese, ASCII and suit symbols measure and draw; outlines and shadows show around glyphs.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/sdl/OffscreenCanvas.hpp"
+#include "platform/sdl/SdlTextEngine.hpp"
 
 namespace talvane {
 namespace {
@@ -81,6 +88,44 @@ TEST_F(TextRaster, DropShadowFallsDownAndRight) {
         if ((canvas.pixel(x, row) & 0xFFFFFF) == 0xFFFFFF) rightmostWhite = x;
     ASSERT_GT(rightmostWhite, 0);
     EXPECT_EQ(canvas.pixel(rightmostWhite + 3, row) & 0xFFFFFF, 0x000000u);  // shadow to the right
+}
+
+// A font that cannot draw is found at start and named, so a window never opens with no text in it.
+TEST(TextEngineFonts, AMissingOrDamagedFaceIsRefusedByName) {
+    namespace fs = std::filesystem;
+    const fs::path real(TALVANE_ASSET_DIR "/fonts");
+    std::string regular;
+    {
+        std::ifstream in(real / "MiguMix1PR.ttf", std::ios::binary);
+        regular.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(regular.size(), 100000u);
+    const struct {
+        const char* name;
+        std::optional<std::string> bytes;  // the regular face's content; none: no file
+        const char* error;                 // a piece of lastError; empty: the engine is ok
+    } cases[] = {
+        {"whole", regular, ""},
+        {"missing", std::nullopt, "font file missing"},
+        {"empty", std::string(), "font file damaged"},
+        {"truncated", regular.substr(0, 1000), "font file damaged"},
+        {"garbage", std::string(4096, 'x'), "font file damaged"},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("talvane-fonts-" + std::to_string(::getpid()));
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy_file(real / "MiguMix1PB.ttf", dir / "MiguMix1PB.ttf");
+        if (c.bytes) std::ofstream(dir / "MiguMix1PR.ttf", std::ios::binary) << *c.bytes;
+        SdlTextEngine engine(dir.string());
+        EXPECT_EQ(engine.ok(), std::string(c.error).empty()) << c.name;
+        if (!engine.ok()) {
+            EXPECT_NE(engine.lastError().find(c.error), std::string::npos)
+                << c.name << ": " << engine.lastError();
+            EXPECT_NE(engine.lastError().find("MiguMix1PR.ttf"), std::string::npos) << c.name;
+        }
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

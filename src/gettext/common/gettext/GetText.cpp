@@ -26,13 +26,27 @@ bool isPlainLanguageCode(const std::string& lang) {
     return true;
 }
 
-bool readFile(const std::filesystem::path& path, std::string& out) {
+// False, with the reason in `why`, when the file is missing, too large or cannot be read.
+bool readFile(const std::filesystem::path& path, std::string& out, std::string& why) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    if (!std::filesystem::exists(path, ec)) {
+        why = "missing";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        why = "not a file";
+        return false;
+    }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > MAX_CATALOGUE_BYTES) return false;
+    if (ec || size > MAX_CATALOGUE_BYTES) {
+        why = ec ? "cannot be read" : "too large";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        why = "cannot be read";
+        return false;
+    }
     out.assign(static_cast<size_t>(size), '\0');
     in.read(out.data(), static_cast<std::streamsize>(size));
     out.resize(static_cast<size_t>(in.gcount()));
@@ -55,35 +69,53 @@ GetText::State& GetText::state() {
     return s;
 }
 
-void GetText::install(const std::string& moBytes) {
+std::string GetText::install(const std::string& moBytes) {
     State& s = state();
     Parser::Result parsed = Parser::parse(moBytes);
-    if (!parsed.ok) return;  // No catalogue of the language: lookups fall back.
+    if (!parsed.ok) return parsed.error;  // No catalogue of the language: lookups fall back.
     s.translations = std::make_shared<std::map<std::string, std::string>>(std::move(parsed.translation));
     s.info = std::move(parsed.info);
     s.charset = std::move(parsed.charset);
+    return {};
 }
 
-void GetText::installEnglish(const std::string& moBytes) {
+std::string GetText::installEnglish(const std::string& moBytes) {
     Parser::Result parsed = Parser::parse(moBytes);
-    if (!parsed.ok) return;
+    if (!parsed.ok) return parsed.error;
     state().english = std::make_shared<std::map<std::string, std::string>>(std::move(parsed.translation));
+    return {};
 }
 
-void GetText::init(const std::string& lang, const std::string& catalogueDir) {
+std::vector<std::string> GetText::init(const std::string& lang, const std::string& catalogueDir) {
     reset();
     state().language = lang;
-    if (lang == "ja") return;
+    std::vector<std::string> problems;
+    if (lang == "ja") return problems;
     const std::filesystem::path dir(catalogueDir);
-    std::string english;
-    const bool hasEnglish = readFile(dir / "en.mo", english);
-    if (hasEnglish) installEnglish(english);
-    std::string bytes;
-    if (lang != "en" && isPlainLanguageCode(lang) && readFile(dir / (lang + ".mo"), bytes)) {
-        install(bytes);
-    } else if (hasEnglish) {
-        install(english);
+    const std::filesystem::path englishPath = dir / "en.mo";
+    std::string english, why;
+    bool hasEnglish = readFile(englishPath, english, why);
+    if (!hasEnglish) {
+        problems.push_back(englishPath.string() + ": " + why + "; texts show in Japanese");
+    } else if (std::string error = installEnglish(english); !error.empty()) {
+        problems.push_back(englishPath.string() + ": damaged (" + error + "); texts show in Japanese");
+        hasEnglish = false;
     }
+    if (lang != "en" && isPlainLanguageCode(lang)) {
+        const std::filesystem::path own = dir / (lang + ".mo");
+        std::string bytes;
+        if (readFile(own, bytes, why)) {
+            if (std::string error = install(bytes); !error.empty())
+                problems.push_back(own.string() + ": damaged (" + error + "); texts show in " +
+                                   (hasEnglish ? "English" : "Japanese"));
+            return problems;
+        }
+        if (why != "missing")
+            problems.push_back(own.string() + ": " + why + "; texts show in " +
+                               (hasEnglish ? "English" : "Japanese"));
+    }
+    if (hasEnglish) (void)install(english);
+    return problems;
 }
 
 void GetText::initFromBytes(const std::string& lang, const std::string& moBytes,
@@ -91,8 +123,8 @@ void GetText::initFromBytes(const std::string& lang, const std::string& moBytes,
     reset();
     state().language = lang;
     if (lang == "ja") return;
-    if (!englishMoBytes.empty()) installEnglish(englishMoBytes);
-    install(moBytes);
+    if (!englishMoBytes.empty()) (void)installEnglish(englishMoBytes);
+    (void)install(moBytes);
 }
 
 std::string GetText::_(const std::string& id) {

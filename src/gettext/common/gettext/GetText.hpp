@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace talvane {
 
@@ -13,8 +14,10 @@ class GetText {
     // Stores the language and installs the catalogue "<lang>.mo" (else "en.mo") from catalogueDir, and
     // "en.mo" as the fallback; "ja" reads nothing. A language that is not a plain code (letters, digits,
     // '_', '-') takes "en.mo". A missing or damaged catalogue installs nothing. Any earlier catalogue is
-    // dropped first.
-    static void init(const std::string& lang, const std::string& catalogueDir);
+    // dropped first. Answers one line per catalogue that should have been read but is damaged or cannot be
+    // read (naming the file and what is shown instead); a language without a catalogue of its own is not a
+    // problem (English stands in for it).
+    static std::vector<std::string> init(const std::string& lang, const std::string& catalogueDir);
     // Installs catalogues from bytes already in memory (same rules as init): `moBytes` for the language,
     // `englishMoBytes` (may be empty) as the fallback.
     static void initFromBytes(const std::string& lang, const std::string& moBytes,
@@ -37,10 +40,11 @@ class GetText {
   private:
     struct State;
     static State& state();
-    // Parses moBytes and keeps its translations, header fields and charset; a damaged file keeps none.
-    static void install(const std::string& moBytes);
-    // Parses moBytes as the English fallback; a damaged file installs none.
-    static void installEnglish(const std::string& moBytes);
+    // Parses moBytes and keeps its translations, header fields and charset; a damaged file keeps none and
+    // answers the parser's reason (empty when installed).
+    static std::string install(const std::string& moBytes);
+    // Parses moBytes as the English fallback; a damaged file installs none (the reason, as install).
+    static std::string installEnglish(const std::string& moBytes);
 };
 
 // Forwards to GetText::_.

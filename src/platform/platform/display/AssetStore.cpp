@@ -34,9 +34,10 @@ bool isImage(const std::string& ext) {
     return ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp";
 }
 
-bool isAtlasText(const std::string& text) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    return doc.is_object() && doc.contains("frames") && doc["frames"].is_object();
+// A description that means to be an atlas (it names frames or an image); whether it is a usable one is
+// TextureAtlas::fromJson's answer.
+bool isAtlas(const nlohmann::json& doc) {
+    return doc.is_object() && (doc.contains("frames") || doc.contains("image"));
 }
 
 }  // namespace
@@ -126,7 +127,7 @@ void AssetStore::enqueue(const std::string& path) {
         return;
     }
     if (!fs::is_regular_file(path, ec)) {
-        mErrors.push_back("no such asset file or folder: " + path);
+        fail(fs::path(path).stem().string(), "no such asset file or folder: " + path);
         return;
     }
     mQueue.push_back({path, fs::path(path).stem().string()});
@@ -183,6 +184,11 @@ void AssetStore::loadAllNow(std::function<void(float)> onProgress) {
     mWaitForDecoding = false;
 }
 
+void AssetStore::fail(const std::string& name, std::string line) {
+    mErrors.push_back(std::move(line));
+    mFailedNames.push_back(name);
+}
+
 void AssetStore::loadFile(std::size_t index) {
     const Item& item = mQueue[index];
     const std::string ext = lowerExtension(item.path);
@@ -198,7 +204,7 @@ void AssetStore::loadFile(std::size_t index) {
             src = mDecoder->decode(item.path, error);
         }
         if (!src) {
-            mErrors.push_back(item.path + ": " + (mDecoder ? error : std::string("no image decoder")));
+            fail(item.name, item.path + ": " + (mDecoder ? error : std::string("no image decoder")));
             return;
         }
         mTextures[item.name] = std::make_shared<Texture>(std::move(src), mScale);
@@ -207,12 +213,20 @@ void AssetStore::loadFile(std::size_t index) {
     std::string text;
     if (!readAll(item.path, text)) {
         ++mDone;
-        mErrors.push_back(item.path + ": cannot be read");
+        fail(item.name, item.path + ": cannot be read");
         return;
     }
-    if (ext == ".json" && isAtlasText(text)) {
-        mPendingAtlases.push_back(item);  // counted when it is built
-        return;
+    if (ext == ".json") {
+        const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        if (doc.is_discarded()) {
+            ++mDone;
+            fail(item.name, item.path + ": damaged (not valid JSON)");
+            return;
+        }
+        if (isAtlas(doc)) {
+            mPendingAtlases.push_back(item);  // counted when it is built
+            return;
+        }
     }
     ++mDone;
     mBytes[item.name] = std::make_shared<const Bytes>(text.begin(), text.end());
@@ -222,12 +236,12 @@ void AssetStore::loadAtlas(const Item& item) {
     ++mDone;
     std::string text;
     if (!readAll(item.path, text)) {
-        mErrors.push_back(item.path + ": cannot be read");
+        fail(item.name, item.path + ": cannot be read");
         return;
     }
     const std::string image = TextureAtlas::imageNameOf(text);
     if (image.empty()) {
-        mErrors.push_back(item.path + ": atlas names no \"image\"");
+        fail(item.name, item.path + ": atlas names no \"image\"");
         return;
     }
     std::shared_ptr<Texture> texture = getTexture(fs::path(image).stem().string());
@@ -236,7 +250,7 @@ void AssetStore::loadAtlas(const Item& item) {
         const std::string imagePath = (fs::path(item.path).parent_path() / image).string();
         auto src = mDecoder ? mDecoder->decode(imagePath, error) : nullptr;
         if (!src) {
-            mErrors.push_back(item.path + ": atlas image " + imagePath + ": " + error);
+            fail(item.name, item.path + ": atlas image " + imagePath + ": " + error);
             return;
         }
         texture = std::make_shared<Texture>(std::move(src), mScale);
@@ -244,7 +258,7 @@ void AssetStore::loadAtlas(const Item& item) {
     std::string error;
     auto atlas = TextureAtlas::fromJson(texture, text, error);
     if (!atlas) {
-        mErrors.push_back(item.path + ": " + error);
+        fail(item.name, item.path + ": " + error);
         return;
     }
     mAtlases[item.name] = std::move(atlas);

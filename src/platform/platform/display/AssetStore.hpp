@@ -72,12 +72,17 @@ class AssetStore {
 
     // One readable line per file that could not be loaded.
     const std::vector<std::string>& errors() const { return mErrors; }
+    // The names of the entries that could not be loaded (missing, unreadable, not decodable, or a
+    // description that is not valid JSON or not a usable atlas), in loading order.
+    const std::vector<std::string>& failedNames() const { return mFailedNames; }
 
   private:
     struct Item {
         std::string path, name;
     };
     struct Decoding;  // the worker threads of one load and their results
+    // Records that the entry `name` could not be loaded, with its readable line.
+    void fail(const std::string& name, std::string line);
     // Starts the workers on every image of the queue (thread-safe decoders only).
     void startDecoding();
     // False when the file is an image whose picture is not decoded yet (and `wait` is off).
@@ -100,6 +105,7 @@ class AssetStore {
     std::map<std::string, std::shared_ptr<TextureAtlas>> mAtlases;
     std::map<std::string, std::shared_ptr<const Bytes>> mBytes;
     std::vector<std::string> mErrors;
+    std::vector<std::string> mFailedNames;
 };
 
 }  // namespace talvane

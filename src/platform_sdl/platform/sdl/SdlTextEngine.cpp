@@ -78,8 +78,20 @@ SdlTextEngine::SdlTextEngine(std::string fontDir)
         };
         mRegularFile = find("MiguMix1PR.ttf", "migmix-1p-regular.ttf");
         mBoldFile = find("MiguMix1PB.ttf", "migmix-1p-bold.ttf");
-        for (const std::string& f : {mRegularFile, mBoldFile})
-            if (!std::filesystem::is_regular_file(f, ec)) mError = "font file missing: " + f;
+        for (const std::string& f : {mRegularFile, mBoldFile}) {
+            if (!mError.empty()) break;
+            if (!std::filesystem::is_regular_file(f, ec)) {
+                mError = "font file missing: " + f;
+            } else if (TTF_Font* probe = TTF_OpenFont(f.c_str(), PROBE_PIXEL_SIZE)) {
+                // A damaged file can open and still have no glyphs: it must measure a letter.
+                int w = 0, h = 0;
+                if (TTF_SizeUTF8(probe, "A", &w, &h) != 0 || w <= 0)
+                    mError = "font file damaged (it draws no letters): " + f;
+                TTF_CloseFont(probe);
+            } else {
+                mError = "font file damaged: " + f + " (" + TTF_GetError() + ")";
+            }
+        }
         mOk = mError.empty();
     }
     install(this);

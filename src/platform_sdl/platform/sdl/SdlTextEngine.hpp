@@ -23,7 +23,8 @@ class SdlTextEngine : public TextEngine {
     SdlTextEngine(const SdlTextEngine&) = delete;
     SdlTextEngine& operator=(const SdlTextEngine&) = delete;
 
-    // False (with the reason in lastError) when SDL_ttf could not start or a font file is missing.
+    // False (with the reason in lastError) when SDL_ttf could not start or a font file is missing or
+    // damaged (each face is opened once at start to find out).
     bool ok() const { return mOk; }
     const std::string& lastError() const { return mError; }
 
@@ -31,6 +32,7 @@ class SdlTextEngine : public TextEngine {
     Raster rasterize(const Request& request, float pixelScale) override;
 
   private:
+    static constexpr int PROBE_PIXEL_SIZE = 16;
     struct Fonts;  // the open SDL_ttf fonts
 
     std::string mDir;
