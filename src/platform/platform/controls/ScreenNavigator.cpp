@@ -27,6 +27,26 @@ void ScreenNavigator::addScreen(std::string name, Factory factory, std::map<std:
     e.backEvents = std::move(backEvents);
 }
 
+void ScreenNavigator::addScreen(const NavigatorScreen& screen) {
+    std::map<std::string, std::string> events;
+    std::set<std::string> backEvents;
+    for (const NavigatorScreen::Link& link : screen.links) {
+        events[link.event] = link.to;
+        if (link.back) backEvents.insert(link.event);
+    }
+    Factory factory;
+    if (screen.make) factory = [this, make = screen.make] { return make(theme()); };
+    addScreen(screen.name, std::move(factory), std::move(events), std::move(backEvents));
+}
+
+std::vector<std::string> ScreenNavigator::screenNames() const {
+    std::vector<std::string> names;
+    names.reserve(mScreens.size());
+    for (const auto& [name, entry] : mScreens)
+        names.push_back(name);
+    return names;
+}
+
 std::shared_ptr<Control> ScreenNavigator::screen(const std::string& name) const {
     auto it = mScreens.find(name);
     return it == mScreens.end() ? nullptr : it->second.screen;

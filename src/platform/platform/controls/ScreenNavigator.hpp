@@ -1,9 +1,10 @@
 // Shows one of several named screens at a time, each made by its factory when first shown and then kept
-// as built for the navigator's life. A screen's events can be mapped to other screens' names. The first
-// screen shows at once; later changes slide over TRANSITION_SECONDS in stack style: a new screen comes in
-// from the right while the old one leaves to the left; going back to the screen shown before the current
-// one slides the other way, and so does an event registered as a back event (a back button's), whichever
-// screen was shown first. Touches are ignored while a slide runs. Slides run on the shared juggler.
+// as built for the navigator's life. A screen's events can be mapped to other screens' names; the rows of a
+// ScreenTable (NavigatorScreen) register screens as data. The first screen shows at once; later changes
+// slide over TRANSITION_SECONDS in stack style: a new screen comes in from the right while the old one
+// leaves to the left; going back to the screen shown before the current one slides the other way, and so
+// does an event registered as a back event (a back button's), whichever screen was shown first. Touches are
+// ignored while a slide runs. Slides run on the shared juggler.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/controls/Control.hpp"
+#include "platform/controls/NavigatorScreen.hpp"
 
 namespace talvane {
 
@@ -35,11 +37,15 @@ class ScreenNavigator : public Control {
     // comes in from the left), as a back-arrow button's should, even when the navigator began on this one.
     void addScreen(std::string name, Factory factory, std::map<std::string, std::string> events = {},
                    std::set<std::string> backEvents = {});
+    // Registers a screen of a table: made with the navigator's theme, its links mapped as above.
+    void addScreen(const NavigatorScreen& screen);
     bool hasScreen(const std::string& name) const { return mScreens.count(name) != 0; }
     // Shows the named screen (see above). False for an unknown name, a factory that gave nothing, or the
     // screen already shown; a change asked for during a slide waits for it to end.
     bool showScreen(const std::string& name, Slide slide = Slide::Auto);
 
+    // The names of the registered screens, in name order.
+    std::vector<std::string> screenNames() const;
     const std::string& activeScreenName() const { return mActive; }
     std::shared_ptr<Control> activeScreen() const;
     // The built screen of that name, or null (not registered or not yet shown).
