@@ -23,7 +23,7 @@ class OptionHostScene : public SceneBase {
     static constexpr double DRAWERS_DELAY = 0.15;
 
     // A first screen the table does not name shows its first row.
-    OptionHostScene(ScreenTable screens, const std::string& firstScreen);
+    explicit OptionHostScene(ScreenTable screens, const std::string& firstScreen = {});
     ~OptionHostScene() override;
 
     const ScreenTable& screens() const { return mScreens; }
