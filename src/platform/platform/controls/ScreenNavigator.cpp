@@ -18,25 +18,17 @@ ScreenNavigator::~ScreenNavigator() {
                 entry.screen->removeEventListener(type, id);
 }
 
-void ScreenNavigator::addScreen(std::string name, Factory factory, std::map<std::string, std::string> events,
-                                std::set<std::string> backEvents) {
-    Entry& e = mScreens[std::move(name)];
-    if (e.screen) return;  // a built screen is kept as it is
-    e.factory = std::move(factory);
-    e.events = std::move(events);
-    e.backEvents = std::move(backEvents);
-}
-
 void ScreenNavigator::addScreen(const NavigatorScreen& screen) {
-    std::map<std::string, std::string> events;
-    std::set<std::string> backEvents;
+    Entry& e = mScreens[screen.name];
+    if (e.screen) return;  // a built screen is kept as it is
+    e.factory = nullptr;
+    if (screen.make) e.factory = [this, make = screen.make] { return make(theme()); };
+    e.events.clear();
+    e.backEvents.clear();
     for (const NavigatorScreen::Link& link : screen.links) {
-        events[link.event] = link.to;
-        if (link.back) backEvents.insert(link.event);
+        e.events[link.event] = link.to;
+        if (link.back) e.backEvents.insert(link.event);
     }
-    Factory factory;
-    if (screen.make) factory = [this, make = screen.make] { return make(theme()); };
-    addScreen(screen.name, std::move(factory), std::move(events), std::move(backEvents));
 }
 
 std::vector<std::string> ScreenNavigator::screenNames() const {

@@ -24,7 +24,6 @@ class Tween;
 class ScreenNavigator : public Control {
   public:
     static constexpr double TRANSITION_SECONDS = 0.4;
-    using Factory = std::function<std::shared_ptr<Control>()>;
     // Which way a change slides: Auto goes back when the screen asked for is the one shown before the
     // current one, forward otherwise.
     enum class Slide { Auto, Forward, Back };
@@ -32,12 +31,10 @@ class ScreenNavigator : public Control {
     explicit ScreenNavigator(const Theme& theme);
     ~ScreenNavigator() override;
 
-    // Registers (or replaces, if not yet built) a screen. `events` maps event types the screen dispatches
-    // to the names of the screens they show; those of `backEvents` always slide back (the screen shown
-    // comes in from the left), as a back-arrow button's should, even when the navigator began on this one.
-    void addScreen(std::string name, Factory factory, std::map<std::string, std::string> events = {},
-                   std::set<std::string> backEvents = {});
-    // Registers a screen of a table: made with the navigator's theme, its links mapped as above.
+    // Registers (or replaces, if not yet built) the screen of a table's row, made with the navigator's theme.
+    // Each link maps an event type the screen dispatches to the name of the screen it shows; a back link
+    // always slides back (the screen shown comes in from the left), as a back-arrow button's should, even
+    // when the navigator began on this one.
     void addScreen(const NavigatorScreen& screen);
     bool hasScreen(const std::string& name) const { return mScreens.count(name) != 0; }
     // Shows the named screen (see above). False for an unknown name, a factory that gave nothing, or the
@@ -59,9 +56,10 @@ class ScreenNavigator : public Control {
     void layout() override;
 
   private:
+    using Factory = std::function<std::shared_ptr<Control>()>;
     struct Entry {
         Factory factory;
-        std::map<std::string, std::string> events;
+        std::map<std::string, std::string> events;  // event type -> screen name
         std::set<std::string> backEvents;
         std::shared_ptr<Control> screen;
         std::vector<std::pair<std::string, unsigned>> listeners;
