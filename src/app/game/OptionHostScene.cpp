@@ -3,7 +3,7 @@
 
 #include "common/MultipleScreenSizeHelper.hpp"
 #include "game/ui/screens/OptionScreen.hpp"
-#include "platform/controls/Drawers.hpp"
+#include "platform/controls/NavigatorDrawers.hpp"
 #include "platform/controls/ScreenNavigator.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
@@ -25,7 +25,8 @@ float appAreaHeight() {
 
 }  // namespace
 
-OptionHostScene::OptionHostScene(std::string firstScreen) : mFirstScreen(std::move(firstScreen)) {}
+OptionHostScene::OptionHostScene(ScreenTable screens, const std::string& firstScreen)
+    : mScreens(std::move(screens)), mFirstScreen(NavigatorDrawers::firstScreenOf(mScreens, firstScreen)) {}
 
 OptionHostScene::~OptionHostScene() {
     if (mDelay) mDelay->kill();
@@ -43,13 +44,13 @@ bool OptionHostScene::onSceneBuilt() {
 
 void OptionHostScene::addDrawers() {
     if (mDrawers) return;
-    mDrawers = makeDrawers(mFirstScreen);
-    if (mDrawers) addChild(mDrawers);
+    mDrawers = std::make_shared<NavigatorDrawers>(OptionScreen::appTheme(), mScreens, mFirstScreen);
+    addChild(mDrawers);
 }
 
 std::shared_ptr<OptionScreen> OptionHostScene::activeScreen() const {
     if (!mDrawers) return nullptr;
-    auto navigator = std::dynamic_pointer_cast<ScreenNavigator>(mDrawers->content());
+    const auto& navigator = mDrawers->navigator();
     return navigator ? std::dynamic_pointer_cast<OptionScreen>(navigator->activeScreen()) : nullptr;
 }
 

@@ -1,12 +1,12 @@
-// ScoreScene: its drawers.
+// ScoreScene: its table of screens.
 #include "game/ScoreScene.hpp"
 
-#include "game/ui/screens/ScoreDrawers.hpp"
+#include "game/ui/screens/ScoreScreen.hpp"
 
 namespace talvane {
 
-std::shared_ptr<Drawers> ScoreScene::makeDrawers(const std::string& firstScreen) {
-    return std::make_shared<ScoreDrawers>(firstScreen);
+ScreenTable ScoreScene::screenTable() {
+    return {NavigatorScreen::of<ScoreScreen>()};
 }
 
 }  // namespace talvane

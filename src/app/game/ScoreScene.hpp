@@ -9,13 +9,11 @@ class ScoreScene : public OptionHostScene {
   public:
     // The name the scene is registered and reached by.
     static inline const std::string NAME = "ScoreScene";
-    static inline const std::string DEFAULT_SCREEN = "Score";
 
-    ScoreScene() : ScoreScene(DEFAULT_SCREEN) {}
-    explicit ScoreScene(std::string firstScreen) : OptionHostScene(std::move(firstScreen)) {}
+    // The one score screen.
+    static ScreenTable screenTable();
 
-  protected:
-    std::shared_ptr<Drawers> makeDrawers(const std::string& firstScreen) override;
+    explicit ScoreScene(const std::string& firstScreen = {}) : OptionHostScene(screenTable(), firstScreen) {}
 };
 
 }  // namespace talvane

@@ -1,12 +1,16 @@
-// SettingScene: its drawers.
+// SettingScene: its table of screens.
 #include "game/SettingScene.hpp"
 
-#include "game/ui/screens/SettingDrawers.hpp"
+#include "game/ui/screens/RuleScreen.hpp"
+#include "game/ui/screens/SettingScreen.hpp"
 
 namespace talvane {
 
-std::shared_ptr<Drawers> SettingScene::makeDrawers(const std::string& firstScreen) {
-    return std::make_shared<SettingDrawers>(firstScreen);
+ScreenTable SettingScene::screenTable() {
+    return {
+        NavigatorScreen::of<SettingScreen>({{SettingScreen::SHOW_RULE, RuleScreen::NAME}}),
+        NavigatorScreen::of<RuleScreen>({{RuleScreen::SHOW_SETTING, SettingScreen::NAME, true}}),
+    };
 }
 
 }  // namespace talvane

@@ -1,5 +1,5 @@
-// The scene of the setting and rule screens, pushed by the menu's settings button (first screen "Setting")
-// and by the table's rule button (first screen "Rule").
+// The scene of the setting and rule screens, pushed by the menu's settings button (first screen
+// SettingScreen::NAME) and by the table's rule button (first screen RuleScreen::NAME).
 #pragma once
 
 #include "game/OptionHostScene.hpp"
@@ -10,13 +10,13 @@ class SettingScene : public OptionHostScene {
   public:
     // The name the scene is registered and reached by.
     static inline const std::string NAME = "SettingScene";
-    static inline const std::string DEFAULT_SCREEN = "Setting";
 
-    SettingScene() : SettingScene(DEFAULT_SCREEN) {}
-    explicit SettingScene(std::string firstScreen) : OptionHostScene(std::move(firstScreen)) {}
+    // The setting screen (first: shown when no other is asked for) and the rule screen, each leading to
+    // the other; the rule screen's way back is a back arrow.
+    static ScreenTable screenTable();
 
-  protected:
-    std::shared_ptr<Drawers> makeDrawers(const std::string& firstScreen) override;
+    explicit SettingScene(const std::string& firstScreen = {})
+        : OptionHostScene(screenTable(), firstScreen) {}
 };
 
 }  // namespace talvane

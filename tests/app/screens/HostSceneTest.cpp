@@ -44,7 +44,7 @@ TEST_F(HostSceneTest, TheDrawersComeAfter150msWithTheFirstScreenShownWithoutASli
     ASSERT_TRUE(pushed->drawers());
     auto nav = std::dynamic_pointer_cast<ScreenNavigator>(pushed->drawers()->content());
     ASSERT_TRUE(nav);
-    EXPECT_EQ(nav->activeScreenName(), "Score");
+    EXPECT_EQ(nav->activeScreenName(), ScoreScreen::NAME);
     EXPECT_FALSE(nav->isTransitioning());
     EXPECT_TRUE(std::dynamic_pointer_cast<ScoreScreen>(pushed->activeScreen()));
 }

@@ -127,7 +127,7 @@ TEST_F(RuleScreenTest, FromTheTableTheRuleAndSettingScreensSlideToEachOtherAndTh
     tapAt(rule);
     run(0.6);
     ASSERT_TRUE(host());
-    EXPECT_EQ(host()->firstScreen(), "Rule");
+    EXPECT_EQ(host()->firstScreen(), RuleScreen::NAME);
     EXPECT_TRUE(table->getMainTimeline()->paused()) << "the table pauses under the screens";
     auto rules = screen<RuleScreen>();
     ASSERT_TRUE(rules);

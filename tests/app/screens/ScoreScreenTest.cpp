@@ -136,7 +136,7 @@ TEST_F(ScoreScreenTest, TheResultsRecordsButtonOpensTheScoresOfTheGameJustFinish
     tapOn(*result->okButton());
     run(0.6);
     ASSERT_TRUE(host());
-    EXPECT_EQ(host()->firstScreen(), "Score");
+    EXPECT_EQ(host()->firstScreen(), ScoreScreen::NAME);
     auto scores = screen<ScoreScreen>();
     ASSERT_TRUE(scores);
     EXPECT_EQ(shown(*scores, "compNum"), "1 回");

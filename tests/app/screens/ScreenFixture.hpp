@@ -5,7 +5,7 @@
 //   stage (320 x 532)
 //   └─ DisplayMain (scene layer)
 //      ├─ MenuScene or GameScene (under the pushed scene)
-//      └─ SettingScene / ScoreScene ─ backdrop, SettingDrawers / ScoreDrawers
+//      └─ SettingScene / ScoreScene ─ backdrop, NavigatorDrawers of the scene's table of screens
 //                                      └─ ScreenNavigator ─ SettingScreen, RuleScreen or ScoreScreen
 //                                                           ├─ Header (title, header buttons)
 //                                                           └─ GroupedList ─ rows (label, accessory, help)
@@ -26,8 +26,8 @@
 #include "game/ui/screens/OptionScreen.hpp"
 #include "platform/controls/Alert.hpp"
 #include "platform/controls/Callout.hpp"
-#include "platform/controls/Drawers.hpp"
 #include "platform/controls/GroupedList.hpp"
+#include "platform/controls/NavigatorDrawers.hpp"
 #include "platform/controls/PickerList.hpp"
 #include "platform/controls/PickerListPopup.hpp"
 #include "platform/controls/ScreenNavigator.hpp"
@@ -104,7 +104,7 @@ class ScreenFixture : public StartupFixture {
     }
     ScreenNavigator* navigator() const {
         auto h = host();
-        return h && h->drawers() ? dynamic_cast<ScreenNavigator*>(h->drawers()->content().get()) : nullptr;
+        return h && h->drawers() ? h->drawers()->navigator().get() : nullptr;
     }
 
     Point centre(const DisplayObject& object) const {

@@ -1,8 +1,9 @@
 // A settings-like demo panel with every control, drawn headless at 432 x 768 for a look (pictures under
-// <build>/tests/platform/controls/), and the navigator's slides between two screens of it.
+// <build>/tests/platform/controls/), the navigator's slides between two screens of it, and drawers that hold
+// the screens of their table and follow its links.
 //
 //   stage 320 x 569
-//   └── Drawers (stage-sized)
+//   └── NavigatorDrawers (stage-sized) of a table of two rows
 //       └── ScreenNavigator
 //           ├── "Main": PanelScreen, header ["閉じる" | 設定 | "ルール" >], GroupedList:
 //           │     (no header) speed: ControlGroup[遅 Slider 速], volume, two ToggleSwitches, a PickerList
@@ -16,8 +17,8 @@
 #include "platform/controls/Button.hpp"
 #include "platform/controls/Callout.hpp"
 #include "platform/controls/ControlGroup.hpp"
-#include "platform/controls/Drawers.hpp"
 #include "platform/controls/GroupedList.hpp"
+#include "platform/controls/NavigatorDrawers.hpp"
 #include "platform/controls/PanelScreen.hpp"
 #include "platform/controls/PickerList.hpp"
 #include "platform/controls/PickerListPopup.hpp"
@@ -131,45 +132,40 @@ class DemoScreen : public PanelScreen {
     int* mBuilt;
 };
 
-class DemoDrawers : public Drawers {
-  public:
-    DemoDrawers(const Theme& theme, std::shared_ptr<Texture> help) : Drawers(theme), mHelp(std::move(help)) {}
-    std::shared_ptr<ScreenNavigator> navigator;
-    int mainBuilt = 0, ruleBuilt = 0;
-
-  protected:
-    void initialize() override {
-        navigator = std::make_shared<ScreenNavigator>(theme());
-        navigator->addScreen(
-            "Main", [this] { return std::make_shared<DemoScreen>(theme(), false, mHelp, &mainBuilt); },
-            {{"showRule", "Rule"}});
-        navigator->addScreen(
-            "Rule", [this] { return std::make_shared<DemoScreen>(theme(), true, mHelp, &ruleBuilt); },
-            {{"showMain", "Main"}});
-        setContent(navigator);
-        navigator->showScreen("Main");
-    }
-
-  private:
-    std::shared_ptr<Texture> mHelp;
-};
+// The demo's two screens as a table: "Main" leads to "Rule" ("showRule"), "Rule" back to "Main"
+// ("showMain", a back link when `backArrow`). Each factory counts the screens it made.
+ScreenTable demoTable(std::shared_ptr<Texture> help, int* mainBuilt, int* ruleBuilt, bool backArrow = false) {
+    return {
+        {"Main",
+         [help, mainBuilt](const Theme& t) {
+             return std::make_shared<DemoScreen>(t, false, help, mainBuilt);
+         },
+         {{"showRule", "Rule"}}},
+        {"Rule",
+         [help, ruleBuilt](const Theme& t) { return std::make_shared<DemoScreen>(t, true, help, ruleBuilt); },
+         {{"showMain", "Main", backArrow}}},
+    };
+}
 
 struct KitPanel : test::KitFixture {
-    std::shared_ptr<DemoDrawers> drawers;
+    std::shared_ptr<NavigatorDrawers> drawers;
+    std::shared_ptr<Texture> help;
+    int mainBuilt = 0, ruleBuilt = 0;
     void SetUp() override {
         KitFixture::SetUp();
         AssetStore menu(2.0f, std::make_shared<SdlImageDecoder>());
         menu.enqueue(TALVANE_ASSET_DIR "/menu2x.png");
         menu.enqueue(TALVANE_ASSET_DIR "/menu2x.json");
         menu.loadAllNow();
-        drawers = std::make_shared<DemoDrawers>(theme, menu.getTexture("question"));
+        help = menu.getTexture("question");
+        drawers = std::make_shared<NavigatorDrawers>(theme, demoTable(help, &mainBuilt, &ruleBuilt));
         stage->addChild(drawers);
     }
-    DemoScreen& main() { return static_cast<DemoScreen&>(*drawers->navigator->screen("Main")); }
+    DemoScreen& main() { return static_cast<DemoScreen&>(*drawers->navigator()->screen("Main")); }
 };
 
 TEST_F(KitPanel, APanelWithEveryControlLooksLikeASettingsScreen) {
-    ASSERT_TRUE(drawers->navigator->screen("Main"));
+    ASSERT_TRUE(drawers->navigator()->screen("Main"));
     EXPECT_FLOAT_EQ(drawers->controlWidth(), STAGE_W);
     EXPECT_FLOAT_EQ(drawers->controlHeight(), STAGE_H);
     EXPECT_FLOAT_EQ(main().list->controlHeight(), STAGE_H - Theme::HEADER_HEIGHT);
@@ -200,7 +196,7 @@ TEST_F(KitPanel, APanelWithEveryControlLooksLikeASettingsScreen) {
 }
 
 TEST_F(KitPanel, TheNavigatorSlidesBetweenScreensAndKeepsThemAsBuilt) {
-    ScreenNavigator& nav = *drawers->navigator;
+    ScreenNavigator& nav = *drawers->navigator();
     auto first = nav.screen("Main");
     EXPECT_FALSE(nav.isTransitioning()) << "the first screen shows without a slide";
     EXPECT_FLOAT_EQ(first->x(), 0.0f);
@@ -228,8 +224,8 @@ TEST_F(KitPanel, TheNavigatorSlidesBetweenScreensAndKeepsThemAsBuilt) {
     EXPECT_GT(rule->x(), 0.0f);
     step(ScreenNavigator::TRANSITION_SECONDS);
     EXPECT_EQ(nav.activeScreen(), first);
-    EXPECT_EQ(drawers->mainBuilt, 1);
-    EXPECT_EQ(drawers->ruleBuilt, 1);
+    EXPECT_EQ(mainBuilt, 1);
+    EXPECT_EQ(ruleBuilt, 1);
     EXPECT_FALSE(nav.showScreen("Main")) << "already shown";
     EXPECT_FALSE(nav.showScreen("Nowhere"));
     // Drawers follow the stage's size, and so does everything in them.
@@ -238,20 +234,64 @@ TEST_F(KitPanel, TheNavigatorSlidesBetweenScreensAndKeepsThemAsBuilt) {
     EXPECT_FLOAT_EQ(main().list->controlHeight(), 600 - Theme::HEADER_HEIGHT);
 }
 
+TEST_F(KitPanel, TheDrawersHoldTheScreensOfTheirTableAndFollowItsLinks) {
+    // One more row is one more screen: "About", reached from "Main" and leading back to it.
+    stage->removeChild(drawers.get());
+    mainBuilt = ruleBuilt = 0;
+    int aboutBuilt = 0;
+    ScreenTable table = demoTable(help, &mainBuilt, &ruleBuilt);
+    table[0].links.push_back({"showAbout", "About"});
+    table.push_back({"About",
+                     [&aboutBuilt](const Theme& t) {
+                         ++aboutBuilt;
+                         return std::make_shared<PanelScreen>(t);
+                     },
+                     {{"done", "Main", true}}});
+    auto withAbout = std::make_shared<NavigatorDrawers>(theme, table, "Nowhere");
+    EXPECT_EQ(withAbout->firstScreen(), "Main") << "a name the table lacks shows its first row";
+    EXPECT_FALSE(withAbout->navigator()) << "nothing is built before the stage";
+    stage->addChild(withAbout);
+    ScreenNavigator& nav = *withAbout->navigator();
+    EXPECT_EQ(nav.screenNames(), (std::vector<std::string>{"About", "Main", "Rule"}));
+    EXPECT_EQ(nav.activeScreenName(), "Main");
+    EXPECT_EQ(std::make_tuple(mainBuilt, ruleBuilt, aboutBuilt), std::make_tuple(1, 0, 0));
+
+    // Each link of the table leads where its row says, a back link sliding back.
+    static_cast<PanelScreen&>(*nav.activeScreen()).dispatchScreenEvent("showAbout");
+    step(ScreenNavigator::TRANSITION_SECONDS + 0.05);
+    ASSERT_EQ(nav.activeScreenName(), "About");
+    auto about = std::static_pointer_cast<PanelScreen>(nav.activeScreen());
+    about->dispatchScreenEvent("showRule");  // not a link of "About"
+    EXPECT_FALSE(nav.isTransitioning());
+    about->dispatchScreenEvent("done");
+    step(ScreenNavigator::TRANSITION_SECONDS / 2);
+    EXPECT_LT(nav.screen("Main")->x(), 0.0f) << "comes back from the left";
+    step(ScreenNavigator::TRANSITION_SECONDS);
+    EXPECT_EQ(nav.activeScreenName(), "Main");
+    tap(centreOf(*static_cast<PanelScreen&>(*nav.activeScreen()).header().rightItems().front()));
+    step(ScreenNavigator::TRANSITION_SECONDS + 0.05);
+    EXPECT_EQ(nav.activeScreenName(), "Rule");
+    EXPECT_EQ(std::make_tuple(mainBuilt, ruleBuilt, aboutBuilt), std::make_tuple(1, 1, 1));
+
+    // An empty table: drawers with an empty navigator.
+    auto empty = std::make_shared<NavigatorDrawers>(theme, ScreenTable{}, "Main");
+    EXPECT_EQ(empty->firstScreen(), "");
+    stage->addChild(empty);
+    EXPECT_TRUE(empty->navigator()->screenNames().empty());
+    EXPECT_FALSE(empty->navigator()->activeScreen());
+}
+
 TEST_F(KitPanel, ABackEventSlidesBackAlsoWhenTheNavigatorBeganOnItsScreen) {
     // Opened straight on the rule screen: its back arrow must still bring the main screen in from the
     // left, and the main screen's forward arrow the rule screen from the right, every time.
     stage->removeChild(drawers.get());
-    int mainBuilt = 0, ruleBuilt = 0;
-    auto help = main().helpIcon->texture();
-    auto nav = std::make_shared<ScreenNavigator>(theme);
-    nav->addScreen("Main", [&] { return std::make_shared<DemoScreen>(theme, false, help, &mainBuilt); },
-                   {{"showRule", "Rule"}});
-    nav->addScreen("Rule", [&] { return std::make_shared<DemoScreen>(theme, true, help, &ruleBuilt); },
-                   {{"showMain", "Main"}}, {"showMain"});
-    nav->setSize(STAGE_W, STAGE_H);
-    stage->addChild(nav);
-    ASSERT_TRUE(nav->showScreen("Rule"));
+    mainBuilt = ruleBuilt = 0;
+    auto onRule =
+        std::make_shared<NavigatorDrawers>(theme, demoTable(help, &mainBuilt, &ruleBuilt, true), "Rule");
+    stage->addChild(onRule);
+    ScreenNavigator* nav = onRule->navigator().get();
+    ASSERT_TRUE(nav);
+    ASSERT_EQ(nav->activeScreenName(), "Rule");
     auto rule = std::static_pointer_cast<PanelScreen>(nav->screen("Rule"));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);

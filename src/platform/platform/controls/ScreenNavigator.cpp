@@ -18,13 +18,25 @@ ScreenNavigator::~ScreenNavigator() {
                 entry.screen->removeEventListener(type, id);
 }
 
-void ScreenNavigator::addScreen(std::string name, Factory factory, std::map<std::string, std::string> events,
-                                std::set<std::string> backEvents) {
-    Entry& e = mScreens[std::move(name)];
+void ScreenNavigator::addScreen(const NavigatorScreen& screen) {
+    Entry& e = mScreens[screen.name];
     if (e.screen) return;  // a built screen is kept as it is
-    e.factory = std::move(factory);
-    e.events = std::move(events);
-    e.backEvents = std::move(backEvents);
+    e.factory = nullptr;
+    if (screen.make) e.factory = [this, make = screen.make] { return make(theme()); };
+    e.events.clear();
+    e.backEvents.clear();
+    for (const NavigatorScreen::Link& link : screen.links) {
+        e.events[link.event] = link.to;
+        if (link.back) e.backEvents.insert(link.event);
+    }
+}
+
+std::vector<std::string> ScreenNavigator::screenNames() const {
+    std::vector<std::string> names;
+    names.reserve(mScreens.size());
+    for (const auto& [name, entry] : mScreens)
+        names.push_back(name);
+    return names;
 }
 
 std::shared_ptr<Control> ScreenNavigator::screen(const std::string& name) const {

@@ -1,4 +1,4 @@
-// OptionRow: the value mapping of picker rows and the row makers.
+// OptionRow: the value mapping of picker rows, the row makers and the help text.
 #include "game/ui/screens/OptionRow.hpp"
 
 #include <algorithm>
@@ -16,6 +16,11 @@ int OptionRow::indexOf(int value) const {
 int OptionRow::valueAt(int index) const {
     if (values.empty()) return index;
     return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : values.front();
+}
+
+OptionRow OptionRow::withHelp(std::string text) && {
+    help = std::move(text);
+    return std::move(*this);
 }
 
 OptionRow OptionRow::picker(std::string label, std::string key, std::vector<std::string> items,

@@ -1,5 +1,6 @@
 // One row of an option screen as data: its label, the key its control reads and writes (or the action its
-// button runs), the kind of control and what that control needs. The screens build their lists from these.
+// button runs), the kind of control and what that control needs, and its help text. The screens build their
+// lists from these.
 #pragma once
 
 #include <string>
@@ -29,12 +30,16 @@ struct OptionRow {
     std::string secondKey;
     std::string unit;
     double divisor = 1.0;
+    std::string help;  // opened from a help icon beside the label; empty: no icon (already translated)
 
     // The item that shows `value`: its position in `values` (or the value itself when `values` is empty),
     // or 0 when no item stands for it, so a picker never points past its items.
     int indexOf(int value) const;
     // The stored value of item `index` (the index itself when `values` is empty).
     int valueAt(int index) const;
+
+    // This row with `text` as its help.
+    OptionRow withHelp(std::string text) &&;
 
     static OptionRow picker(std::string label, std::string key, std::vector<std::string> items,
                             std::vector<int> values = {});

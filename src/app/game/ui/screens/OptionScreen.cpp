@@ -71,14 +71,12 @@ void OptionScreen::buildList() {
     mHelpIcons.clear();
     mPickers.clear();
     mSections = sections();
-    const auto& help = helpTexts();
     for (const OptionSection& section : mSections) {
         const int index = mList->addSection(section.header);
         for (const OptionRow& row : section.rows) {
             auto accessory = buildAccessory(row);
             std::shared_ptr<ButtonCustom> icon;
-            const auto text = help.find(row.key);
-            if (text != help.end() && !text->second.empty()) icon = buildHelpIcon(row.key, text->second);
+            if (!row.help.empty()) icon = buildHelpIcon(row.key, row.help);
             mList->addRow(index, row.label, accessory, icon);
         }
     }

@@ -77,10 +77,8 @@ class OptionScreen : public PanelScreen {
   protected:
     void initialize() override;
 
-    // The rows of the list, in order; texts translated.
+    // The rows of the list, in order, with their help; texts translated (asked each time the list is built).
     virtual std::vector<OptionSection> sections() = 0;
-    // Help texts by key; a key without one, or with an empty one, gets no help icon.
-    virtual const std::map<std::string, std::string>& helpTexts() const = 0;
     // The key of the reset row ("ResetRule", ...).
     virtual std::string resetKey() const = 0;
     // After a user's change was sent to the engine.

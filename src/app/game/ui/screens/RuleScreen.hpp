@@ -9,6 +9,8 @@ namespace talvane {
 
 class RuleScreen : public OptionScreen {
   public:
+    // The name the screen is shown by in its navigator.
+    static inline const std::string NAME = "Rule";
     static inline const std::string SHOW_SETTING = "showSetting";
     static inline const std::string RESET_KEY = "ResetRule";
 
@@ -16,7 +18,6 @@ class RuleScreen : public OptionScreen {
 
   protected:
     std::vector<OptionSection> sections() override;
-    const std::map<std::string, std::string>& helpTexts() const override;
     std::string resetKey() const override { return RESET_KEY; }
 };
 

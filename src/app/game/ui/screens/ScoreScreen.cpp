@@ -9,13 +9,17 @@
 namespace talvane {
 
 ScoreScreen::ScoreScreen(const Theme& theme) : OptionScreen(theme, OptionEngine::Store::Score) {
-    setName("Score");
+    setName(NAME);
     header().setTitle(_("成績"));
     header().setRightItems({headerButton(_("閉じる"), Button::Style::Header, [this] { close(); })});
 }
 
 std::vector<OptionSection> ScoreScreen::sections() {
-    OptionSection first{"", {OptionRow::value(_("得点"), "tScore", _("点"))}};
+    OptionSection first{
+        "",
+        {OptionRow::value(_("得点"), "tScore", _("点"))
+             .withHelp(_("１位    30点\n２位       20点\nラスト２位         5点\n最下位      0点\n"
+                         "その他  10点\n１位継続ボーナス 10点"))}};
     // Asked each time the list is built: the player may have signed in since.
     if (Common::gameCenterIsAvailable())
         first.rows.push_back(OptionRow::button("Game Center", GAME_CENTER_KEY, _("開\u3000く")));
@@ -34,19 +38,6 @@ std::vector<OptionSection> ScoreScreen::sections() {
           OptionRow::value(_("４位になった回数"), "la1Num", _("回"))}},
         {_("その他"), closingRows(_("成績のリセット"), RESET_KEY)},
     };
-}
-
-const std::map<std::string, std::string>& ScoreScreen::helpTexts() const {
-    // Built once per catalogue language, for every score screen.
-    static std::string language;
-    static std::map<std::string, std::string> texts;
-    if (texts.empty() || language != GetText::language()) {
-        language = GetText::language();
-        texts = {{"tScore",
-                  _("１位    30点\n２位       20点\nラスト２位         5点\n最下位      0点\nその他  10点\n"
-                    "１位継続ボーナス 10点")}};
-    }
-    return texts;
 }
 
 void ScoreScreen::onAction(const std::string& key) {

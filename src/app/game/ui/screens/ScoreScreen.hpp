@@ -9,6 +9,8 @@ namespace talvane {
 
 class ScoreScreen : public OptionScreen {
   public:
+    // The name the screen is shown by in its navigator.
+    static inline const std::string NAME = "Score";
     static inline const std::string RESET_KEY = "ResetScore";
     static inline const std::string GAME_CENTER_KEY = "GameCenter";
 
@@ -18,7 +20,6 @@ class ScoreScreen : public OptionScreen {
 
   protected:
     std::vector<OptionSection> sections() override;
-    const std::map<std::string, std::string>& helpTexts() const override;
     std::string resetKey() const override { return RESET_KEY; }
     void onAction(const std::string& key) override;
 };

@@ -1,4 +1,4 @@
-// SettingScreen: the rows of the user settings, the name-style notice and the volume sample.
+// SettingScreen: the rows of the user settings with their help, the name-style notice and the volume sample.
 #include "game/ui/screens/SettingScreen.hpp"
 
 #include "common/SoundManager.hpp"
@@ -8,7 +8,7 @@
 namespace talvane {
 
 SettingScreen::SettingScreen(const Theme& theme) : OptionScreen(theme, OptionEngine::Store::Setting) {
-    setName("Setting");
+    setName(NAME);
     header().setTitle(_("設定"));
     header().setLeftItems({headerButton(_("閉じる"), Button::Style::Header, [this] { close(); })});
     header().setRightItems(
@@ -25,28 +25,17 @@ std::vector<OptionSection> SettingScreen::sections() {
         OptionRow::toggle(_("自動パス"), Setting::AUTO_PASS),
         OptionRow::toggle(_("あがり後のスキップ"), Setting::GAME_SKIP),
         OptionRow::picker(_("カードの並び順"), Setting::SORT_CARD_TYPE, {_("マーク順"), _("数字順")}),
-        OptionRow::picker(_("名前のタイプ"), Setting::NAME_TYPE, {_("戦国風"), _("ノーマル"), _("CPU")}),
-        OptionRow::picker(_("CPUの強さ"), Setting::CPU_LEVEL, {_("ふつう"), _("強い")}, {1, 2}),
-        OptionRow::toggle(_("4色のカード"), Setting::FOUR_COLOR_DECK),
+        OptionRow::picker(_("名前のタイプ"), Setting::NAME_TYPE, {_("戦国風"), _("ノーマル"), _("CPU")})
+            .withHelp(_("対戦相手(CPU)の名前のタイプを\n変更することができます。")),
+        OptionRow::picker(_("CPUの強さ"), Setting::CPU_LEVEL, {_("ふつう"), _("強い")}, {1, 2})
+            .withHelp(_("対戦相手(CPU)の強さを\n変更することができます。")),
+        OptionRow::toggle(_("4色のカード"), Setting::FOUR_COLOR_DECK)
+            .withHelp(_("クラブを緑、ダイヤを青で表示して、\n4つのマークを見分けやすくします。")),
         OptionRow::picker(_("手札の大きさ"), Setting::HAND_CARD_SIZE, {_("ふつう"), _("大きい")}),
     };
     for (OptionRow& row : closingRows(_("設定の初期化"), RESET_KEY))
         rows.push_back(std::move(row));
     return {{"", std::move(rows)}};
-}
-
-const std::map<std::string, std::string>& SettingScreen::helpTexts() const {
-    // Built once per catalogue language, for every setting screen.
-    static std::string language;
-    static std::map<std::string, std::string> texts;
-    if (texts.empty() || language != GetText::language()) {
-        language = GetText::language();
-        texts = {{Setting::NAME_TYPE, _("対戦相手(CPU)の名前のタイプを\n変更することができます。")},
-                 {Setting::CPU_LEVEL, _("対戦相手(CPU)の強さを\n変更することができます。")},
-                 {Setting::FOUR_COLOR_DECK,
-                  _("クラブを緑、ダイヤを青で表示して、\n4つのマークを見分けやすくします。")}};
-    }
-    return texts;
 }
 
 void SettingScreen::onValueChanged(const OptionRow& row, int /*value*/) {

@@ -11,6 +11,8 @@ namespace talvane {
 
 class SettingScreen : public OptionScreen {
   public:
+    // The name the screen is shown by in its navigator.
+    static inline const std::string NAME = "Setting";
     static inline const std::string SHOW_RULE = "showRule";
     static inline const std::string RESET_KEY = "ResetSetting";
     static inline const std::string VOLUME_SAMPLE = "kachi38.mp3";
@@ -19,7 +21,6 @@ class SettingScreen : public OptionScreen {
 
   protected:
     std::vector<OptionSection> sections() override;
-    const std::map<std::string, std::string>& helpTexts() const override;
     std::string resetKey() const override { return RESET_KEY; }
     void onValueChanged(const OptionRow& row, int value) override;
     void onSliderEnd(const OptionRow& row, int value) override;
