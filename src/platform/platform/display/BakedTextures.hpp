@@ -61,6 +61,7 @@ class BakedTextures {
             const HaloMask halo = readAlpha([&](auto&& alphaAt) {
                 return HaloMask::bake(texture, pixelScale, MAX_SIDE, *spec, alphaAt);
             });
+            if (halo.mask.width() == 0 || halo.mask.height() == 0) return Entry{};
             return entryOf(mMakeSource(halo.mask.width(), halo.mask.height(), halo.mask.argbPixels(0xFFFFFF)),
                            pixelScale, halo.pad / pixelScale);
         });
