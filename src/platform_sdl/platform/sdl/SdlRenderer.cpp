@@ -6,6 +6,7 @@
 #include <numbers>
 #include <unordered_set>
 
+#include "platform/display/HaloMask.hpp"
 #include "platform/display/HaloPlacement.hpp"
 #include "platform/display/PictureFrame.hpp"
 #include "platform/display/ShapeMask.hpp"

@@ -16,7 +16,6 @@
 
 #include "platform/display/BakedTextures.hpp"
 #include "platform/display/DisplayObject.hpp"
-#include "platform/display/HaloMask.hpp"
 #include "platform/display/Picture.hpp"
 #include "platform/display/PixelRect.hpp"
 #include "platform/display/Renderer.hpp"

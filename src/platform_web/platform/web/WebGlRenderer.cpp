@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/HaloMask.hpp"
 #include "platform/display/HaloPlacement.hpp"
 #include "platform/display/PictureFrame.hpp"
 #include "platform/display/ShapeMask.hpp"
