@@ -1,7 +1,7 @@
 // The textures a renderer bakes (round and gradient rectangles, halos), made once per distinct shape or halo
 // at the renderer's density and kept. Each kind holds at most MAX_KEPT; a scene that keeps making new ones
 // starts that kind afresh. `Source` is the backend's texture source; entries own it and the texture drawn
-// from it.
+// from it. An entry answered stays valid until the next call that bakes a new one.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/Filter.hpp"
@@ -81,7 +82,6 @@ class BakedTextures {
         return e;
     }
 
-    // A pointer stays valid until the next call that makes an entry.
     template <class Key, class Make>
     static const Entry* find(std::map<Key, Entry>& kept, const Key& key, Make&& make) {
         if (auto it = kept.find(key); it != kept.end()) return &it->second;
