@@ -68,4 +68,11 @@ void AlphaMask::multiply(float strength) {
         v = static_cast<uint8_t>(std::min(255.0f, v * strength + 0.5f));
 }
 
+std::vector<uint32_t> AlphaMask::argbPixels(uint32_t rgb) const {
+    std::vector<uint32_t> out(mA.size());
+    std::transform(mA.begin(), mA.end(), out.begin(),
+                   [rgb = rgb & 0xFFFFFFu](uint8_t a) { return (uint32_t{a} << 24) | rgb; });
+    return out;
+}
+
 }  // namespace talvane

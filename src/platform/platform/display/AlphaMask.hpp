@@ -29,6 +29,8 @@ class AlphaMask {
     void spread(int rx, int ry);
     // Multiplies every value by `strength`, clamping at full coverage.
     void multiply(float strength);
+    // Every value as the alpha of a 0xAARRGGBB pixel of colour `rgb` (0xRRGGBB), rows from the top.
+    std::vector<uint32_t> argbPixels(uint32_t rgb) const;
 
   private:
     std::size_t idx(int x, int y) const { return static_cast<std::size_t>(y) * mW + x; }

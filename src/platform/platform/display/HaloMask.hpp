@@ -6,30 +6,67 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <tuple>
 
 #include "platform/display/AlphaMask.hpp"
+#include "platform/display/Filter.hpp"
+#include "platform/display/HaloPlacement.hpp"
 #include "platform/display/Rectangle.hpp"
+#include "platform/display/Texture.hpp"
 
 namespace talvane {
 
 struct HaloMask {
+    // The halo a filter asks for at one density.
+    struct Spec {
+        int radiusX = 0;  // output pixels
+        int radiusY = 0;
+        float strength = 1.0f;
+
+        // The halo `filter` draws at `pixelScale` output pixels a unit; none for a filter that draws no halo
+        // (brightness, or no opacity).
+        static std::optional<Spec> of(const Filter& filter, float pixelScale) {
+            if (filter.kind == Filter::Kind::Brightness || filter.alpha <= 0.0f) return std::nullopt;
+            return Spec{HaloPlacement::radius(filter.blurX, pixelScale),
+                        HaloPlacement::radius(filter.blurY, pixelScale), filter.strength};
+        }
+    };
+
+    // A halo as baked: the source's uid, the region's pixels (x, y, width, height), the radii and the
+    // strength in hundredths. Equal keys bake equal masks at one density.
+    using Key = std::tuple<uint64_t, int, int, int, int, int, int, int>;
+    static Key keyFor(const Texture& texture, const Spec& spec) {
+        const Rectangle& pr = texture.pixelRegion();
+        return {texture.source() ? texture.source()->uid() : 0,
+                static_cast<int>(pr.x),
+                static_cast<int>(pr.y),
+                static_cast<int>(pr.width),
+                static_cast<int>(pr.height),
+                spec.radiusX,
+                spec.radiusY,
+                static_cast<int>(std::lround(spec.strength * 100))};
+    }
+
     AlphaMask mask;
     // Output pixels added on every side of the sampled region (the larger radius).
     int pad = 0;
 
-    // The sampled size of `pixelRegion` (source pixels) at `f` output pixels a source pixel, each side
-    // clamped to 1..maxSide.
+    // The sampled size of `side` source pixels at `f` output pixels a source pixel, clamped to 1..maxSide.
     static int sampledSide(float side, float f, int maxSide) {
         return std::clamp(static_cast<int>(std::lround(side * f)), 1, maxSide);
     }
 
-    // `alphaAt(px, py)` answers the source's alpha at one of its own pixels, 0 outside the source.
+    // The halo of `texture`'s region at `pixelScale` output pixels a logical unit, each sampled side at most
+    // `maxSide`. `alphaAt(px, py)` answers the source's alpha at one of its own pixels, 0 outside the source.
     template <class AlphaAt>
-    static HaloMask bake(const Rectangle& pixelRegion, float f, int maxSide, int rx, int ry, float strength,
+    static HaloMask bake(const Texture& texture, float pixelScale, int maxSide, const Spec& spec,
                          AlphaAt&& alphaAt) {
-        const int x0 = static_cast<int>(pixelRegion.x), y0 = static_cast<int>(pixelRegion.y);
-        const int hw = sampledSide(pixelRegion.width, f, maxSide);
-        const int hh = sampledSide(pixelRegion.height, f, maxSide);
+        const Rectangle& pr = texture.pixelRegion();
+        const float f = pixelScale / texture.scale();
+        const int x0 = static_cast<int>(pr.x), y0 = static_cast<int>(pr.y);
+        const int hw = sampledSide(pr.width, f, maxSide);
+        const int hh = sampledSide(pr.height, f, maxSide);
         AlphaMask sampled(hw, hh);
         for (int y = 0; y < hh; ++y) {
             const int py = y0 + static_cast<int>((y + 0.5f) / f);
@@ -37,10 +74,10 @@ struct HaloMask {
                 sampled.set(x, y, alphaAt(x0 + static_cast<int>((x + 0.5f) / f), py));
         }
         HaloMask out;
-        out.pad = std::max(rx, ry);
+        out.pad = std::max(spec.radiusX, spec.radiusY);
         out.mask = sampled.padded(out.pad);
-        out.mask.spread(rx, ry);
-        out.mask.multiply(strength);
+        out.mask.spread(spec.radiusX, spec.radiusY);
+        out.mask.multiply(spec.strength);
         return out;
     }
 };

@@ -6,9 +6,10 @@
 #include <numbers>
 #include <unordered_set>
 
-#include "platform/display/AlphaMask.hpp"
 #include "platform/display/HaloMask.hpp"
 #include "platform/display/HaloPlacement.hpp"
+#include "platform/display/PictureFrame.hpp"
+#include "platform/display/ShapeMask.hpp"
 
 namespace talvane {
 
@@ -20,17 +21,30 @@ std::unordered_set<uint64_t>& liveRenderers() {
 }
 uint64_t gNextRendererId = 1;
 
-// Baked caches are bounded; a scene that keeps making new shapes starts them afresh.
-constexpr std::size_t MAX_BAKED = 256;
-constexpr int MAX_BAKE_PIXELS = 4096;
+// The largest pre-rotated copy, pixels a side.
+constexpr int MAX_ROTATED_SIDE = 4096;
 
 uint8_t channel(uint32_t color, int shift, float mul) {
     return static_cast<uint8_t>(std::lround(((color >> shift) & 0xFFu) * std::clamp(mul, 0.0f, 1.0f)));
 }
 
+// A new source holding `argb` (width x height 0xAARRGGBB pixels, rows from the top); null when it cannot be
+// made.
+std::shared_ptr<SdlTextureSource> sourceOf(int width, int height, const std::vector<uint32_t>& argb) {
+    auto src = SdlTextureSource::create(width, height);
+    if (!src) return nullptr;
+    SDL_Surface* s = src->surface();
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&argb[static_cast<std::size_t>(y) * width], width,
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * s->pitch));
+    return src;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mId(gNextRendererId++) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : mRenderer(renderer), mId(gNextRendererId++), mBaked(sourceOf) {
     liveRenderers().insert(mId);
     int w = 0, h = 0;
     if (mRenderer) SDL_GetRendererOutputSize(mRenderer, &w, &h);
@@ -39,8 +53,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mId(gNex
 
 SdlRenderer::~SdlRenderer() {
     dropRotations();
-    mShapes.clear();
-    mHalos.clear();
+    mBaked.clear();
     liveRenderers().erase(mId);
 }
 
@@ -75,16 +88,9 @@ bool SdlRenderer::renderStage(Stage& stage, bool force) {
 }
 
 std::optional<Picture> SdlRenderer::renderToPicture(DisplayObject& object, std::string& error) {
-    const Rectangle own = object.getBounds(&object);
-    Stage* stage = object.stage();
-    const float widthUnits = stage ? stage->stageWidth() : std::max(0.0f, own.right());
-    const float heightUnits = std::max(0.0f, own.top() + own.height);
-    const int w = static_cast<int>(std::lround(widthUnits * mScale));
-    const int h = static_cast<int>(std::lround(heightUnits * mScale));
-    if (w <= 0 || h <= 0) {
-        error = "nothing to draw: the object has no size";
-        return std::nullopt;
-    }
+    const std::optional<PictureFrame> frame = PictureFrame::of(object, mScale, error);
+    if (!frame) return std::nullopt;
+    const int w = frame->width, h = frame->height;
     SDL_Texture* target =
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) {
@@ -99,19 +105,14 @@ std::optional<Picture> SdlRenderer::renderToPicture(DisplayObject& object, std::
         return std::nullopt;
     }
     mViewport = {0, 0, w, h};
-    const std::vector<SDL_Rect> savedClips = std::move(mClips);
+    const std::vector<PixelRect> savedClips = std::move(mClips);
     resetClip(mViewport);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-    if (&object == stage) {
-        const uint32_t c = stage->color();
-        SDL_SetRenderDrawColor(mRenderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
-    } else {
-        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
-    }
+    const uint32_t bg = frame->background;
+    SDL_SetRenderDrawColor(mRenderer, (bg >> 16) & 0xFF, (bg >> 8) & 0xFF, bg & 0xFF,
+                           frame->opaque ? 255 : 0);
     SDL_RenderClear(mRenderer);
-    const Matrix parent =
-        object.parent() ? object.parent()->getTransformationMatrix(nullptr) : Matrix::identity();
-    object.renderInParent(*this, parent, RenderState{});
+    PictureFrame::drawAsPlaced(object, *this);
 
     Picture picture(w, h);
     const int rc =
@@ -133,28 +134,20 @@ std::optional<Picture> SdlRenderer::renderToPicture(DisplayObject& object, std::
 }
 
 void SdlRenderer::resetClip(const SDL_Rect& base) {
-    mClips.assign(1, base);
+    mClips.assign(1, PixelRect{base.x, base.y, base.w, base.h});
     applyClip();
 }
 
 void SdlRenderer::applyClip() {
     if (mClips.empty() || clippedAway()) return;  // drawing is skipped while the clip is empty
-    SDL_RenderSetClipRect(mRenderer, &mClips.back());
+    const PixelRect& c = mClips.back();
+    const SDL_Rect clip{c.x, c.y, c.width, c.height};
+    SDL_RenderSetClipRect(mRenderer, &clip);
 }
 
 void SdlRenderer::pushClip(const Rectangle& stageRect) {
-    const int l = static_cast<int>(std::lround(mViewport.x + stageRect.left() * mScale));
-    const int t = static_cast<int>(std::lround(mViewport.y + stageRect.top() * mScale));
-    const int r = static_cast<int>(std::lround(mViewport.x + stageRect.right() * mScale));
-    const int b = static_cast<int>(std::lround(mViewport.y + stageRect.bottom() * mScale));
-    SDL_Rect clip{l, t, std::max(0, r - l), std::max(0, b - t)};
-    if (!mClips.empty()) {
-        const SDL_Rect& outer = mClips.back();
-        const int cl = std::max(clip.x, outer.x), ct = std::max(clip.y, outer.y);
-        const int cr = std::min(clip.x + clip.w, outer.x + outer.w);
-        const int cb = std::min(clip.y + clip.h, outer.y + outer.h);
-        clip = {cl, ct, std::max(0, cr - cl), std::max(0, cb - ct)};
-    }
+    PixelRect clip = PixelRect::ofStageRect(stageRect, mViewport.x, mViewport.y, mScale);
+    if (!mClips.empty()) clip = clip.intersection(mClips.back());
     mClips.push_back(clip);
     applyClip();
 }
@@ -181,7 +174,7 @@ bool SdlRenderer::bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& 
     const double minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
     const int w = static_cast<int>(std::ceil(maxX - minX)) + 2,
               h = static_cast<int>(std::ceil(maxY - minY)) + 2;
-    if (w > MAX_BAKE_PIXELS || h > MAX_BAKE_PIXELS) return false;
+    if (w > MAX_ROTATED_SIDE || h > MAX_ROTATED_SIDE) return false;
     if (rot.baked && (rot.bakedW != w || rot.bakedH != h)) {
         SDL_DestroyTexture(rot.baked);
         rot.baked = nullptr;
@@ -337,110 +330,34 @@ void SdlRenderer::drawRect(const Rectangle& rect, const Matrix& m, uint32_t colo
               state);
 }
 
-const SdlRenderer::Baked* SdlRenderer::bakeShape(const Shape& shape) {
-    const bool plainColumns = shape.cornerRadius <= 0.0f;
-    // Without corners every column is alike: a one-pixel-wide strip stretched sideways is enough.
-    const int w = plainColumns
-                      ? 1
-                      : std::clamp(static_cast<int>(std::lround(shape.width * mScale)), 1, MAX_BAKE_PIXELS);
-    const int h = std::clamp(static_cast<int>(std::lround(shape.height * mScale)), 1, MAX_BAKE_PIXELS);
-    const int radius = std::min({static_cast<int>(std::lround(shape.cornerRadius * mScale)), w / 2, h / 2});
-    const ShapeKey key{w, h, shape.topColor, shape.bottomColor, radius};
-    if (auto it = mShapes.find(key); it != mShapes.end()) return &it->second;
-    if (mShapes.size() >= MAX_BAKED) mShapes.clear();
-
-    auto src = SdlTextureSource::create(w, h);
-    if (!src) return nullptr;
-    SDL_Surface* s = src->surface();
-    const auto lerp = [](uint32_t a, uint32_t b, int shift, float t) {
-        const float va = (a >> shift) & 0xFF, vb = (b >> shift) & 0xFF;
-        return static_cast<uint32_t>(std::lround(va + (vb - va) * t));
-    };
-    for (int y = 0; y < h; ++y) {
-        const float t = h > 1 ? static_cast<float>(y) / (h - 1) : 0.0f;
-        const uint32_t rgb = (lerp(shape.topColor, shape.bottomColor, 16, t) << 16) |
-                             (lerp(shape.topColor, shape.bottomColor, 8, t) << 8) |
-                             lerp(shape.topColor, shape.bottomColor, 0, t);
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < w; ++x) {
-            float cover = 1.0f;
-            if (radius > 0) {
-                // Coverage of the pixel centre against the nearest corner circle, with a one-pixel soft edge.
-                const float px = x + 0.5f, py = y + 0.5f;
-                const float cx = px < radius ? radius : (px > w - radius ? w - radius : px);
-                const float cy = py < radius ? radius : (py > h - radius ? h - radius : py);
-                const float d = std::hypot(px - cx, py - cy);
-                cover = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
-            }
-            row[x] = (static_cast<uint32_t>(std::lround(cover * 255.0f)) << 24) | rgb;
-        }
-    }
-    Baked baked{
-        src,
-        std::make_shared<Texture>(src, Rectangle{0, 0, static_cast<float>(w), static_cast<float>(h)}, 1.0f),
-        0.0f};
-    return &mShapes.emplace(key, std::move(baked)).first->second;
-}
-
 void SdlRenderer::drawShape(const Shape& shape, const Matrix& m, const RenderState& state) {
     if (shape.width <= 0.0f || shape.height <= 0.0f) return;
-    const Baked* baked = bakeShape(shape);
-    if (!baked) return;
-    drawTexture(*baked->texture, Rectangle{0, 0, shape.width, shape.height}, m, 0xFFFFFF, state);
+    if (const Baked* baked = mBaked.shape(shape, mScale))
+        drawTexture(*baked->texture, Rectangle{0, 0, shape.width, shape.height}, m, 0xFFFFFF, state);
 }
 
-const SdlRenderer::Baked* SdlRenderer::bakeHalo(const Texture& texture, int rx, int ry, float strength) {
+void SdlRenderer::drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m,
+                           const Filter& filter, const RenderState& state) {
     auto* src = dynamic_cast<SdlTextureSource*>(texture.source().get());
-    if (!src) return nullptr;
-    const Rectangle& pr = texture.pixelRegion();
-    const HaloKey key{src->uid(),
-                      static_cast<int>(pr.x),
-                      static_cast<int>(pr.y),
-                      static_cast<int>(pr.width),
-                      static_cast<int>(pr.height),
-                      rx,
-                      ry,
-                      static_cast<int>(std::lround(strength * 100))};
-    if (auto it = mHalos.find(key); it != mHalos.end()) return &it->second;
-    if (mHalos.size() >= MAX_BAKED) mHalos.clear();
-
-    // The halo is made at the renderer's density: the region is sampled down (or up) to its size on screen.
-    HaloMask halo;
-    const int sw = src->pixelWidth(), sh = src->pixelHeight();
-    src->readPixels([&](const uint8_t* pixels, int pitch) {
-        halo = HaloMask::bake(
-            pr, mScale / texture.scale(), MAX_BAKE_PIXELS, rx, ry, strength, [&](int px, int py) -> uint8_t {
+    if (!src) return;
+    const Baked* baked = mBaked.halo(texture, filter, mScale, [src](const auto& bake) {
+        HaloMask halo;
+        const int sw = src->pixelWidth(), sh = src->pixelHeight();
+        src->readPixels([&](const uint8_t* pixels, int pitch) {
+            halo = bake([&](int px, int py) -> uint8_t {
                 if (px < 0 || py < 0 || px >= sw || py >= sh) return 0;
                 const auto* row =
                     reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(py) * pitch);
                 return static_cast<uint8_t>(row[px] >> 24);
             });
+        });
+        return halo;
     });
-    auto out = SdlTextureSource::create(halo.mask.width(), halo.mask.height());
-    if (!out) return nullptr;
-    SDL_Surface* s = out->surface();
-    for (int y = 0; y < halo.mask.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < halo.mask.width(); ++x)
-            row[x] = (uint32_t{halo.mask.at(x, y)} << 24) | 0xFFFFFFu;
-    }
-    Baked baked{out, std::make_shared<Texture>(out, mScale), halo.pad / mScale};
-    return &mHalos.emplace(key, std::move(baked)).first->second;
-}
-
-void SdlRenderer::drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m,
-                           const Filter& filter, const RenderState& state) {
-    if (filter.kind == Filter::Kind::Brightness || filter.alpha <= 0.0f) return;
-    const Baked* baked = bakeHalo(texture, HaloPlacement::radius(filter.blurX, mScale),
-                                  HaloPlacement::radius(filter.blurY, mScale), filter.strength);
     if (!baked) return;
-    // The halo is baked for the unscaled region; `rect` may stretch it.
-    const HaloPlacement at =
-        HaloPlacement::place(filter, rect, m, texture.width(), texture.height(), baked->pad);
     auto* tex = baked->source->textureFor(mRenderer, mId);
     if (!tex) return;
+    const HaloPlacement at =
+        HaloPlacement::place(filter, rect, m, texture.width(), texture.height(), baked->pad);
     const SDL_Rect srcRect{0, 0, baked->source->pixelWidth(), baked->source->pixelHeight()};
     copy(tex, srcRect, at.rect, at.transform, channel(filter.color, 16, 1.0f), channel(filter.color, 8, 1.0f),
          channel(filter.color, 0, 1.0f), state.alpha * filter.alpha, 0.0f);

@@ -14,8 +14,10 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/display/BakedTextures.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Picture.hpp"
+#include "platform/display/PixelRect.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/sdl/SdlTextureSource.hpp"
@@ -52,10 +54,13 @@ class SdlRenderer : public Renderer {
     // SDL draw calls issued by the last renderStage (for tests and benchmarks).
     int drawCalls() const { return mDrawCalls; }
     // Number of baked shapes and halos held.
-    std::size_t bakedCount() const { return mShapes.size() + mHalos.size(); }
+    std::size_t bakedCount() const { return mBaked.size(); }
 
+    // Far below its native size an image is drawn from a halved copy of its source; a turned image that
+    // has stayed put for a few frames, from a smoothly pre-rotated copy.
     void drawTexture(const Texture& texture, const Rectangle& rect, const Matrix& m, uint32_t tint,
                      const RenderState& state) override;
+    // One fill while the rectangle is upright and not brightened; else a baked plain shape.
     void drawRect(const Rectangle& rect, const Matrix& m, uint32_t color, const RenderState& state) override;
     void drawShape(const Shape& shape, const Matrix& m, const RenderState& state) override;
     void drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m, const Filter& filter,
@@ -63,15 +68,8 @@ class SdlRenderer : public Renderer {
     void pushClip(const Rectangle& stageRect) override;
     void popClip() override;
 
-
   private:
-    struct Baked {
-        std::shared_ptr<SdlTextureSource> source;
-        std::shared_ptr<Texture> texture;
-        float pad = 0.0f;  // logical units added on each side (halos)
-    };
-    using ShapeKey = std::tuple<int, int, uint32_t, uint32_t, int>;
-    using HaloKey = std::tuple<uint64_t, int, int, int, int, int, int, int>;
+    using Baked = BakedTextures<SdlTextureSource>::Entry;
 
     // A rotated image that stays put is drawn from a smoothly pre-rotated copy; while it keeps turning it
     // is drawn directly with nearest sampling (smooth rotation in software costs about four times more).
@@ -94,19 +92,16 @@ class SdlRenderer : public Renderer {
     void resetClip(const SDL_Rect& base);
     void applyClip();
     // True while the innermost clip holds no pixel (SDL would treat an empty clip as none).
-    bool clippedAway() const { return !mClips.empty() && (mClips.back().w <= 0 || mClips.back().h <= 0); }
-    const Baked* bakeShape(const Shape& shape);
-    const Baked* bakeHalo(const Texture& texture, int rx, int ry, float strength);
+    bool clippedAway() const { return !mClips.empty() && mClips.back().empty(); }
 
     SDL_Renderer* mRenderer;
     uint64_t mId;
+    BakedTextures<SdlTextureSource> mBaked;
     SDL_Rect mViewport{0, 0, 0, 0};
     float mScale = 1.0f;
     int mDrawCalls = 0;
-    std::map<ShapeKey, Baked> mShapes;
-    std::map<HaloKey, Baked> mHalos;
     std::map<RotationKey, Rotation> mRotations;
-    std::vector<SDL_Rect> mClips;  // pixels; the first is the pass's whole target
+    std::vector<PixelRect> mClips;  // the first is the pass's whole target
     long mFrame = 0;
 };
 

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display/AlphaMask.hpp"
 #include "platform/display/HaloMask.hpp"
 #include "platform/display/HaloPlacement.hpp"
+#include "platform/display/PictureFrame.hpp"
+#include "platform/display/ShapeMask.hpp"
 
 namespace talvane {
 
@@ -18,8 +19,6 @@ unsigned gGeneration = 0;
 
 // Quads per draw call at most (16-bit indices).
 constexpr int MAX_QUADS = 16384 / 4;
-constexpr std::size_t MAX_BAKED = 256;
-constexpr int MAX_BAKE_PIXELS = 4096;
 
 const char* VERTEX_SHADER = R"(
 attribute vec2 aPos;
@@ -86,7 +85,7 @@ unsigned WebGlRenderer::currentGeneration() {
     return gGeneration;
 }
 
-WebGlRenderer::WebGlRenderer(bool webgl2) : mWebGl2(webgl2) {}
+WebGlRenderer::WebGlRenderer(bool webgl2) : mWebGl2(webgl2), mBaked(PixelSource::fromArgb) {}
 
 std::unique_ptr<WebGlRenderer> WebGlRenderer::create(bool webgl2, std::string& error) {
     std::unique_ptr<WebGlRenderer> r(new WebGlRenderer(webgl2));
@@ -95,8 +94,7 @@ std::unique_ptr<WebGlRenderer> WebGlRenderer::create(bool webgl2, std::string& e
 }
 
 WebGlRenderer::~WebGlRenderer() {
-    mShapes.clear();
-    mHalos.clear();
+    mBaked.clear();
     if (mProgram) glDeleteProgram(mProgram);
     if (mVertexBuffer) glDeleteBuffers(1, &mVertexBuffer);
     if (mIndexBuffer) glDeleteBuffers(1, &mIndexBuffer);
@@ -224,16 +222,9 @@ bool WebGlRenderer::renderStage(Stage& stage, bool force) {
 }
 
 std::optional<Picture> WebGlRenderer::renderToPicture(DisplayObject& object, std::string& error) {
-    const Rectangle own = object.getBounds(&object);
-    Stage* stage = object.stage();
-    const float widthUnits = stage ? stage->stageWidth() : std::max(0.0f, own.right());
-    const float heightUnits = std::max(0.0f, own.top() + own.height);
-    const int w = static_cast<int>(std::lround(widthUnits * mScale));
-    const int h = static_cast<int>(std::lround(heightUnits * mScale));
-    if (w <= 0 || h <= 0) {
-        error = "nothing to draw: the object has no size";
-        return std::nullopt;
-    }
+    const std::optional<PictureFrame> frame = PictureFrame::of(object, mScale, error);
+    if (!frame) return std::nullopt;
+    const int w = frame->width, h = frame->height;
     GLuint tex = 0, fbo = 0;
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
@@ -250,10 +241,8 @@ std::optional<Picture> WebGlRenderer::renderToPicture(DisplayObject& object, std
         const PixelRect savedViewport = mViewport;
         const int savedDrawCalls = mDrawCalls, savedQuads = mQuads;
         mViewport = {0, 0, w, h};
-        beginPass(w, h, mViewport, &object == stage ? stage->color() : 0, &object == stage ? 1.0f : 0.0f);
-        const Matrix parent =
-            object.parent() ? object.parent()->getTransformationMatrix(nullptr) : Matrix::identity();
-        object.renderInParent(*this, parent, RenderState{});
+        beginPass(w, h, mViewport, frame->background, frame->opaque ? 1.0f : 0.0f);
+        PictureFrame::drawAsPlaced(object, *this);
         flush();
         std::vector<uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -304,18 +293,8 @@ void WebGlRenderer::applyScissor() {
 }
 
 void WebGlRenderer::pushClip(const Rectangle& stageRect) {
-    const int l = static_cast<int>(std::lround(mViewport.x + stageRect.left() * mScale));
-    const int t = static_cast<int>(std::lround(mViewport.y + stageRect.top() * mScale));
-    const int r = static_cast<int>(std::lround(mViewport.x + stageRect.right() * mScale));
-    const int b = static_cast<int>(std::lround(mViewport.y + stageRect.bottom() * mScale));
-    PixelRect clip{l, t, std::max(0, r - l), std::max(0, b - t)};
-    if (!mClips.empty()) {
-        const PixelRect& outer = mClips.back();
-        const int cl = std::max(clip.x, outer.x), ct = std::max(clip.y, outer.y);
-        const int cr = std::min(clip.x + clip.width, outer.x + outer.width);
-        const int cb = std::min(clip.y + clip.height, outer.y + outer.height);
-        clip = {cl, ct, std::max(0, cr - cl), std::max(0, cb - ct)};
-    }
+    PixelRect clip = PixelRect::ofStageRect(stageRect, mViewport.x, mViewport.y, mScale);
+    if (!mClips.empty()) clip = clip.intersection(mClips.back());
     flush();
     mClips.push_back(clip);
     applyScissor();
@@ -373,37 +352,6 @@ void WebGlRenderer::drawRect(const Rectangle& rect, const Matrix& m, uint32_t co
     quad(mWhite, rect, m, 0.0f, 0.0f, 1.0f, 1.0f, c, c, state.alpha, add, add);
 }
 
-const WebGlRenderer::Baked* WebGlRenderer::bakeShape(const Shape& shape) {
-    const int w = std::clamp(static_cast<int>(std::lround(shape.width * mScale)), 1, MAX_BAKE_PIXELS);
-    const int h = std::clamp(static_cast<int>(std::lround(shape.height * mScale)), 1, MAX_BAKE_PIXELS);
-    const int radius = std::min({static_cast<int>(std::lround(shape.cornerRadius * mScale)), w / 2, h / 2});
-    const ShapeKey key{w, h, shape.topColor, shape.bottomColor, radius};
-    if (auto it = mShapes.find(key); it != mShapes.end()) return &it->second;
-    if (mShapes.size() >= MAX_BAKED) mShapes.clear();
-    auto src = PixelSource::create(w, h);
-    if (!src) return nullptr;
-    const auto lerp = [](uint32_t a, uint32_t b, int shift, float t) {
-        const float va = (a >> shift) & 0xFF, vb = (b >> shift) & 0xFF;
-        return static_cast<uint32_t>(std::lround(va + (vb - va) * t));
-    };
-    for (int y = 0; y < h; ++y) {
-        const float t = h > 1 ? static_cast<float>(y) / (h - 1) : 0.0f;
-        const uint32_t rgb = (lerp(shape.topColor, shape.bottomColor, 16, t) << 16) |
-                             (lerp(shape.topColor, shape.bottomColor, 8, t) << 8) |
-                             lerp(shape.topColor, shape.bottomColor, 0, t);
-        for (int x = 0; x < w; ++x) {
-            // Coverage of the pixel centre against the nearest corner circle, with a one-pixel soft edge.
-            const float px = x + 0.5f, py = y + 0.5f;
-            const float cx = px < radius ? radius : (px > w - radius ? w - radius : px);
-            const float cy = py < radius ? radius : (py > h - radius ? h - radius : py);
-            const float cover = std::clamp(radius - std::hypot(px - cx, py - cy) + 0.5f, 0.0f, 1.0f);
-            src->setPixel(x, y, (static_cast<uint32_t>(std::lround(cover * 255.0f)) << 24) | rgb);
-        }
-    }
-    Baked baked{src, std::make_shared<Texture>(src, 1.0f), 0.0f};
-    return &mShapes.emplace(key, std::move(baked)).first->second;
-}
-
 void WebGlRenderer::drawShape(const Shape& shape, const Matrix& m, const RenderState& state) {
     if (shape.width <= 0.0f || shape.height <= 0.0f) return;
     const Rectangle rect{0, 0, shape.width, shape.height};
@@ -415,46 +363,21 @@ void WebGlRenderer::drawShape(const Shape& shape, const Matrix& m, const RenderS
              scaled(shape.topColor, state.lighten), scaled(shape.bottomColor, state.lighten));
         return;
     }
-    if (const Baked* baked = bakeShape(shape)) drawTexture(*baked->texture, rect, m, 0xFFFFFF, state);
-}
-
-const WebGlRenderer::Baked* WebGlRenderer::bakeHalo(const Texture& texture, int rx, int ry, float strength) {
-    auto* src = dynamic_cast<PixelSource*>(texture.source().get());
-    if (!src) return nullptr;
-    const Rectangle& pr = texture.pixelRegion();
-    const HaloKey key{src->uid(),
-                      static_cast<int>(pr.x),
-                      static_cast<int>(pr.y),
-                      static_cast<int>(pr.width),
-                      static_cast<int>(pr.height),
-                      rx,
-                      ry,
-                      static_cast<int>(std::lround(strength * 100))};
-    if (auto it = mHalos.find(key); it != mHalos.end()) return &it->second;
-    if (mHalos.size() >= MAX_BAKED) mHalos.clear();
-    // The halo is made at the renderer's density: the region is sampled down (or up) to its size on screen.
-    const HaloMask halo =
-        HaloMask::bake(pr, mScale / texture.scale(), MAX_BAKE_PIXELS, rx, ry, strength,
-                       [src](int px, int py) { return static_cast<uint8_t>(src->pixel(px, py) >> 24); });
-    auto out = PixelSource::create(halo.mask.width(), halo.mask.height());
-    if (!out) return nullptr;
-    for (int y = 0; y < halo.mask.height(); ++y)
-        for (int x = 0; x < halo.mask.width(); ++x)
-            out->setPixel(x, y, (uint32_t{halo.mask.at(x, y)} << 24) | 0xFFFFFFu);
-    Baked baked{out, std::make_shared<Texture>(out, mScale), halo.pad / mScale};
-    return &mHalos.emplace(key, std::move(baked)).first->second;
+    if (const Baked* baked = mBaked.shape(shape, mScale))
+        drawTexture(*baked->texture, rect, m, 0xFFFFFF, state);
 }
 
 void WebGlRenderer::drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m,
                              const Filter& filter, const RenderState& state) {
-    if (filter.kind == Filter::Kind::Brightness || filter.alpha <= 0.0f) return;
-    const Baked* baked = bakeHalo(texture, HaloPlacement::radius(filter.blurX, mScale),
-                                  HaloPlacement::radius(filter.blurY, mScale), filter.strength);
+    auto* src = dynamic_cast<PixelSource*>(texture.source().get());
+    if (!src) return;
+    const Baked* baked = mBaked.halo(texture, filter, mScale, [src](const auto& bake) {
+        return bake([src](int px, int py) { return static_cast<uint8_t>(src->pixel(px, py) >> 24); });
+    });
     if (!baked) return;
-    // The halo is baked for the unscaled region; `rect` may stretch it.
+    const unsigned tex = baked->source->textureFor(gGeneration, mWebGl2);
     const HaloPlacement at =
         HaloPlacement::place(filter, rect, m, texture.width(), texture.height(), baked->pad);
-    const unsigned tex = baked->source->textureFor(gGeneration, mWebGl2);
     quad(tex, at.rect, at.transform, 0.0f, 0.0f, 1.0f, 1.0f, filter.color & 0xFFFFFF, filter.color & 0xFFFFFF,
          state.alpha * filter.alpha, 0, 0);
 }

@@ -9,13 +9,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "platform/display/BakedTextures.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Picture.hpp"
 #include "platform/display/PixelRect.hpp"
@@ -60,17 +59,17 @@ class WebGlRenderer : public Renderer {
     // Draw calls and quads of the last renderStage (for the frame report).
     int drawCalls() const { return mDrawCalls; }
     int quads() const { return mQuads; }
-    std::size_t bakedCount() const { return mShapes.size() + mHalos.size(); }
+    std::size_t bakedCount() const { return mBaked.size(); }
 
     void drawTexture(const Texture& texture, const Rectangle& rect, const Matrix& m, uint32_t tint,
                      const RenderState& state) override;
     void drawRect(const Rectangle& rect, const Matrix& m, uint32_t color, const RenderState& state) override;
+    // A shape without visible corners is one quad with its colours at the corners; a round one is baked.
     void drawShape(const Shape& shape, const Matrix& m, const RenderState& state) override;
     void drawHalo(const Texture& texture, const Rectangle& rect, const Matrix& m, const Filter& filter,
                   const RenderState& state) override;
     void pushClip(const Rectangle& stageRect) override;
     void popClip() override;
-
 
   private:
     struct Vertex {
@@ -78,13 +77,7 @@ class WebGlRenderer : public Renderer {
         uint8_t r, g, b, a;       // colour multiplier (tint x brightness) and opacity
         uint8_t ar, ag, ab, pad;  // colour added in proportion to the texture's own
     };
-    struct Baked {
-        std::shared_ptr<PixelSource> source;
-        std::shared_ptr<Texture> texture;
-        float pad = 0.0f;  // logical units added on each side (halos)
-    };
-    using ShapeKey = std::tuple<int, int, uint32_t, uint32_t, int>;
-    using HaloKey = std::tuple<uint64_t, int, int, int, int, int, int, int>;
+    using Baked = BakedTextures<PixelSource>::Entry;
 
     explicit WebGlRenderer(bool webgl2);
     bool buildPipeline(std::string& error);
@@ -96,13 +89,10 @@ class WebGlRenderer : public Renderer {
     void quad(unsigned texture, const Rectangle& rect, const Matrix& m, float u0, float v0, float u1,
               float v1, uint32_t top, uint32_t bottom, float alpha, uint32_t addTop, uint32_t addBottom);
     void applyScissor();
-    bool clippedAway() const {
-        return !mClips.empty() && (mClips.back().width <= 0 || mClips.back().height <= 0);
-    }
-    const Baked* bakeShape(const Shape& shape);
-    const Baked* bakeHalo(const Texture& texture, int rx, int ry, float strength);
+    bool clippedAway() const { return !mClips.empty() && mClips.back().empty(); }
 
     bool mWebGl2;
+    BakedTextures<PixelSource> mBaked;
     unsigned mProgram = 0, mVertexBuffer = 0, mIndexBuffer = 0, mWhite = 0;
     int mSizeUniform = -1;
     int mTargetW = 1, mTargetH = 1;
@@ -114,8 +104,6 @@ class WebGlRenderer : public Renderer {
     unsigned mBatchTexture = 0;
     int mDrawCalls = 0, mQuads = 0;
     std::vector<PixelRect> mClips;  // pixels, top-left origin; the first is the pass's viewport
-    std::map<ShapeKey, Baked> mShapes;
-    std::map<HaloKey, Baked> mHalos;
 };
 
 }  // namespace talvane
