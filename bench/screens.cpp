@@ -12,6 +12,9 @@
 #include "game/OptionHostScene.hpp"
 #include "game/ScoreScene.hpp"
 #include "game/SettingScene.hpp"
+#include "game/ui/screens/RuleScreen.hpp"
+#include "game/ui/screens/ScoreScreen.hpp"
+#include "game/ui/screens/SettingScreen.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/sdl/OffscreenCanvas.hpp"
@@ -70,18 +73,18 @@ void openToFirstFrame(benchmark::State& state, const std::string& firstScreen) {
 }
 
 void BM_SettingScreenTapToFirstFrame(benchmark::State& state) {
-    openToFirstFrame<SettingScene>(state, "Setting");
+    openToFirstFrame<SettingScene>(state, SettingScreen::NAME);
 }
 void BM_RuleScreenTapToFirstFrame(benchmark::State& state) {
-    openToFirstFrame<SettingScene>(state, "Rule");
+    openToFirstFrame<SettingScene>(state, RuleScreen::NAME);
 }
 void BM_ScoreScreenTapToFirstFrame(benchmark::State& state) {
-    openToFirstFrame<ScoreScene>(state, "Score");
+    openToFirstFrame<ScoreScene>(state, ScoreScreen::NAME);
 }
 
 void BM_SettingScreenStillFrame(benchmark::State& state) {
     App& app = App::shared();
-    auto scene = SceneBase::create<SettingScene>("Setting");
+    auto scene = SceneBase::create<SettingScene>(SettingScreen::NAME);
     app.stage->addChild(scene);
     Juggler::shared().advance(OptionHostScene::DRAWERS_DELAY);
     app.canvas.render(*app.stage);
