@@ -9,6 +9,7 @@
 #include "playingcards/Card.hpp"
 #include "playingcards/Player.hpp"
 #include "playingcards/proc/CardGroup.hpp"
+#include "playingcards/setting/Setting.hpp"
 #include "playingcards/strong/SeatKnowledge.hpp"
 #include "playingcards/strong/StrongChooser.hpp"
 
@@ -18,8 +19,8 @@ class TalvaneGameEngine;
 
 class StrongAI {
   public:
-    static constexpr int32_t LEVEL_NORMAL = 1;
-    static constexpr int32_t LEVEL_STRONG = 2;
+    static constexpr int32_t LEVEL_PLAIN = Setting::CPU_LEVEL_PLAIN;
+    static constexpr int32_t LEVEL_STRONG = Setting::CPU_LEVEL_STRONG;
     // Share of the budget spent inside "gSkip" and other nested commands, where nobody waits to watch.
     static constexpr int32_t QUICK_DIVISOR = 8;
 
