@@ -174,6 +174,39 @@ TEST_F(StrongLevelTest, StrongSeatDeclinesAJokerThatWouldPutItOut) {
     EXPECT_EQ(pm()->getNextPlayerRank(seat(1), false), Player::RANK_FIRST());
 }
 
+// Under "JkReType" 2 "auto" lets a strong seat answer only the pending question: sent for another seat or
+// another Joker it is refused like any answer, and the question stays pending.
+TEST_F(StrongLevelTest, AnAutoAnswerForAnotherSeatOrJokerIsRefused) {
+    Rule::i().set(Rule::JOKER_RECEIVE_TYPE, Rule::JOKER_RECIEVE_TYPE_ASK);
+    Setting::i().set(Setting::CPU_LEVEL, 2);
+    arrange({"S07", "H07", "D07", "C07", "S08"}, {"S10", "J01", "H03"});
+    giveOnly(1, {"S09", "H02"});
+    ASSERT_TRUE(send("discard", {0, "S10 J01"}).succeeded());
+    ASSERT_TRUE(send("discard_jb").succeeded());
+    struct Case {
+        std::vector<nlohmann::json> params;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"2", "J01(S09)", "auto"}, "JRA:NG,playerIdが違う"},
+        {{2, "J01(S09)", "auto"}, "JRA:NG,playerIdが違う"},
+        {{"9", "J01(S09)", "auto"}, "JRA:NG,プレイヤーが見つからない"},
+        {{"1", "J01", "auto"}, "JRA:NG,カードが違う"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params[0].dump() + " " + c.params[1].dump());
+        auto r = send("discard_jra", c.params);
+        EXPECT_FALSE(r.succeeded());
+        EXPECT_EQ(r.messages, std::vector<std::string>{c.line});
+        EXPECT_EQ(r.engineState, "wait_discard_jra");
+        EXPECT_EQ(pm()->getAskJokerPlayerIds(), std::vector<int32_t>{1});
+    }
+    auto answered = send("discard_jra", {"1", "J01(S09)", "auto"});
+    ASSERT_TRUE(answered.succeeded());
+    EXPECT_EQ(answered.params.size(), 3u);
+    EXPECT_NE(answered.params[2], "auto");  // the strong seat's own answer
+}
+
 TEST_F(StrongLevelTest, HintIsRefusedOutsideTheHumansTurn) {
     ASSERT_TRUE(send("init").succeeded());
     auto early = send("hint");

@@ -457,11 +457,17 @@ bool TalvaneGameEngine::cmdDiscardJokerReciveAsk(JsonCmd& cmd) {
 
 void TalvaneGameEngine::answerHandOverForStrongSeat(JsonCmd& cmd) {
     if (Rule::i().get(Rule::JOKER_RECEIVE_TYPE) != Rule::JOKER_RECIEVE_TYPE_ASK) return;
-    const bool unanswered =
-        !cmd.params.is_array() || cmd.params.size() != 3 || ParamReader::asText(cmd.params[2]) == "auto";
     const auto& ids = mPlayerManager->getAskJokerPlayerIds();
     const auto& jokers = mPlayerManager->getAskJokerCards();
-    if (!unanswered || ids.empty() || jokers.empty()) return;
+    if (ids.empty() || jokers.empty()) return;
+    const bool given = cmd.params.is_array() && cmd.params.size() == 3;
+    if (given) {
+        // "auto" answers only the pending question: another seat or Joker is refused as with any answer.
+        if (ParamReader::asText(cmd.params[2]) != "auto" ||
+            ParamReader::leadingDigits(cmd.params[0]) != ids.front() ||
+            ParamReader::asText(cmd.params[1]) != jokers.front()->print())
+            return;
+    }
     Player* seat = mPlayerManager->getPlayerById(ids.front());
     if (!seat || !mStrongAI->playsStrong(*seat)) return;
     const bool take = mStrongAI->chooseTake(*seat, isNestedCommand());

@@ -112,7 +112,8 @@ class TalvaneGameEngine {
     bool cmdDiscardAuto(JsonCmd& cmd);
     bool cmdDiscardJokerBehave(JsonCmd& cmd);
     bool cmdDiscardJokerReciveAsk(JsonCmd& cmd);
-    // Under "JkReType" 2 a strong seat answers a hand-over question sent without an answer (or with "auto").
+    // Under "JkReType" 2 a strong seat answers a hand-over question sent without an answer, or with "auto"
+    // for the pending seat and Joker (any other "auto" answer is left to be refused or read as "false").
     void answerHandOverForStrongSeat(JsonCmd& cmd);
     bool cmdGameSkip(JsonCmd& cmd);
     bool cmdEnd(JsonCmd& cmd);

@@ -65,14 +65,25 @@ bool TalvaneGameEngine::cmdCanSelect(JsonCmd& cmd) {
 }
 
 bool TalvaneGameEngine::cmdGetUnplayableReason(JsonCmd& cmd) {
-    if (!checkValidCmd(STATE_WAIT_DISCARD, false) || cmd.params.size() != 1) return false;
+    if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
+    if (cmd.params.size() != 1) {
+        sendCmd("gUr:NG,one card expected, got " + std::to_string(cmd.params.size()));
+        return false;
+    }
+    const std::string text = ParamReader::asText(cmd.params[0]);
     Player* cur = mPlayerManager->getCurrentPlayer();
-    Card* card =
-        cur ? CardManager::findCardFromString(ParamReader::asText(cmd.params[0]), cur->getCards()) : nullptr;
-    if (!card) return false;
+    Card* card = cur ? CardManager::findCardFromString(text, cur->getCards()) : nullptr;
+    if (!card) {
+        const bool isCard = CardManager::findCardFromString(text, mCardManager->getAllCards()) != nullptr;
+        sendCmd((isCard ? "gUr:NG,not in the hand: " : "gUr:NG,not a card: ") + text);
+        return false;
+    }
+    const UnplayableReason why = UnplayableReason::of(*mCardManager, *card, Rule::i().get(Rule::TUNNEL_TYPE));
     auto reply = std::make_shared<RecvDataUnplayableReason>();
     reply->cardStr = card->print();
-    reply->reason = UnplayableReason::of(*mCardManager, *card, Rule::i().get(Rule::TUNNEL_TYPE));
+    reply->reason = why.text();
+    reply->kind = UnplayableReason::kindName(why.kind());
+    reply->cards = why.cards();
     cmd.recvData = reply;
     return true;
 }

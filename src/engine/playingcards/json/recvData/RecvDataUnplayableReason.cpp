@@ -9,11 +9,14 @@ nlohmann::json RecvDataUnplayableReason::toJson() const {
     nlohmann::json j = nlohmann::json::object();
     j["cardStr"] = JsonField::toJson(cardStr);
     j["reason"] = JsonField::toJson(reason);
+    j["kind"] = JsonField::toJson(kind);
+    j["cards"] = JsonField::toJson(cards);
     return j;
 }
 
 bool RecvDataUnplayableReason::fromJson(const nlohmann::json& obj) {
-    return JsonField::read(obj, "cardStr", cardStr) && JsonField::read(obj, "reason", reason);
+    return JsonField::read(obj, "cardStr", cardStr) && JsonField::read(obj, "reason", reason) &&
+           JsonField::read(obj, "kind", kind) && JsonField::read(obj, "cards", cards);
 }
 
 std::shared_ptr<RecvDataUnplayableReason> RecvDataUnplayableReason::get(

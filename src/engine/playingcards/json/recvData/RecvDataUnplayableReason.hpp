@@ -1,8 +1,10 @@
-// Reply of "gUr": why a card of the current seat's hand cannot be played now (a translated line).
+// Reply of "gUr": why a card of the current seat's hand cannot be played now, as a translated line and as
+// fields a program reads (the kind of reason and the cards it names).
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "playingcards/json/recvData/RecvDataBase.hpp"
 
@@ -13,6 +15,11 @@ class RecvDataUnplayableReason : public RecvDataBase {
     std::string cardStr{};
     // Empty when the card can be played.
     std::string reason{};
+    // UnplayableReason::kindName: "playable", "jokerNeedsSuitCard", "needsCardFirst", "tunnelOtherSide" or
+    // "notNow".
+    std::string kind{};
+    // The card strings the reason names: the card needed first, or the end card of the side still open.
+    std::vector<std::string> cards{};
 
     const char* typeName() const override { return "RecvDataUnplayableReason"; }
     nlohmann::json toJson() const override;
