@@ -132,10 +132,9 @@ TEST_F(StrongLevelTest, CpuLevelSettingReadsOneOrTwo) {
     EXPECT_EQ(StrongAI::level(), 1);
 }
 
-// A computer seat whose only play uses its Joker, one pass from being out: the specified chooser passes in
-// one case out of two (and is out); the strong level plays. The human's automatic play stays the specified
-// chooser.
-TEST_F(StrongLevelTest, StrongSeatsAvoidAPassOutAndTheHumansAutoPlayStaysSpecified) {
+// A computer seat whose only play uses its Joker, one pass from being out: the plain chooser passes in one
+// case out of two (and is out); the strong level plays. The human's automatic play stays the plain chooser.
+TEST_F(StrongLevelTest, StrongSeatsAvoidAPassOutAndTheHumansAutoPlayStaysPlain) {
     for (int32_t level : {1, 2}) {
         mEngine = makeEngine();
         mEngine->getStrongAI().setBudget({20000, 8, 200});
@@ -147,7 +146,7 @@ TEST_F(StrongLevelTest, StrongSeatsAvoidAPassOutAndTheHumansAutoPlayStaysSpecifi
         ASSERT_TRUE(send("discard", {0, "auto"}).succeeded());
         EXPECT_EQ(seat(0)->getKinshiAgaris(), std::vector<std::string>{KinshiAgariType::PASS_OVER()});
         ASSERT_EQ(pm()->getCurrentPlayer()->getId(), 1);
-        mUniform->push(0.1);  // the specified chooser passes over its Joker slot
+        mUniform->push(0.1);  // the plain chooser passes over its Joker slot
         auto r = send("discard", {1, "auto"});
         ASSERT_TRUE(r.succeeded());
         const auto played = RecvDataDiscard::get(r.recvData)->discardCards;

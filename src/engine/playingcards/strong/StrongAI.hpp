@@ -51,7 +51,7 @@ class StrongAI {
 
     // A new or loaded game: what was noted is forgotten.
     void forgetGame();
-    // A seat of the specified chooser passed: it held no card then playable without Jokers.
+    // A seat of the plain chooser passed: it held no card then playable without Jokers.
     void notePlainPass(const Player& seat);
     // A hand-over was answered: a taken Joker is in that seat's hand now.
     void noteHandOver(int32_t seatId, const Card& joker, bool taken);
