@@ -162,7 +162,7 @@ JsonCmd& TalvaneGameEngine::dispatch(JsonCmd& cmd, const Command* c) {
     InProgress guard(mJsonObj, &cmd);
     bool outcome = false;
     if (c) {
-        outcome = run(cmd, *c);
+        outcome = runHandler(cmd, *c);
     } else {
         cmd.messages.push_back(_("コマンドエラー！"));
         addPrompt(cmd);
@@ -172,7 +172,7 @@ JsonCmd& TalvaneGameEngine::dispatch(JsonCmd& cmd, const Command* c) {
     return cmd;
 }
 
-bool TalvaneGameEngine::run(JsonCmd& cmd, const Command& c) {
+bool TalvaneGameEngine::runHandler(JsonCmd& cmd, const Command& c) {
     bool outcome = false;
     try {
         outcome = (this->*(c.handler))(cmd);
@@ -528,7 +528,7 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
         bool stepped = false;
         {
             QuietSteps quiet(mQuietSteps);
-            stepped = run(cmd, *command);
+            stepped = runHandler(cmd, *command);
         }
         if (!stepped) {
             // Every step uses the engine's own parameters; a refusal means the game cannot go on by itself.

@@ -89,9 +89,9 @@ class TalvaneGameEngine {
     // prompt, state and result.
     JsonCmd& dispatch(JsonCmd& cmd, const Command* c);
     // The handler of c on cmd, then its prompt; the handler's outcome. A handler that throws is refused with
-    // the error's line (a play under way is undone to wait_discard). Used by dispatch and by each step of
-    // "gSkip", which sets the record's state and result itself.
-    bool run(JsonCmd& cmd, const Command& c);
+    // the error's line (the state of a play under way goes back to wait_discard). Used by dispatch and by
+    // each step of "gSkip", which sets the record's state and result itself.
+    bool runHandler(JsonCmd& cmd, const Command& c);
 
     bool checkValidCmd(const char* validState, bool sendError = true);
     void addPrompt(JsonCmd& cmd);

@@ -165,11 +165,11 @@ void DicStore::forEachStored(F&& f) const {
     for (const Entry& e : mKeys) {
         if (!e.stored) continue;
         for (; other != mUnknownFields.end() && std::string_view(other->first) < e.name; ++other)
-            f(std::string_view(other->first), other->second, false);
-        f(e.name, *e.stored, true);
+            f(std::string_view(other->first), other->second);
+        f(e.name, *e.stored);
     }
     for (; other != mUnknownFields.end(); ++other)
-        f(std::string_view(other->first), other->second, false);
+        f(std::string_view(other->first), other->second);
 }
 
 void DicStore::recordText(std::string& text) const {
@@ -178,7 +178,7 @@ void DicStore::recordText(std::string& text) const {
         // The fields this store does not know stay as they are.
         nlohmann::json record = std::as_const(*mStore).data();
         nlohmann::json dic = nlohmann::json::object();
-        forEachStored([&](std::string_view k, double v, bool) {
+        forEachStored([&](std::string_view k, double v) {
             if (v == std::floor(v) && std::fabs(v) < 9.0e15)
                 dic[std::string(k)] = static_cast<long long>(v);
             else
@@ -192,7 +192,7 @@ void DicStore::recordText(std::string& text) const {
     text.reserve(16 + (mKeys.size() + mUnknownFields.size()) * 24);
     text += "{\"mDic\":{";
     bool first = true;
-    forEachStored([&](std::string_view k, double v, bool) {
+    forEachStored([&](std::string_view k, double v) {
         // Most entries fit a short buffer: a plain key and a whole number.
         char entry[64];
         char* out = entry;
@@ -312,7 +312,7 @@ std::string DicStore::print(std::string_view key) const {
 
 std::string DicStore::printList() const {
     std::string out;
-    forEachStored([&](std::string_view k, double, bool) { out += print(k) + "\n"; });
+    forEachStored([&](std::string_view k, double) { out += print(k) + "\n"; });
     return out;
 }
 

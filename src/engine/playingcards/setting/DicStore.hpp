@@ -104,8 +104,8 @@ class DicStore {
     size_t keyIndex(std::string_view key) const;
     // The record's text: {"mDic": map}, with any other fields the record holds.
     void recordText(std::string& text) const;
-    // Calls f(name, value, known) for each number of the map in name order: the stored keys and the fields
-    // of the record the store does not know.
+    // Calls f(name, value) for each number of the map in name order: the stored keys and the numbers of the
+    // record under names the store does not know.
     template <typename F>
     void forEachStored(F&& f) const;
 
