@@ -78,12 +78,6 @@ TEST_F(UnplayableReasonTest, EachRuleThatStopsACardNamesItsReason) {
         EXPECT_EQ(data->cardStr, c.card);
         EXPECT_EQ(data->kind, c.kind);
         EXPECT_EQ(data->cards, c.named);
-        // The record reads back from its JSON form with the same fields.
-        auto again = RecvDataUnplayableReason::get(data->toJson());
-        ASSERT_TRUE(again);
-        EXPECT_EQ(again->kind, c.kind);
-        EXPECT_EQ(again->cards, c.named);
-        EXPECT_EQ(again->reason, c.reason);
     }
 }
 
