@@ -134,6 +134,39 @@ TEST_F(StoresTest, StoredRecordsAndFallbacks) {
     EXPECT_NE(listed.messages.front().find("tType:2\n"), std::string::npos);
 }
 
+// A key is its whole name, wherever the text lives: a view of part of a key constant names another key or
+// none, also right after the whole constant was read.
+TEST_F(StoresTest, AKeyIsItsWholeNameWhereverItsTextLives) {
+    ASSERT_TRUE(Setting::i().set(Setting::GAME_SPEED, 150));
+    ASSERT_TRUE(Score::i().set(Score::TOTAL_SCORE, 10));
+    ASSERT_TRUE(Score::i().set(Score::TOTAL_SCORE_BEST, 20));
+    const std::string speedCopy = Setting::GAME_SPEED;
+    struct Case {
+        const char* name;
+        DicStore& store;
+        std::string_view key;
+        bool known;
+        double value;
+    };
+    const Case cases[] = {
+        {"a constant", Setting::i(), Setting::GAME_SPEED, true, 150},
+        {"the first letters of a constant", Setting::i(), std::string_view(Setting::GAME_SPEED, 2), false, 0},
+        {"a copy of the name", Setting::i(), speedCopy, true, 150},
+        {"another key's constant", Score::i(), Score::TOTAL_SCORE_BEST, true, 20},
+        {"a constant's first letters that are another key", Score::i(),
+         std::string_view(Score::TOTAL_SCORE_BEST, 6), true, 10},
+        {"the first letter of a rule", Rule::i(), std::string_view(Rule::TUNNEL_TYPE, 1), false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.store.isKnownKey(c.key), c.known);
+        EXPECT_EQ(c.store.getValue(c.key), c.value);
+        EXPECT_EQ(c.store.print(c.key).find("読み込みミス") == std::string::npos, c.known);
+    }
+    EXPECT_FALSE(Setting::i().set(std::string_view(Setting::GAME_SPEED, 2), 120));
+    EXPECT_EQ(Setting::i().get(Setting::GAME_SPEED), 150);
+}
+
 class ScoreTest : public PositionTest {
   protected:
     // A new table (the stores stay) on which the human wins: it holds one playable card.
