@@ -10,6 +10,7 @@
 #include <string>
 
 #include "storage/StorageStatus.hpp"
+#include "storage/StoreTypes.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,17 +19,10 @@ namespace talvane {
 
 class StorageDatabase {
   public:
-    enum class Access { READ_WRITE, READ_ONLY };
-    // Busy waits in milliseconds: the first opening, and every later statement or retry.
-    struct Waits {
-        int openMs = 1000;
-        int retryMs = 250;
-    };
-    enum class Found { RECORD, ABSENT, UNREADABLE };
-    struct Read {
-        Found found = Found::UNREADABLE;
-        std::string text;
-    };
+    using Access = StoreTypes::Access;
+    using Waits = StoreTypes::Waits;
+    using Found = StoreTypes::Found;
+    using Read = StoreTypes::Read;
 
     explicit StorageDatabase(std::string path, Access access = Access::READ_WRITE);
     StorageDatabase(std::string path, Access access, Waits waits);

@@ -12,23 +12,17 @@
 #include <string>
 
 #include "storage/StorageStatus.hpp"
+#include "storage/StoreTypes.hpp"
 
 namespace talvane {
 
 class StoreFolder {
   public:
-    // READ_ONLY only when asked for: the page's folder is always its own to write.
-    enum class Access { READ_WRITE, READ_ONLY };
-    // Accepted for the same calls as StorageDatabase; nothing here waits.
-    struct Waits {
-        int openMs = 0;
-        int retryMs = 0;
-    };
-    enum class Found { RECORD, ABSENT, UNREADABLE };
-    struct Read {
-        Found found = Found::UNREADABLE;
-        std::string text;
-    };
+    // READ_ONLY only when asked for: the page's folder is always its own to write. Nothing here waits.
+    using Access = StoreTypes::Access;
+    using Waits = StoreTypes::Waits;
+    using Found = StoreTypes::Found;
+    using Read = StoreTypes::Read;
 
     // `folder` is made (with its parents) on the first write.
     explicit StoreFolder(std::string folder, Access access = Access::READ_WRITE);
