@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -134,6 +135,8 @@ bool StorageDatabase::attemptOpen(int waitMs) {
         outcome = openReadWrite(waitMs);
         if (outcome == Outcome::DAMAGED) outcome = Outcome::FAILED;
     }
+    mBusy = outcome == Outcome::BUSY;
+    if (!mBusy) mLastKnown.reset();
     switch (outcome) {
         case Outcome::OPEN:
             if (mAccess == Access::READ_WRITE && !mWritable)
@@ -362,11 +365,65 @@ StorageDatabase::Read StorageDatabase::read(const std::string& name) {
         out.found = Found::ABSENT;
     } else {
         fail("read");
+        const int code = sqlite3_extended_errcode(mDb) & 0xFF;
+        mBusy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    }
+    if (out.found != Found::UNREADABLE) {
+        mBusy = false;
+        mLastKnown.reset();
     }
     // A statement left stepping would hold its read snapshot open.
     sqlite3_reset(select);
     sqlite3_clear_bindings(select);
     return out;
+}
+
+StorageDatabase::Read StorageDatabase::readLastKnown(const std::string& name) {
+    if (!mBusy || mPath == ":memory:") return {};
+    if (!mLastKnown && !copyLastKnown()) return {};
+    Read out;
+    out.lastKnown = true;
+    auto it = mLastKnown->find(name);
+    out.found = it == mLastKnown->end() ? Found::ABSENT : Found::RECORD;
+    if (it != mLastKnown->end()) out.text = it->second;
+    return out;
+}
+
+bool StorageDatabase::copyLastKnown() {
+    // A copy nobody else holds: opening it replays its WAL, or rolls back its journal, to what was committed.
+    std::error_code ec;
+    std::string folder = (fs::temp_directory_path(ec) / "talvane-copy-XXXXXX").string();
+    if (ec || !::mkdtemp(folder.data())) return false;
+    const std::string copy = folder + "/copy.db";
+    bool copied = fs::copy_file(mPath, copy, ec) && !ec;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        std::error_code missing;
+        if (copied && fs::exists(mPath + suffix, missing)) {
+            fs::copy_file(mPath + suffix, copy + suffix, ec);
+            copied = !ec;
+        }
+    }
+    std::map<std::string, std::string> records;
+    sqlite3* db = nullptr;
+    bool read = false;
+    if (copied && sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name, record FROM stores", -1, &st, nullptr) == SQLITE_OK) {
+            int rc = SQLITE_ROW;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                const auto* n = static_cast<const char*>(sqlite3_column_blob(st, 0));
+                const auto* r = static_cast<const char*>(sqlite3_column_blob(st, 1));
+                records[std::string(n ? n : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)))] =
+                    std::string(r ? r : "", static_cast<size_t>(sqlite3_column_bytes(st, 1)));
+            }
+            read = rc == SQLITE_DONE;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    fs::remove_all(folder, ec);
+    if (read) mLastKnown = std::move(records);
+    return read;
 }
 
 void StorageDatabase::writeFailed(int rc, const char* what) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,10 @@ class StorageDatabase {
 
     // The record text stored under name (inside the current transaction when one is open).
     Read read(const std::string& name);
+    // While another program holds the file (the last opening or read found it busy): the record under name
+    // as a private copy of the file (with its journal or WAL) shows it, marked lastKnown; the copy is taken
+    // once per busy spell and the file itself is never touched. UNREADABLE otherwise.
+    Read readLastKnown(const std::string& name);
     // Replaces the record under name; in its own transaction unless one is open. False when not written.
     bool write(const std::string& name, const std::string& record);
     // Copies a record text into kept_records with the reason; same transaction rule as write.
@@ -71,6 +76,8 @@ class StorageDatabase {
     Outcome probe();
     Outcome classify(int rc, bool fileExists);
     bool createTables();
+    // Fills mLastKnown from a copy of the file; false when no copy could be read.
+    bool copyLastKnown();
     bool keepFileAside();
     bool runInTransaction(bool (StorageDatabase::*body)(const std::string&, const std::string&,
                                                         const std::string&),
@@ -94,6 +101,10 @@ class StorageDatabase {
     bool mTablesReady = false;
     bool mTriedOnce = false;
     bool mInTransaction = false;
+    // The last opening or read found the file held by another program.
+    bool mBusy = false;
+    // The records of the copy taken in this busy spell, by name; none before one is taken.
+    std::optional<std::map<std::string, std::string>> mLastKnown;
     // Goes up at every close, so data versions of an earlier connection never match.
     uint32_t mConnection = 0;
     // Statements prepared once per connection.

@@ -36,6 +36,8 @@ class StoreFolder {
     // The record text stored under name, exactly as the file holds it; UNREADABLE when the file is there but
     // cannot be read.
     Read read(const std::string& name);
+    // Nothing else holds the folder, so there is never a copy to read from: UNREADABLE.
+    Read readLastKnown(const std::string&) { return {}; }
     // Replaces the record under name. False when it could not be written; the old record is then unchanged
     // and StorageStatus says WRITE_FAILED.
     bool write(const std::string& name, const std::string& record);

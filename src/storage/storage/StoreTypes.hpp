@@ -18,6 +18,9 @@ struct StoreTypes {
     struct Read {
         Found found = Found::UNREADABLE;
         std::string text;
+        // Read from a copy of the file taken while another program holds it: what the file last held that
+        // could be had, possibly older than what it holds now. Never a base for deciding the file is damaged.
+        bool lastKnown = false;
     };
 };
 
