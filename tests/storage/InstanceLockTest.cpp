@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "storage/SharedObject.hpp"
+#include "storage/StorageStatus.hpp"
 
 namespace talvane {
 namespace {
@@ -69,6 +76,81 @@ TEST_F(InstanceLockTest, AKilledHolderLeavesTheLockFree) {
     EXPECT_TRUE(mine.acquire(mStore, error)) << error;
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+// A folder made read-only after `fill` put its files in: a read-only file system when this process may mount
+// one (root, to whom permissions do not apply), else mode 0555.
+class ReadOnlyFolder {
+  public:
+    ReadOnlyFolder(const fs::path& folder, const std::function<void()>& fill) : mFolder(folder) {
+        fs::create_directories(folder);
+        mMounted = ::geteuid() == 0 && ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
+        fill();
+        if (mMounted)
+            mMounted = ::mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        else
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
+    }
+    ~ReadOnlyFolder() {
+        if (mMounted) ::umount2(mFolder.c_str(), MNT_DETACH);
+        std::error_code ec;
+        fs::permissions(mFolder, fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    // Whether the folder really is read-only to this process.
+    bool works() const { return ::access(mFolder.c_str(), W_OK) != 0; }
+
+  private:
+    fs::path mFolder;
+    bool mMounted = false;
+};
+
+TEST_F(InstanceLockTest, AFolderThatCannotBeWrittenRunsReadOnlyWithoutTheLock) {
+    StorageStatus::setReporter([](const std::string&) {});
+    struct Case {
+        const char* what;
+        bool lockFile;      // a lock file is already there
+        const char* store;  // the stores file, inside the read-only folder
+        bool record;        // the folder holds a stores file with a record
+    };
+    const Case cases[] = {
+        {"the stores file, no lock file", false, "talvane.db", true},
+        {"the stores file and its lock file", true, "talvane.db", true},
+        {"a data folder not made yet", false, "not-made/talvane.db", false},
+        {"nothing yet", false, "talvane.db", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = mDir / "ro";
+        const std::string store = (folder / c.store).string();
+        ReadOnlyFolder ro(folder, [&] {
+            if (c.record) {
+                SharedObject::setLocation(store);
+                SharedObject::getLocal("Score")->data()["mDic"] = {{"compNum", 37}};
+                ASSERT_TRUE(SharedObject::getLocal("Score")->flush());
+                SharedObject::setLocation(":memory:");
+            }
+            if (c.lockFile) std::ofstream(InstanceLock::lockPathFor(store)) << "";
+        });
+        if (!ro.works()) {
+            std::cout << "[  NOTE    ] read-only folder skipped: it can be written by this user\n";
+            break;
+        }
+        std::string error;
+        InstanceLock lock;
+        EXPECT_TRUE(lock.acquire(store, error)) << error;
+        EXPECT_EQ(lock.held(), c.lockFile);
+        // The stores read what there is, write nothing, and say so.
+        SharedObject::setLocation(store);
+        auto score = SharedObject::getLocal("Score");
+        EXPECT_EQ(score->data().contains("mDic"), c.record);
+        score->data()["mDic"] = {{"compNum", 38}};
+        EXPECT_FALSE(score->flush());
+        EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::READ_ONLY) << StorageStatus::savingDetail();
+        SharedObject::setLocation(":memory:");
+    }
+    StorageStatus::setReporter(nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ class InstanceLock {
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     // Takes the lock of the stores file at storePath (an absolute path). False, with a line for the player
-    // in error, when another program holds it or the lock file cannot be made.
+    // in error, when another program holds it or the lock file cannot be made. True without holding anything
+    // when the folder cannot be written (a read-only folder or file system): the stores only read there.
     bool acquire(const std::string& storePath, std::string& error);
     void release();
     bool held() const { return mFd >= 0; }

@@ -155,8 +155,23 @@ bool StorageDatabase::attemptOpen(int waitMs) {
         case Outcome::FAILED:
             break;
     }
+    if (mAccess == Access::READ_WRITE && !fs::exists(mPath, ec) && !folderWritable()) {
+        // No file yet, in a folder (or file system) that may only be read: there is nothing to read, and
+        // nothing will be saved.
+        StorageStatus::setSaving(Saving::READ_ONLY, mPath + ": the folder may not be written");
+        return false;
+    }
     StorageStatus::setSaving(Saving::UNUSABLE, mPath + ": cannot be opened (" + mLastError + ")");
     return false;
+}
+
+bool StorageDatabase::folderWritable() const {
+    // The nearest folder that exists decides: the missing ones below it would be made there.
+    std::error_code ec;
+    fs::path folder = fs::path(mPath).parent_path();
+    while (!folder.empty() && !fs::exists(folder, ec) && folder != folder.parent_path())
+        folder = folder.parent_path();
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
 }
 
 StorageDatabase::Outcome StorageDatabase::classify(int rc, bool fileExists) {

@@ -76,6 +76,8 @@ class StorageDatabase {
     Outcome probe();
     Outcome classify(int rc, bool fileExists);
     bool createTables();
+    // Whether the file's folder (or the nearest one of its parents that exists) may be written.
+    bool folderWritable() const;
     // Fills mLastKnown from a copy of the file; false when no copy could be read.
     bool copyLastKnown();
     bool keepFileAside();
