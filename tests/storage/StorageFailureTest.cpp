@@ -448,6 +448,39 @@ TEST_F(DamagedFileTest, TruncatedAtEveryPageBoundary) {
     openDamagedAndCheck(mOriginal.substr(0, 100), "truncated to 100");
 }
 
+// A damaged file whose WAL holds commits not yet in it: both go aside byte for byte, nothing checkpointed.
+TEST_F(DamagedFileTest, ADamagedFileGoesAsideWithItsWalExactlyAsFound) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(mPath.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA wal_autocheckpoint=0; UPDATE stores SET record = "
+                           "'{\"mDic\":{\"compNum\":38,\"tScore\":530}}' WHERE name = 'Score';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // The commit stays in the WAL, as when the program was killed before a checkpoint.
+    sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(fs::exists(mPath + "-wal"));
+    // Page 4, the root of the kept records, which the WAL does not hold: a page type that does not exist.
+    std::string damaged = bytes(mPath);
+    damaged[3 * 4096] = '\x55';
+    writeBytes(mPath, damaged);
+    const std::string wal = bytes(mPath + "-wal");
+    ASSERT_GT(wal.size(), 32u);
+    fs::remove(mPath + "-shm");
+
+    SharedObject::setLocation(mPath);
+    auto score = SharedObject::getLocal("Score");
+    EXPECT_TRUE(score->isEmpty());
+    score->data()["mDic"] = {{"compNum", 1}};
+    EXPECT_TRUE(score->flush());
+    SharedObject::setLocation(":memory:");
+    EXPECT_TRUE(bytes(mPath + ".damaged-1") == damaged) << "the damaged file was changed";
+    EXPECT_TRUE(bytes(mPath + ".damaged-1-wal") == wal) << "its WAL was changed";
+    EXPECT_FALSE(fs::exists(mPath + "-wal.kept"));
+    EXPECT_EQ(stored(mPath, "Score"), R"({"mDic":{"compNum":1}})");
+}
+
 TEST_F(DamagedFileTest, RandomByteFlips) {
     std::mt19937 gen(20240611);
     for (int trial = 0; trial < 60; ++trial) {

@@ -115,6 +115,7 @@ bool StorageDatabase::attemptOpen(int waitMs) {
     // SQLite deletes the WAL of a file it cannot take for a database; a second name keeps its content until
     // the file is known to be sound (or goes aside with it).
     const std::string walGuard = mPath + "-wal.kept";
+    mShmFound = fs::exists(mPath + "-shm", ec);
     if (mAccess == Access::READ_WRITE && fs::exists(mPath + "-wal", ec)) {
         fs::remove(walGuard, ec);
         fs::create_hard_link(mPath + "-wal", walGuard, ec);
@@ -235,12 +236,16 @@ StorageDatabase::Outcome StorageDatabase::openReadWrite(int waitMs) {
     } else {
         sqlite3_extended_result_codes(mDb, 1);
         sqlite3_busy_timeout(mDb, waitMs);
+        // Until the file is known to be sound, closing must not checkpoint its WAL into it: a damaged file
+        // goes aside exactly as it was found.
+        sqlite3_db_config(mDb, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         outcome = probe();
     }
     if (outcome != Outcome::OPEN) {
         close();
         return fallBackToReading(outcome, waitMs);
     }
+    sqlite3_db_config(mDb, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (sqlite3_db_readonly(mDb, "main") == 1) {
         mWritable = false;
         mReadOnlySaving = Saving::READ_ONLY;
@@ -345,6 +350,8 @@ bool StorageDatabase::keepFileAside() {
             fs::rename(walGuard, mPath + "-wal", ec);
         }
     }
+    // The WAL index only this opening made (closing without a checkpoint leaves it) is not part of the file.
+    if (!mShmFound) fs::remove(mPath + "-shm", ec);
     for (const char* suffix : {"-wal", "-shm"}) {
         if (!fs::exists(mPath + suffix, ec)) continue;
         fs::rename(mPath + suffix, aside + suffix, ec);

@@ -101,6 +101,8 @@ class StorageDatabase {
     StorageStatus::Saving mReadOnlySaving = StorageStatus::Saving::READ_ONLY;
     std::string mReadOnlyDetail;
     bool mTablesReady = false;
+    // The file's WAL index was there before this object's last opening.
+    bool mShmFound = false;
     bool mTriedOnce = false;
     bool mInTransaction = false;
     // The last opening or read found the file held by another program.
