@@ -76,6 +76,24 @@ TEST_F(SharedObjectTest, GarbledOrNonObjectRecordsReadAsEmptyStoresAndAreKeptAsi
     }
 }
 
+// A record left unusable (nothing replaced it) is kept once, however many starts read it.
+TEST_F(SharedObjectTest, AnUnusableRecordIsKeptOnceAcrossStarts) {
+    putRaw("Save", "{\"save1\": broken");
+    for (int start = 0; start < 3; ++start) {
+        SharedObject::setLocation(mPath);
+        EXPECT_TRUE(SharedObject::getLocal("Save")->isEmpty());
+        EXPECT_FALSE(StorageStatus::keptAside().empty());
+    }
+    putRaw("Save", "{\"save1\": broken again");
+    SharedObject::setLocation(mPath);
+    SharedObject::getLocal("Save");
+    SharedObject::setLocation(":memory:");
+    const auto copies = kept(mPath);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0].record, "{\"save1\": broken");
+    EXPECT_EQ(copies[1].record, "{\"save1\": broken again");
+}
+
 // A record nested many thousands deep used to parse, then overflow the stack when flushed again.
 TEST_F(SharedObjectTest, AbsurdlyDeepRecordReadsAsEmptyAndIsReplaced) {
     const int depth = 100000;

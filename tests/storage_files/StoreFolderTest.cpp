@@ -119,6 +119,16 @@ TEST_F(StoreFolderTest, DamagedRecordsAreCopiedAsideAndReadAsEmpty) {
     EXPECT_EQ(SharedObject::getLocal("Score")->data()["games"], 1);
 }
 
+TEST_F(StoreFolderTest, AnUnusableRecordIsKeptOnceAcrossStarts) {
+    putRaw("Save", "{\"save1\": broken");
+    for (int start = 0; start < 3; ++start) {
+        SharedObject::setLocation(mFolder);
+        EXPECT_TRUE(SharedObject::getLocal("Save")->isEmpty());
+    }
+    EXPECT_EQ(slurp(file("Save").string() + ".damaged-1"), "{\"save1\": broken");
+    EXPECT_FALSE(fs::exists(file("Save").string() + ".damaged-2"));
+}
+
 TEST_F(StoreFolderTest, AFailedWriteLeavesTheOldRecordWhole) {
     auto setting = SharedObject::getLocal("Setting");
     setting->data()["speed"] = 150;

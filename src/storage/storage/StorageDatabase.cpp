@@ -547,8 +547,11 @@ bool StorageDatabase::doWrite(const std::string& name, const std::string& record
 
 bool StorageDatabase::doKeep(const std::string& name, const std::string& reason, const std::string& record) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(mDb, "INSERT INTO kept_records(name, reason, record) VALUES(?1, ?2, ?3)", -1,
-                           &stmt, nullptr) != SQLITE_OK) {
+    // A text kept once (at an earlier start, say) is not kept again.
+    if (sqlite3_prepare_v2(mDb,
+                           "INSERT INTO kept_records(name, reason, record) SELECT ?1, ?2, ?3 WHERE NOT EXISTS"
+                           " (SELECT 1 FROM kept_records WHERE name = ?1 AND CAST(record AS BLOB) = ?3)",
+                           -1, &stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
         return fail("prepare keep");
     }

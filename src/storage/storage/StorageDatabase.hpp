@@ -45,7 +45,8 @@ class StorageDatabase {
     Read readLastKnown(const std::string& name);
     // Replaces the record under name; in its own transaction unless one is open. False when not written.
     bool write(const std::string& name, const std::string& record);
-    // Copies a record text into kept_records with the reason; same transaction rule as write.
+    // Copies a record text into kept_records with the reason, unless the table already holds exactly that
+    // text for the name; same transaction rule as write.
     bool keep(const std::string& name, const std::string& reason, const std::string& record);
     bool remove(const std::string& name);
 

@@ -41,7 +41,8 @@ class StoreFolder {
     // Replaces the record under name. False when it could not be written; the old record is then unchanged
     // and StorageStatus says WRITE_FAILED.
     bool write(const std::string& name, const std::string& record);
-    // Writes a copy of a record text as the next free "<name>.json.damaged-N". The reason goes to the report.
+    // Writes a copy of a record text as the next free "<name>.json.damaged-N", unless one of them already
+    // holds exactly that text. The reason goes to the report.
     bool keep(const std::string& name, const std::string& reason, const std::string& record);
     // Removes the record; true when there is none afterwards.
     bool remove(const std::string& name);
@@ -71,6 +72,8 @@ class StoreFolder {
 
   private:
     std::string recordPath(const std::string& name) const;
+    // The bytes of a file in the folder; ABSENT when there is none, UNREADABLE when it cannot be read.
+    Read readFile(const std::string& file);
     // Writes text to file through a temporary file and a rename.
     bool replaceFile(const std::string& file, const std::string& text);
     bool writeFailed(const std::string& what);
