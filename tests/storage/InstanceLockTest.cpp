@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "storage/SharedObject.hpp"
 #include "storage/StorageStatus.hpp"
@@ -51,6 +52,42 @@ TEST_F(InstanceLockTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     first.release();
     InstanceLock third;
     EXPECT_TRUE(third.acquire(mStore, error)) << error;
+}
+
+// Every name of one stores file (a link to it, a linked folder, a link made before the file) shares its lock.
+TEST_F(InstanceLockTest, NamesOfOneFileThroughLinksShareOneLock) {
+    fs::create_directories(mDir / "real");
+    const fs::path file = mDir / "real" / "talvane.db";
+    std::ofstream(file) << "";
+    fs::create_symlink(file, mDir / "link.db");
+    fs::create_symlink("real/talvane.db", mDir / "relative-link.db");
+    fs::create_directory_symlink(mDir / "real", mDir / "linked-folder");
+    fs::create_symlink(mDir / "real" / "later.db", mDir / "early-link.db");
+    const std::vector<std::pair<fs::path, fs::path>> names = {
+        {file, mDir / "link.db"},
+        {file, mDir / "relative-link.db"},
+        {file, mDir / "linked-folder" / "talvane.db"},
+        {mDir / "real" / "later.db", mDir / "early-link.db"},
+    };
+    for (const auto& [real, other] : names) {
+        SCOPED_TRACE(other.string());
+        EXPECT_EQ(InstanceLock::lockPathFor(other.string()), real.string() + ".lock");
+        std::string error;
+        InstanceLock first;
+        ASSERT_TRUE(first.acquire(other.string(), error)) << error;
+        InstanceLock second;
+        EXPECT_FALSE(second.acquire(real.string(), error));
+        EXPECT_NE(error.find("already running"), std::string::npos) << error;
+        if (other.parent_path() == mDir) {
+            EXPECT_FALSE(fs::exists(other.string() + ".lock")) << "a lock beside the link";
+        }
+    }
+    // A loop of links names no file, and locks without hanging.
+    fs::create_symlink(mDir / "loop-b", mDir / "loop-a");
+    fs::create_symlink(mDir / "loop-a", mDir / "loop-b");
+    std::string error;
+    InstanceLock loop;
+    loop.acquire((mDir / "loop-a").string(), error);
 }
 
 TEST_F(InstanceLockTest, AKilledHolderLeavesTheLockFree) {

@@ -152,6 +152,22 @@ TEST_F(SharedObjectTest, FilesThatAreNotDatabasesAreKeptAsideUnderNewNumbers) {
                                                       "stores.db.damaged-2"}));
 }
 
+// Through a link the stores are the linked file's: records, and a damaged file's copy, lie beside it.
+TEST_F(SharedObjectTest, ALinkedStoresFileIsUsedWhereItIs) {
+    fs::create_directories(mRoot / "real");
+    const std::string real = (mRoot / "real" / "stores.db").string();
+    const std::string link = (mRoot / "link.db").string();
+    writeBytes(real, "not a database");
+    fs::create_symlink(real, link);
+    SharedObject::setLocation(link);
+    SharedObject::getLocal("Rule")->data()["mDic"] = {{"nPass", 2}};
+    ASSERT_TRUE(SharedObject::getLocal("Rule")->flush());
+    SharedObject::setLocation(":memory:");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(bytes(real + ".damaged-1"), "not a database");
+    EXPECT_EQ(stored(real, "Rule"), R"({"mDic":{"nPass":2}})");
+}
+
 TEST_F(SharedObjectTest, OneObjectPerNameUntilTheLocationChanges) {
     auto a = SharedObject::getLocal("Setting");
     auto b = SharedObject::getLocal("Setting");

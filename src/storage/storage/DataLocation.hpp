@@ -23,6 +23,9 @@ class DataLocation {
     // A path given on the command line, made absolute against the current folder; none, with the reason, for
     // an empty one.
     static std::optional<std::string> absolute(const std::string& path, std::string& error);
+    // The file an absolute path names once every symbolic link on it (the file's own, its folders') is
+    // followed, also when the file does not exist yet: the one file SQLite opens through any of its names.
+    static std::string resolved(const std::string& path);
 };
 
 }  // namespace talvane

@@ -10,7 +10,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "storage/DataLocation.hpp"
+
 namespace talvane {
+
+std::string InstanceLock::lockPathFor(const std::string& storePath) {
+    return DataLocation::resolved(storePath) + ".lock";
+}
 
 InstanceLock::~InstanceLock() {
     release();

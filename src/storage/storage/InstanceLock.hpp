@@ -1,5 +1,6 @@
-// One running program per stores file: an advisory lock on "<file>.lock" beside it, held while this object
-// lives and released by the kernel when the process ends in any way (a crash included).
+// One running program per stores file: an advisory lock on "<file>.lock" beside it (beside the file a
+// symbolic link names), held while this object lives and released by the kernel when the process ends in any
+// way (a crash included).
 #pragma once
 
 #include <string>
@@ -20,8 +21,9 @@ class InstanceLock {
     void release();
     bool held() const { return mFd >= 0; }
 
-    // The lock file of a stores file.
-    static std::string lockPathFor(const std::string& storePath) { return storePath + ".lock"; }
+    // The lock file of a stores file: beside the file itself, whatever link names it, so that every name of
+    // one file shares one lock.
+    static std::string lockPathFor(const std::string& storePath);
 
   private:
     int mFd = -1;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "storage/DataLocation.hpp"
 #include "storage/StorageStatus.hpp"
 
 namespace talvane {
@@ -46,7 +47,9 @@ StorageDatabase::StorageDatabase(std::string path, Access access)
     : StorageDatabase(std::move(path), access, Waits{}) {}
 
 StorageDatabase::StorageDatabase(std::string path, Access access, Waits waits)
-    : mPath(std::move(path)), mAccess(access), mWaits(waits) {}
+    : mPath(path == ":memory:" ? std::move(path) : DataLocation::resolved(path)),
+      mAccess(access),
+      mWaits(waits) {}
 
 StorageDatabase::~StorageDatabase() {
     if (mInTransaction) rollback();

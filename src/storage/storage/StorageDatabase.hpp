@@ -61,6 +61,8 @@ class StorageDatabase {
     // different connections (the file closed and opened again) never compare equal.
     uint64_t dataVersion() const;
 
+    // The file itself: the path given, every symbolic link on it followed (its WAL, lock and kept copies lie
+    // beside that file).
     const std::string& path() const { return mPath; }
     // Where keep() puts the copies of a record, for the report.
     std::string keptPlace(const std::string&) const { return "table kept_records of " + mPath; }
