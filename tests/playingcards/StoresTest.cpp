@@ -335,7 +335,7 @@ TEST_F(ScoreFileTest, RecordsOfTheWrongTypeAreKeptAsideAndTheGoodFieldsKept) {
     }
 }
 
-TEST_F(ScoreFileTest, ALockedFileIsReadOnceReleasedAndKeepsItsScore) {
+TEST_F(ScoreFileTest, ALockedFileShowsItsLastScoreAndAGameWonMeanwhileCounts) {
     startWith(R"({"mDic":{"compNum":37,"tScore":500,"fstNum":10}})");
     resetStores();
     sqlite3* other = nullptr;
@@ -346,9 +346,10 @@ TEST_F(ScoreFileTest, ALockedFileIsReadOnceReleasedAndKeepsItsScore) {
         SQLITE_OK);
     resetStores(mPath);
     mEngine = makeEngine();
-    EXPECT_EQ(send("getSc", {"compNum"}).messages, std::vector<std::string>{"Get Score: compNum:0"});
+    EXPECT_EQ(send("getSc", {"compNum"}).messages, std::vector<std::string>{"Get Score: compNum:37"});
     EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::BUSY);
-    win();  // played while saving is paused: not stored, and nothing overwritten
+    win();  // played while saving is paused: counted, written once the file is free, and nothing overwritten
+    EXPECT_EQ(sc("compNum"), 38);
     EXPECT_FALSE(send("save").succeeded());
     EXPECT_EQ(std::filesystem::directory_iterator(mRoot)->path().filename().string().find("damaged"),
               std::string::npos);
@@ -357,11 +358,13 @@ TEST_F(ScoreFileTest, ALockedFileIsReadOnceReleasedAndKeepsItsScore) {
     sqlite3_close(other);
     EXPECT_TRUE(send("save").succeeded());
     EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::OK);
-    EXPECT_EQ(send("getSc", {"compNum"}).messages, std::vector<std::string>{"Get Score: compNum:37"});
+    const auto written = column("SELECT record FROM stores WHERE name = 'Score'");
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_NE(written[0].find("\"compNum\":38"), std::string::npos) << written[0];
     win();
-    EXPECT_EQ(sc("compNum"), 38);
-    EXPECT_EQ(sc("tScore"), 530);
-    EXPECT_EQ(sc("fstNum"), 11);
+    EXPECT_EQ(sc("compNum"), 39);
+    EXPECT_EQ(sc("tScore"), 570);
+    EXPECT_EQ(sc("fstNum"), 12);
 }
 
 // The record written after a game: the JSON the library itself gives for it, with the keys it does not

@@ -65,4 +65,20 @@ std::optional<std::string> DataLocation::folderOfRun(const std::optional<std::st
     return folder;
 }
 
+std::string DataLocation::resolved(const std::string& path) {
+    fs::path p(path);
+    if (!p.is_absolute()) return path;
+    std::error_code ec;
+    // A bound on the links followed: a loop of links names no file.
+    for (int hops = 0; hops < 40; ++hops) {
+        const fs::path folder = fs::weakly_canonical(p.parent_path(), ec);
+        if (!ec) p = folder / p.filename();
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p.lexically_normal().string();
+}
+
 }  // namespace talvane

@@ -31,6 +31,9 @@ class DataLocation {
     // when given, else the environment's folder. None, with the reason, when there is no usable folder.
     static std::optional<std::string> folderOfRun(const std::optional<std::string>& named,
                                                   std::string& error);
+    // The file an absolute path names once every symbolic link on it (the file's own, its folders') is
+    // followed, also when the file does not exist yet: the one file SQLite opens through any of its names.
+    static std::string resolved(const std::string& path);
 };
 
 }  // namespace talvane
