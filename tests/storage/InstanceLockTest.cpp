@@ -1,5 +1,6 @@
 // The single-instance lock: a second holder is refused with a readable reason, and the lock goes with its
 // holder however it ends (released, destroyed, or killed).
+#include "storage/DataLocation.hpp"
 #include "storage/InstanceLock.hpp"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,9 @@ TEST_F(InstanceLockTest, AFolderThatCannotBeWrittenRunsReadOnlyWithoutTheLock) {
             break;
         }
         std::string error;
+        // The run's data folder is answered even where it cannot be made.
+        const std::string dataFolder = fs::path(store).parent_path().string();
+        EXPECT_EQ(DataLocation::folderOfRun(dataFolder, error), dataFolder) << error;
         InstanceLock lock;
         EXPECT_TRUE(lock.acquire(store, error)) << error;
         EXPECT_EQ(lock.held(), c.lockFile);
