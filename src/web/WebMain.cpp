@@ -148,8 +148,8 @@ std::string answer(const std::string& question) {
                             {"syncsFailed", WebStorage::syncsFailed()},
                             {"lang", Common::lang}};
         if (auto t = table()) {
-            s["input"] = t->mHumanInputType();
-            s["engineState"] = t->getEngineState();
+            s["input"] = std::string(humanInputTypeName(t->humanInputType()));
+            s["engineState"] = t->engine().state();
         }
         return json(s);
     }

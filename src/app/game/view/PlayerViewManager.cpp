@@ -287,7 +287,7 @@ void PlayerViewManager::selectCardAnimation(const std::shared_ptr<CardView>& car
 
 void PlayerViewManager::unSelectCardsAnimation(const std::vector<std::shared_ptr<CardView>>& cards,
                                                double time, double delay) {
-    if (mHost.getHumanInputType() == "disable") return;
+    if (mHost.humanInputType() == HumanInputType::Disabled) return;
     auto timeline = std::make_shared<TimeLineCustom>("PVM:unSelectCards");
     bool any = false;
     for (const auto& card : cards) {
