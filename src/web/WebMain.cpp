@@ -219,7 +219,7 @@ void frame(double dt) {
 // desktop window: the next visit puts it back on the table.
 void saveTables() {
     for (const auto& scene : SceneManager::instance().scenes())
-        if (auto t = std::dynamic_pointer_cast<GameScene>(scene)) t->save();
+        if (auto t = std::dynamic_pointer_cast<GameScene>(scene)) t->engine().save();
 }
 
 void start(bool persistent) {

@@ -64,10 +64,10 @@ bool GameRestore::load() {
 
 void GameRestore::dealHands(const RecvDataLoad& data) {
     // Every card in its hand at once, silently.
-    mHost.seats().createPlayers(data.players);
+    mHost.getPlayerViewManager()->createPlayers(data.players);
     ScopedMute mute;
-    mHost.seats().deal(data.players);
-    mHost.animations()->completeForce();
+    mHost.getPlayerViewManager()->deal(data.players);
+    mHost.getAnimationManager()->completeForce();
 }
 
 void GameRestore::refillGrid(const RecvDataLoad& data) {
@@ -94,8 +94,8 @@ void GameRestore::refillGrid(const RecvDataLoad& data) {
 }
 
 void GameRestore::resume(const RecvDataLoad& data) {
-    AnimationManager& animations = *mHost.animations();
-    mHost.seats().setTurn(data.turnId);
+    AnimationManager& animations = *mHost.getAnimationManager();
+    mHost.getPlayerViewManager()->setTurn(data.turnId);
     RecvDataSubGameInfo info;
     info.nextPlayerRankIds = data.nextPlayerRankIds;
     info.tunnelLefts = data.tunnelLefts;
@@ -114,7 +114,7 @@ void GameRestore::resume(const RecvDataLoad& data) {
     const std::string& state = mEngine.state();
     if (Common::checkValidState(state, E::STATE_WAIT_DISCARD, E::STATE_WAIT_DISCARD_JOKER_BEHAVE,
                                 E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK)) {
-        auto human = mHost.seats().getHumanPlayer();
+        auto human = mHost.getPlayerViewManager()->getHumanPlayer();
         const auto& ranked = data.nextPlayerRankIds;
         if (human && std::find(ranked.begin(), ranked.end(), human->mId) != ranked.end()) {
             mTurns.setHumanPlayerComplete(true);
@@ -138,7 +138,7 @@ void GameRestore::resume(const RecvDataLoad& data) {
     ScopedMute mute;
     animations.mGameCompleteAnimation->showResult(info);
     animations.animationTimeline()->completeForce();
-    mHost.uiTimeline().completeForce();
+    mHost.getUITimeline()->completeForce();
 }
 
 }  // namespace talvane

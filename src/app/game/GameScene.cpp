@@ -46,12 +46,6 @@
 
 namespace talvane {
 
-namespace {
-
-using E = TalvaneGameEngine;
-
-}  // namespace
-
 GameScene::GameScene(GameSceneContext context)
     : mContext(std::move(context)),
       mClock(mContext.clockOrFallback()),
@@ -87,40 +81,16 @@ GameScene::~GameScene() {
 }
 
 std::vector<SceneItemRecord> GameScene::newSceneMCParams() const {
-    auto textButton = [](const std::string& name, const std::string& text, float x,
-                         const std::string& action) {
-        SceneItemRecord r;
-        r.name = name;
-        r.text = text;
-        r.fontSize = 12.3f;
-        r.fontColor = 0xFFFF00;
-        r.action = action;
-        r.x = x;
-        r.y = TopBar::BUTTON_Y;
-        r.pivotX = 0.5f;
-        r.pivotY = 0.5f;
-        r.isStopPropagation = true;
-        return r;
-    };
     std::vector<SceneItemRecord> items;
     SceneItemRecord bg;
     bg.name = "bgMC";
     bg.scaleX = 1.0f;
     bg.scaleY = 1.0f;
     items.push_back(bg);
-    auto menu = textButton("menuButtonMC", _("メニュー"), 25.0f, SceneItemRecord::ACTION_REPLACE_SCENE);
-    menu.nextScene = MenuScene::NAME;
-    items.push_back(menu);
-    items.push_back(textButton("newButtonMC", _("新規"), 75.0f, "new"));
-    auto rule = textButton("settingButton2MC", _("ルール"), 245.0f, SceneItemRecord::ACTION_PUSH_SCENE);
-    rule.nextScene = SettingScene::NAME;
-    rule.sceneParam = "Rule";
-    items.push_back(rule);
-    auto help = textButton("helpButton2MC", _("ヘルプ"), 295.0f, SceneItemRecord::ACTION_HELP);
     std::string path = HELP_PATH;
     path.replace(path.find("{0}"), 3, HELP_PAGE);
-    help.helpUrl = DEFAULT_HELP_URL + path;
-    items.push_back(help);
+    for (auto& item : TopBar::items(MenuScene::NAME, SettingScene::NAME, DEFAULT_HELP_URL + path))
+        items.push_back(std::move(item));
     SceneItemRecord button;
     button.name = "discardButtonMC";
     button.scaleX = 0.7f;
@@ -198,8 +168,9 @@ void GameScene::onCardViewsCreated() {
     // The mouse over a card of the hand brightens it a little while the player may choose.
     if (Stage* st = stage()) {
         mHoverStage = std::static_pointer_cast<Stage>(st->shared_from_this());
-        mHoverListener = st->addEventListener(
-            Stage::POINTER_HOVER, [this](Event& e) { onHover(static_cast<PointerEvent&>(e).point()); });
+        mHoverListener = st->addEventListener(Stage::POINTER_HOVER, [this](Event& e) {
+            mSelection.onHover(static_cast<PointerEvent&>(e).point());
+        });
     }
     if (auto bg = sceneItem("bgMC")) {
         bg->setTouchable(true);
@@ -209,10 +180,6 @@ void GameScene::onCardViewsCreated() {
         listen(bg.get());
     }
     load();
-}
-
-bool GameScene::save() {
-    return mEngine.save();
 }
 
 TimeLineCustom& GameScene::getAnimationTimeline() {
@@ -325,23 +292,10 @@ void GameScene::updateSetting() {
         TableEngine::peek(TableEngine::Store::Setting, Setting::FOUR_COLOR_DECK) != 0 ? 1 : 0;
     if (mFourColor >= 0 && fourColor != mFourColor && mCardViewManager) mCardViewManager->retexture();
     mFourColor = fourColor;
-    // The hand's size may have changed on the setting screen: the seats take it at once.
-    auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr;
-    if (human) {
-        const auto places = PlayerViewLayout::calcPlaces(mPlayerViewManager->getPlayersNum(), mGameArea.width,
-                                                         mGameArea.height);
-        if (!places.empty() && std::fabs(human->scaleX() - places.front().scale * getHandScale()) > 1e-4f) {
-            // Labels placed anew show no turn: the seat whose turn it is keeps its highlight.
-            const PlayerView* current = mPlayerViewManager->getCurrentPlayerView();
-            const int currentId = current ? current->mId : -1;
-            mPlayerViewManager->recalcLayout();
-            human->getRecalcLayoutCardsAnimation(0.0)->completeForce();
-            mPlayerViewManager->showPlayerViewInfo();
-            mPlayerViewManager->setTurn(currentId);
-            // The play and pass row follows the hand's new reach.
-            if (mDiscardButtonManager) mDiscardButtonManager->recalcLayout();
-        }
-    }
+    // The hand's size may have changed on the setting screen: the seats take it at once, and the play and
+    // pass row follows the hand's new reach.
+    if (mPlayerViewManager && mPlayerViewManager->fitHandScale() && mDiscardButtonManager)
+        mDiscardButtonManager->recalcLayout();
 }
 
 void GameScene::confirmNewGame() {
@@ -434,7 +388,7 @@ void GameScene::onHide() {
     if (mPausePopup) {
         mPausePopup->show(0.4f, std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
     }
-    if (!DeviceInfo::i().isPC()) save();
+    if (!DeviceInfo::i().isPC()) mEngine.save();
 }
 
 void GameScene::onShow() {
@@ -458,7 +412,7 @@ void GameScene::onShow() {
 
 void GameScene::onSceneChanging() {
     pauseScene();
-    save();
+    mEngine.save();
 }
 
 void GameScene::dispose() {
@@ -509,10 +463,10 @@ void GameScene::onKeyDown(KeyboardEvent& event) {
 
 void GameScene::enableInput() {
     ButtonManager* next = nullptr;
-    if (mEngine.inState(E::STATE_WAIT_DISCARD)) {
+    if (mEngine.inState(TalvaneGameEngine::STATE_WAIT_DISCARD)) {
         mHumanInputType = HumanInputType::Discard;
         next = mDiscardButtonManager.get();
-    } else if (mEngine.inState(E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK)) {
+    } else if (mEngine.inState(TalvaneGameEngine::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK)) {
         mHumanInputType = HumanInputType::JokerReceiveAsk;
         next = mDiscardJokerRecieveAskButtonManager.get();
     } else {
@@ -527,8 +481,7 @@ void GameScene::enableInput() {
 
 void GameScene::disableInput() {
     mHumanInputType = HumanInputType::Disabled;
-    if (auto hovered = mHoveredCard.lock()) hovered->clearFilters();
-    mHoveredCard.reset();
+    mSelection.clearHover();
     if (mCurrentButtonManager) mCurrentButtonManager->hide();
     mCurrentButtonManager = nullptr;
     mSelection.updateGrayCards();
@@ -553,21 +506,6 @@ void GameScene::onTableTouch(TouchEvent& event, DisplayObject* object) {
         onTouchDown(touch->global());
     } else if (touch->phase == TouchPhase::Ended) {
         mSelection.onTouchUp(touch->global());
-    }
-}
-
-void GameScene::onHover(Point global) {
-    std::shared_ptr<CardView> card;
-    if (mHumanInputType == HumanInputType::Discard && mPlayerViewManager) {
-        card = mPlayerViewManager->getMouseDownCard(global);
-    }
-    auto before = mHoveredCard.lock();
-    if (card == before) return;
-    if (before) before->clearFilters();
-    mHoveredCard.reset();
-    if (card) {
-        card->setFilter(Filter::makeBrightness(HOVER_BRIGHTNESS));
-        mHoveredCard = card;
     }
 }
 

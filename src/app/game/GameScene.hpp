@@ -51,8 +51,6 @@ class GameScene : public SceneBase, public TableHost {
   public:
     // The name the scene is registered and reached by.
     static inline const std::string NAME = "GameScene";
-    // The brightening of a hand card under the mouse.
-    static constexpr float HOVER_BRIGHTNESS = 0.12f;
     // The large-cards setting's scale of the human's hand.
     static constexpr float LARGE_HAND_SCALE = 1.2f;
     // Texture names of the four-colour deck end in this (clubs and diamonds; the rest are shared).
@@ -81,8 +79,6 @@ class GameScene : public SceneBase, public TableHost {
     // act on the table; other keys are ignored.
     void onKeyDown(KeyboardEvent& event) override;
 
-    // Stores the engine's game; false (and the engine's reason on its output) when the store failed.
-    bool save();
     // Puts the saved game on the table with no sound and no animation of what already happened; false
     // when there was nothing to load and a fresh game was started instead. Needs the card views: the
     // scene runs it itself once they exist.
@@ -117,16 +113,16 @@ class GameScene : public SceneBase, public TableHost {
     std::optional<int> getPassLimit() override;
 
     // TableHost
-    PlayerViewManager& seats() override { return *mPlayerViewManager; }
-    AnimationManager* animations() override { return mAnimationManager.get(); }
+    PlayerViewManager* getPlayerViewManager() const override { return mPlayerViewManager.get(); }
+    AnimationManager* getAnimationManager() const override { return mAnimationManager.get(); }
     std::shared_ptr<PlayerView> currentPlayer() const override;
-    TimeLineCustom& mainTimeline() override { return *mMainTimeline; }
-    TimeLineCustom& uiTimeline() override { return *mUITimeline; }
-    ButtonManager* currentButtons() const override { return mCurrentButtonManager; }
-    DiscardJokerRecieveAskButtonManager& jokerQuestionButtons() override {
-        return *mDiscardJokerRecieveAskButtonManager;
+    const std::shared_ptr<TimeLineCustom>& getMainTimeline() const override { return mMainTimeline; }
+    const std::shared_ptr<TimeLineCustom>& getUITimeline() const override { return mUITimeline; }
+    ButtonManager* getCurrentButtonManager() const override { return mCurrentButtonManager; }
+    DiscardJokerRecieveAskButtonManager* getDiscardJokerRecieveAskButtonManager() const override {
+        return mDiscardJokerRecieveAskButtonManager.get();
     }
-    GameSkipButtonManager& skipButtons() override { return *mGameSkipButtonManager; }
+    GameSkipButtonManager* getGameSkipButtonManager() const override { return mGameSkipButtonManager.get(); }
     std::vector<std::shared_ptr<DisplayObjectContainer>> topButtons() const override {
         return mTopBar.buttons();
     }
@@ -147,11 +143,6 @@ class GameScene : public SceneBase, public TableHost {
     void onNextGame() override;
     void showMyAdText() override;
 
-    PlayerViewManager* getPlayerViewManager() const { return mPlayerViewManager.get(); }
-    AnimationManager* getAnimationManager() const { return mAnimationManager.get(); }
-    const std::shared_ptr<TimeLineCustom>& getUITimeline() const { return mUITimeline; }
-    const std::shared_ptr<TimeLineCustom>& getMainTimeline() const { return mMainTimeline; }
-    int getCardSelectMode() const { return mCardSelectMode; }
     // True once the card views, the grid and the animation manager exist.
     bool isReady() const { return mAnimationManager != nullptr; }
 
@@ -176,11 +167,6 @@ class GameScene : public SceneBase, public TableHost {
     void onTouchDown(Point global);
 
     DiscardButtonManager* getDiscardButtonManager() const { return mDiscardButtonManager.get(); }
-    DiscardJokerRecieveAskButtonManager* getDiscardJokerRecieveAskButtonManager() const {
-        return mDiscardJokerRecieveAskButtonManager.get();
-    }
-    GameSkipButtonManager* getGameSkipButtonManager() const { return mGameSkipButtonManager.get(); }
-    ButtonManager* getCurrentButtonManager() const { return mCurrentButtonManager; }
     const std::shared_ptr<Popup>& getNewGamePopup() const { return mNewGamePopup; }
     const std::shared_ptr<Popup>& getPausePopup() const { return mPausePopup; }
     // The own-app text line under the table, or null.
@@ -199,7 +185,6 @@ class GameScene : public SceneBase, public TableHost {
     // True when the scene's topmost child is a modal popup on display.
     bool isTopModalPopup() const;
     void onTableTouch(TouchEvent& event, DisplayObject* object);
-    void onHover(Point global);
     void setTimeScale(double scale);
 
     const GameSceneContext mContext;
@@ -236,7 +221,6 @@ class GameScene : public SceneBase, public TableHost {
     std::vector<std::pair<DisplayObject*, EventDispatcher::ListenerId>> mTouchListeners;
     std::weak_ptr<Stage> mHoverStage;
     EventDispatcher::ListenerId mHoverListener = 0;
-    std::weak_ptr<CardView> mHoveredCard;
 
     HumanSelection mSelection;
     TurnLoop mTurnLoop;

@@ -49,7 +49,7 @@ void HumanSelection::showHint() {
     if (hint->isPass) {
         selectExactly({});
         // A pass while cards could be played holds them back on purpose; say so.
-        auto human = mHost.seats().getHumanPlayer();
+        auto human = mHost.getPlayerViewManager()->getHumanPlayer();
         const bool couldPlay = human && std::any_of(human->getCards().begin(), human->getCards().end(),
                                                     [](const auto& c) { return c && !c->isGray(); });
         mHost.showHandLine(couldPlay ? _("おすすめはパス（今は出さずに温存）") : _("おすすめはパスです"));
@@ -80,7 +80,7 @@ void HumanSelection::updateSelectedCardsStr() {
 void HumanSelection::addSelectedCard(const std::shared_ptr<CardView>& card, bool isAnimation) {
     if (!card || isListed(mSelectedCards, card)) return;
     mSelectedCards.push_back(card);
-    if (isAnimation) mHost.seats().selectCardAnimation(card);
+    if (isAnimation) mHost.getPlayerViewManager()->selectCardAnimation(card);
     updateSelectedCardsStr();
 }
 
@@ -88,7 +88,7 @@ void HumanSelection::removeSelectedCard(const std::shared_ptr<CardView>& card, b
     auto it = std::find(mSelectedCards.begin(), mSelectedCards.end(), card);
     if (it == mSelectedCards.end()) return;
     mSelectedCards.erase(it);
-    if (isAnimation) mHost.seats().unSelectCardsAnimation(card);
+    if (isAnimation) mHost.getPlayerViewManager()->unSelectCardsAnimation(card);
     updateSelectedCardsStr();
 }
 
@@ -103,12 +103,12 @@ void HumanSelection::selectExactly(const std::vector<std::shared_ptr<CardView>>&
     std::vector<std::shared_ptr<CardView>> lowered;
     for (const auto& c : mSelectedCards)
         if (!isListed(cards, c)) lowered.push_back(c);
-    if (!lowered.empty()) mHost.seats().unSelectCardsAnimation(lowered);
+    if (!lowered.empty()) mHost.getPlayerViewManager()->unSelectCardsAnimation(lowered);
     mSelectedCards.clear();
     for (const auto& c : cards) {
         if (!c || isListed(mSelectedCards, c)) continue;
         mSelectedCards.push_back(c);
-        mHost.seats().selectCardAnimation(c);
+        mHost.getPlayerViewManager()->selectCardAnimation(c);
     }
     updateSelectedCardsStr();
     updateGrayCards();
@@ -125,7 +125,7 @@ void HumanSelection::addSelectableCards(const std::optional<std::string>& cardSt
 }
 
 void HumanSelection::updateGrayCards() {
-    auto human = mHost.seats().getHumanPlayer();
+    auto human = mHost.getPlayerViewManager()->getHumanPlayer();
     if (!human) return;
     const auto& cards = human->getCards();
     if (mHost.humanInputType() == HumanInputType::Disabled) {
@@ -184,10 +184,10 @@ void HumanSelection::rebuildAround(const std::shared_ptr<CardView>& card, bool q
 void HumanSelection::onTouchDown(Point global) {
     if (mHost.humanInputType() != HumanInputType::Discard) return;
     mSelectedCard = nullptr;
-    auto card = mHost.seats().getMouseDownCard(global);
+    auto card = mHost.getPlayerViewManager()->getMouseDownCard(global);
     if (!card) {
         // A touch that just misses a visible button keeps the selection.
-        ButtonManager* buttons = mHost.currentButtons();
+        ButtonManager* buttons = mHost.getCurrentButtonManager();
         if (!(buttons && buttons->isButtonArea(mHost.toScene(global)))) onButtonCancel();
         return;
     }
@@ -226,7 +226,7 @@ void HumanSelection::touchCard(const std::shared_ptr<CardView>& card) {
 
 void HumanSelection::onTouchUp(Point global) {
     if (mHost.humanInputType() == HumanInputType::Disabled || !mSelectedCard) return;
-    touchCardUp(mHost.seats().getMouseDownCard(global));
+    touchCardUp(mHost.getPlayerViewManager()->getMouseDownCard(global));
 }
 
 void HumanSelection::touchCardUp(const std::shared_ptr<CardView>& card) {
@@ -236,6 +236,23 @@ void HumanSelection::touchCardUp(const std::shared_ptr<CardView>& card) {
     removeSelectedCard(card);
     updateGrayCards();
     mHost.showCurrentButtons();
+}
+
+void HumanSelection::onHover(Point global) {
+    std::shared_ptr<CardView> card;
+    if (mHost.humanInputType() == HumanInputType::Discard)
+        card = mHost.getPlayerViewManager()->getMouseDownCard(global);
+    if (card == mHoveredCard.lock()) return;
+    clearHover();
+    if (card) {
+        card->setFilter(Filter::makeBrightness(HOVER_BRIGHTNESS));
+        mHoveredCard = card;
+    }
+}
+
+void HumanSelection::clearHover() {
+    if (auto hovered = mHoveredCard.lock()) hovered->clearFilters();
+    mHoveredCard.reset();
 }
 
 }  // namespace talvane

@@ -19,6 +19,9 @@ class TableHost;
 
 class HumanSelection {
   public:
+    // The brightening of a hand card under the mouse.
+    static constexpr float HOVER_BRIGHTNESS = 0.12f;
+
     HumanSelection(TableEngine& engine, TableHost& host) : mEngine(engine), mHost(host) {}
     HumanSelection(const HumanSelection&) = delete;
     HumanSelection& operator=(const HumanSelection&) = delete;
@@ -59,6 +62,10 @@ class HumanSelection {
     // The selection becomes exactly `cards` (raised in that order; a Joker keeps the card it stands for),
     // the hand re-grayed and the buttons shown for it. Nothing happens outside the "discard" input.
     void selectExactly(const std::vector<std::shared_ptr<CardView>>& cards);
+    // The mouse moved to a stage point: a card of the hand under it is brightened a little while the
+    // player may choose (the one before loses it).
+    void onHover(Point global);
+    void clearHover();
     // Forgets the card the current touch began on.
     void forgetTouchedCard() { mSelectedCard = nullptr; }
 
@@ -77,6 +84,7 @@ class HumanSelection {
     std::optional<std::string> mSelectedCardsStr;
     // The selected card on which the current touch began.
     std::shared_ptr<CardView> mSelectedCard;
+    std::weak_ptr<CardView> mHoveredCard;
 };
 
 }  // namespace talvane

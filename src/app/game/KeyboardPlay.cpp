@@ -30,7 +30,7 @@ KeyboardPlay::KeyboardPlay(TableHost& host, HumanSelection& selection, TurnLoop&
     : mHost(host), mSelection(selection), mTurns(turns), mRing(std::make_shared<FocusRing>()) {}
 
 std::shared_ptr<CardView> KeyboardPlay::cardAt(int index) const {
-    auto human = mHost.seats().getHumanPlayer();
+    auto human = mHost.getPlayerViewManager()->getHumanPlayer();
     if (!human || index < 0 || index >= static_cast<int>(human->getCards().size())) return nullptr;
     return human->getCards()[static_cast<std::size_t>(index)];
 }
@@ -48,12 +48,12 @@ std::vector<std::shared_ptr<DisplayObjectContainer>> KeyboardPlay::buttons() con
     auto question = questionButtons();
     if (!question.empty()) return question;
     std::vector<std::shared_ptr<DisplayObjectContainer>> out;
-    if (ButtonManager* set = mHost.currentButtons()) {
+    if (ButtonManager* set = mHost.getCurrentButtonManager()) {
         for (const auto& b : {set->executeButton(), set->passButton(), set->cancelButton()})
             if (isShownButton(b)) out.push_back(b);
     }
-    auto& skip = mHost.skipButtons();
-    if (isShownButton(skip.executeButton())) out.push_back(skip.executeButton());
+    auto* skip = mHost.getGameSkipButtonManager();
+    if (skip && isShownButton(skip->executeButton())) out.push_back(skip->executeButton());
     for (const auto& item : mHost.topButtons())
         if (isShownButton(item)) out.push_back(item);
     return out;
@@ -61,7 +61,7 @@ std::vector<std::shared_ptr<DisplayObjectContainer>> KeyboardPlay::buttons() con
 
 bool KeyboardPlay::focusCard(int index) {
     if (mHost.humanInputType() != HumanInputType::Discard) return false;
-    auto human = mHost.seats().getHumanPlayer();
+    auto human = mHost.getPlayerViewManager()->getHumanPlayer();
     if (!human || human->getCards().empty()) return false;
     mCardIndex = std::clamp(index, 0, static_cast<int>(human->getCards().size()) - 1);
     mOnHand = true;
@@ -156,7 +156,7 @@ bool KeyboardPlay::onKey(int code) {
             mSelection.showHint();
             return true;
         case KeyboardEvent::KEY_P: {
-            ButtonManager* set = mHost.currentButtons();
+            ButtonManager* set = mHost.getCurrentButtonManager();
             if (!set || !isShownButton(set->passButton())) return false;
             mHost.requestPass();
             return true;
@@ -167,7 +167,7 @@ bool KeyboardPlay::onKey(int code) {
 }
 
 void KeyboardPlay::restoreHandOrder() {
-    auto human = mHost.seats().getHumanPlayer();
+    auto human = mHost.getPlayerViewManager()->getHumanPlayer();
     if (human && mOnHand && focused()) human->updateCardsOrder();
 }
 

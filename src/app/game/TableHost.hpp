@@ -22,19 +22,19 @@ class PlayerViewManager;
 
 class TableHost : public GameViewHost {
   public:
-    // The views; the seats exist from the scene's build on, the card views and the animations once the
-    // card views are made (null before).
-    virtual PlayerViewManager& seats() = 0;
-    virtual AnimationManager* animations() = 0;
+    // The views; the seats and the button sets exist from the scene's build on, the card views and the
+    // animations once the card views are made (null before).
+    virtual PlayerViewManager* getPlayerViewManager() const = 0;
+    virtual AnimationManager* getAnimationManager() const = 0;
     // The seat whose turn it is; null between turns.
     virtual std::shared_ptr<PlayerView> currentPlayer() const = 0;
     // The pacing timeline of the turns and the timeline of the buttons and popups.
-    virtual TimeLineCustom& mainTimeline() = 0;
-    virtual TimeLineCustom& uiTimeline() = 0;
+    virtual const std::shared_ptr<TimeLineCustom>& getMainTimeline() const = 0;
+    virtual const std::shared_ptr<TimeLineCustom>& getUITimeline() const = 0;
     // The button set shown for the current input (null: none); the Joker question's and the skip's.
-    virtual ButtonManager* currentButtons() const = 0;
-    virtual DiscardJokerRecieveAskButtonManager& jokerQuestionButtons() = 0;
-    virtual GameSkipButtonManager& skipButtons() = 0;
+    virtual ButtonManager* getCurrentButtonManager() const = 0;
+    virtual DiscardJokerRecieveAskButtonManager* getDiscardJokerRecieveAskButtonManager() const = 0;
+    virtual GameSkipButtonManager* getGameSkipButtonManager() const = 0;
     // The four buttons of the top bar, left to right.
     virtual std::vector<std::shared_ptr<DisplayObjectContainer>> topButtons() const = 0;
     // A stage point in the scene's coordinates.

@@ -67,10 +67,10 @@ void TurnLoop::cancelDemoNextGame() {
 void TurnLoop::onNewGameReply(const JsonCmd& reply) {
     auto data = RecvDataNewGame::get(reply.recvData);
     if (!reply.succeeded() || !data) return;
-    mHost.seats().createPlayers(data->players);
+    mHost.getPlayerViewManager()->createPlayers(data->players);
     mHost.getCardViewManager()->layoutCards(data->jokerNum);
     if (mEngine.state() == E::STATE_WAIT_DISCARD7) {
-        mHost.seats().deal(data->players, [this]() { sendDiscard7(); });
+        mHost.getPlayerViewManager()->deal(data->players, [this]() { sendDiscard7(); });
     }
 }
 
@@ -78,7 +78,7 @@ void TurnLoop::sendDiscard7() {
     if (mEngine.state() != E::STATE_WAIT_DISCARD7) return;
     auto r = mEngine.send(TalvaneCMD::RECV_DISCARD7);
     if (!r.succeeded() || mEngine.state() == E::STATE_END) return;
-    auto* m = mHost.animations();
+    auto* m = mHost.getAnimationManager();
     m->execute({m->mDiscard7Animation.get()}, r, [this](const JsonCmd&) {
         if (mEngine.state() == E::STATE_END) return;
         onStartReply(mEngine.send(TalvaneCMD::RECV_START));
@@ -88,7 +88,7 @@ void TurnLoop::sendDiscard7() {
 void TurnLoop::onStartReply(const JsonCmd& reply) {
     if (mEngine.state() == E::STATE_END) return;
     if (RecvDataStart::get(reply.recvData)) {
-        auto* m = mHost.animations();
+        auto* m = mHost.getAnimationManager();
         m->execute({m->mStartAnimation.get()}, reply, [this](const JsonCmd& r) { beginLoop(&r); });
     } else {
         beginLoop(&reply);
@@ -103,9 +103,9 @@ void TurnLoop::beginLoop(const JsonCmd* reply) {
         mAutoPassed = false;
         if (reply) {
             if (auto info = ReplyGameInfo::of(*reply)) {
-                if (info->nextPlayerId != -1) mHost.seats().setTurn(info->nextPlayerId);
+                if (info->nextPlayerId != -1) mHost.getPlayerViewManager()->setTurn(info->nextPlayerId);
             } else if (auto start = RecvDataStart::get(reply->recvData)) {
-                if (start->startPlayerId != -1) mHost.seats().setTurn(start->startPlayerId);
+                if (start->startPlayerId != -1) mHost.getPlayerViewManager()->setTurn(start->startPlayerId);
             }
         }
         auto cur = mHost.currentPlayer();
@@ -115,7 +115,7 @@ void TurnLoop::beginLoop(const JsonCmd* reply) {
             inputDiscard("auto");
         } else if (cur->mType == Player::TYPE_HUMAN) {
             mHost.enableInput();
-            if (doAutoPass()) mHost.uiTimeline().completeForce();
+            if (doAutoPass()) mHost.getUITimeline()->completeForce();
         } else {
             inputDiscard("auto");
         }
@@ -129,11 +129,11 @@ void TurnLoop::beginLoop(const JsonCmd* reply) {
 
 void TurnLoop::askJokerRecieve(int playerId, const std::string& jokerCardStr) {
     if (mEngine.state() != E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) return;
-    auto player = mHost.seats().getPlayerById(playerId);
+    auto player = mHost.getPlayerViewManager()->getPlayerById(playerId);
     const bool human = player && player->mType == Player::TYPE_HUMAN;
     const bool asking = mEngine.rule(Rule::JOKER_RECEIVE_TYPE) == Rule::JOKER_RECIEVE_TYPE_ASK;
     if (human && !mHost.isDemo() && asking) {
-        mHost.jokerQuestionButtons().setPlayerIdAndJokerCardStr(playerId, jokerCardStr);
+        mHost.getDiscardJokerRecieveAskButtonManager()->setPlayerIdAndJokerCardStr(playerId, jokerCardStr);
         mHost.enableInput();
     } else if (player && !human && asking) {
         answerJokerRecieveAsk(playerId, jokerCardStr, "auto");
@@ -154,11 +154,11 @@ void TurnLoop::endLoop(const JsonCmd& reply) {
     if (state == E::STATE_GAME_COMPLETE) {
         // The game ended by play: the skip offer has nothing left to skip and must not stand behind the
         // result.
-        mHost.skipButtons().hide();
+        mHost.getGameSkipButtonManager()->hide();
         // Armed again when the result shows; this keeps the demo going if it never does.
         armDemoNextGame();
     }
-    auto* m = mHost.animations();
+    auto* m = mHost.getAnimationManager();
     m->execute({m->mKinshiAgariAnimation.get(), m->mAgariAnimation.get(), m->mGameSkipAnimation.get(),
                 m->mGameCompleteAnimation.get()},
                reply, [this](const JsonCmd& r) { beginLoop(&r); });
@@ -182,7 +182,7 @@ void TurnLoop::inputDiscard(const std::string& cardsText) {
     auto data = RecvDataDiscard::get(r.recvData);
     if (data && !data->discardCards.empty() && data->discardCards.front() == "pass") t *= 0.2;
     if (mAutoPassed) t *= 0.5;
-    auto& main = mHost.mainTimeline();
+    auto& main = *mHost.getMainTimeline();
     main.reInit();
     main.append(Tween::wait(t));
     main.appendCall([this, r]() { onDiscardReply(r); });
@@ -196,7 +196,7 @@ void TurnLoop::inputDiscard(const std::string& cardsText) {
 
 void TurnLoop::onDiscardReply(const JsonCmd& reply) {
     if (mEngine.state() == E::STATE_END || !reply.succeeded()) return;
-    auto* m = mHost.animations();
+    auto* m = mHost.getAnimationManager();
     m->execute({m->mDiscardAnimation.get()}, reply, [this](const JsonCmd& r) { endLoop(r); });
     // Input is disabled by now, so the cards are not animated back: they are leaving the hand anyway.
     mSelection.clear(false);
@@ -204,7 +204,7 @@ void TurnLoop::onDiscardReply(const JsonCmd& reply) {
 
 void TurnLoop::onDiscardJokerBehaveReply(const JsonCmd& reply) {
     if (mEngine.state() == E::STATE_END || !reply.succeeded()) return;
-    auto* m = mHost.animations();
+    auto* m = mHost.getAnimationManager();
     m->execute({m->mDiscardJokerBehaveAnimation.get()}, reply, [this](const JsonCmd& r) { endLoop(r); });
 }
 
@@ -215,7 +215,7 @@ void TurnLoop::inputDiscardJokerRecieveAsk(int playerId, const std::string& joke
 void TurnLoop::answerJokerRecieveAsk(int playerId, const std::string& jokerCardStr,
                                      const std::string& answer) {
     if (mEngine.state() != E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) return;
-    auto player = mHost.seats().getPlayerById(playerId);
+    auto player = mHost.getPlayerViewManager()->getPlayerById(playerId);
     if (player && player->mType == Player::TYPE_HUMAN) mHost.disableInput();
     onDiscardJokerRecieveAskReply(
         mEngine.send(TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK,
@@ -224,7 +224,7 @@ void TurnLoop::answerJokerRecieveAsk(int playerId, const std::string& jokerCardS
 
 void TurnLoop::onDiscardJokerRecieveAskReply(const JsonCmd& reply) {
     if (mEngine.state() == E::STATE_END || !reply.succeeded()) return;
-    auto* m = mHost.animations();
+    auto* m = mHost.getAnimationManager();
     m->execute({m->mDiscardJokerRecieveAskAnimation.get()}, reply, [this](const JsonCmd& r) { endLoop(r); });
 }
 
@@ -245,30 +245,30 @@ void TurnLoop::doGameSkip() {
     if (mHost.gameSkip()) {
         doGameSkipExecute();
     } else {
-        mHost.skipButtons().show();
+        mHost.getGameSkipButtonManager()->show();
     }
 }
 
 void TurnLoop::doGameSkipExecute() {
     if (!mHumanPlayerComplete || !isTurnState(mEngine.state())) return;
-    mHost.skipButtons().showPopup();
+    mHost.getGameSkipButtonManager()->showPopup();
     mGameSkipTimer = std::make_unique<Timer>(mClock, GAME_SKIP_DELAY, [this]() { doGameSkipSend(); });
     mGameSkipTimer->start();
 }
 
 void TurnLoop::doGameSkipSend() {
     if (!isTurnState(mEngine.state())) {
-        mHost.skipButtons().hide();
+        mHost.getGameSkipButtonManager()->hide();
         return;
     }
     auto r = mEngine.send(TalvaneCMD::RECV_GAME_SKIP);
-    mHost.skipButtons().hide();
+    mHost.getGameSkipButtonManager()->hide();
     if (!r.succeeded()) return;
     {
         ScopedMute mute;
-        mHost.mainTimeline().completeForce();
-        mHost.animations()->completeForce();
-        mHost.uiTimeline().completeForce();
+        mHost.getMainTimeline()->completeForce();
+        mHost.getAnimationManager()->completeForce();
+        mHost.getUITimeline()->completeForce();
     }
     JsonCmd wrapped;
     wrapped.cmd = TalvaneCMD::RECV_GAME_SKIP;
@@ -276,7 +276,7 @@ void TurnLoop::doGameSkipSend() {
     wrapped.engineState = mEngine.state();
     wrapped.recvData = r.recvData;
     if (mEngine.state() == E::STATE_GAME_COMPLETE) armDemoNextGame();
-    auto* m = mHost.animations();
+    auto* m = mHost.getAnimationManager();
     m->execute({m->mAgariGSkipAnimation.get(), m->mGameCompleteAnimation.get()}, wrapped,
                [this](const JsonCmd& rep) { beginLoop(&rep); });
 }

@@ -142,7 +142,7 @@ TEST_F(AdTable, AfterLoadingASavedGameTheLineShowsTheNextApp) {
     makeScene();
     ASSERT_TRUE(runUntil([&] { return humanTurn(); }));
     EXPECT_EQ(lineText(), textOf(0));
-    scene->save();
+    scene->engine().save();
     scene->removeFromParent();
     scene.reset();
     sent.clear();

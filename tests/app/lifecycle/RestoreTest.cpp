@@ -128,7 +128,7 @@ TEST_F(RestoreTest, WithoutAUsableSavedGameAFreshGameIsDealt) {
              makeScene();
              ASSERT_TRUE(runUntil([&] { return scene->isReady(); }, 1.0));
              scene->dispose();  // the engine's game ends
-             ASSERT_TRUE(scene->save());
+             ASSERT_TRUE(scene->engine().save());
              scene->removeFromParent();
              scene.reset();
              Juggler::shared().clear();
@@ -159,7 +159,7 @@ TEST_F(RestoreTest, BeforeTheSevensTheDealIsRedoneAndTheSevensAreLaidWithTheirAn
     makeScene();
     ASSERT_TRUE(runUntil([&] { return scene->isReady(); }, 1.0));
     ASSERT_EQ(scene->engine().state(), "wait_discard7");
-    ASSERT_TRUE(scene->save());
+    ASSERT_TRUE(scene->engine().save());
     captured = SharedObject::getLocal("Save")->data();
     const auto savedHand = handOf(*human());
     restart();
@@ -181,7 +181,7 @@ TEST_F(RestoreTest, BeforeTheSevensTheDealIsRedoneAndTheSevensAreLaidWithTheirAn
 TEST_F(RestoreTest, AtTheStartTheSevensAreOnTheGridAndTheStartIsSent) {
     makeScene();
     ASSERT_TRUE(runUntil([&] { return scene->engine().state() == "start"; }, 20.0));
-    ASSERT_TRUE(scene->save());
+    ASSERT_TRUE(scene->engine().save());
     captured = SharedObject::getLocal("Save")->data();
     restart();
 

@@ -327,4 +327,21 @@ void PlayerViewManager::recalcLayout() {
     mPlayerViewLayout.layout(mPlayers);
 }
 
+bool PlayerViewManager::fitHandScale() {
+    auto human = getHumanPlayer();
+    if (!human) return false;
+    const Rectangle area = mHost.getGameArea();
+    const auto places = PlayerViewLayout::calcPlaces(getPlayersNum(), area.width, area.height);
+    if (places.empty() || std::fabs(human->scaleX() - places.front().scale * mHost.getHandScale()) <= 1e-4f)
+        return false;
+    // Labels placed anew show no turn: the seat whose turn it is keeps its highlight.
+    const PlayerView* current = getCurrentPlayerView();
+    const int currentId = current ? current->mId : -1;
+    recalcLayout();
+    human->getRecalcLayoutCardsAnimation(0.0)->completeForce();
+    showPlayerViewInfo();
+    setTurn(currentId);
+    return true;
+}
+
 }  // namespace talvane

@@ -5,9 +5,36 @@
 
 #include "common/Common.hpp"
 #include "common/MultipleScreenSizeHelper.hpp"
+#include "common/gettext/GetText.hpp"
 #include "framework/SceneBase.hpp"
 
 namespace talvane {
+
+std::vector<SceneItemRecord> TopBar::items(const std::string& menuScene, const std::string& ruleScene,
+                                           const std::string& helpUrl) {
+    auto textButton = [](const char* name, const std::string& text, float x, const std::string& action) {
+        SceneItemRecord r;
+        r.name = name;
+        r.text = text;
+        r.fontSize = 12.3f;
+        r.fontColor = 0xFFFF00;
+        r.action = action;
+        r.x = x;
+        r.y = BUTTON_Y;
+        r.pivotX = 0.5f;
+        r.pivotY = 0.5f;
+        r.isStopPropagation = true;
+        return r;
+    };
+    auto menu = textButton(BUTTON_NAMES[0], _("メニュー"), 25.0f, SceneItemRecord::ACTION_REPLACE_SCENE);
+    menu.nextScene = menuScene;
+    auto rule = textButton(BUTTON_NAMES[2], _("ルール"), 245.0f, SceneItemRecord::ACTION_PUSH_SCENE);
+    rule.nextScene = ruleScene;
+    rule.sceneParam = "Rule";
+    auto help = textButton(BUTTON_NAMES[3], _("ヘルプ"), 295.0f, SceneItemRecord::ACTION_HELP);
+    help.helpUrl = helpUrl;
+    return {menu, textButton(BUTTON_NAMES[1], _("新規"), 75.0f, "new"), rule, help};
+}
 
 Rectangle TopBar::gameArea() const {
     auto bg = mScene.sceneItem("bgMC");

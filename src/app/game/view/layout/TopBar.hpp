@@ -5,7 +5,10 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "framework/SceneItemRecord.hpp"
 
 #include "platform/display/Quad.hpp"
 #include "platform/display/Rectangle.hpp"
@@ -28,6 +31,12 @@ class TopBar {
                                                              "settingButton2MC", "helpButton2MC"};
 
     explicit TopBar(SceneBase& scene) : mScene(scene) {}
+
+    // The four buttons' item records: the menu replaces the table by `menuScene`, the rules button pushes
+    // `ruleScene` on its rules page, the help button opens `helpUrl`; the new-game button's action is
+    // the scene's ("new").
+    static std::vector<SceneItemRecord> items(const std::string& menuScene, const std::string& ruleScene,
+                                              const std::string& helpUrl);
 
     // The table rectangle under the background: tall screens keep 40 units free under it for the own-app
     // line.
