@@ -39,7 +39,6 @@
 #include "platform/display/TouchEvent.hpp"
 #include "playingcards/Const/TalvaneCMD.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
-#include "playingcards/json/recvData/RecvDataGetScore.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
@@ -493,25 +492,19 @@ void GameScene::showCurrentButtons() {
 }
 
 void GameScene::reportTotalScore() {
-    auto r = mEngine.send(TalvaneCMD::GET_SCORE, nlohmann::json::array({Score::TOTAL_SCORE}));
-    auto d = RecvDataGetScore::get(r.recvData);
-    if (!r.succeeded() || !d) return;
-    Common::gameCenterReportScore(Common::LEADERBOARD_ID, static_cast<std::int64_t>(d->value));
+    if (auto total = mEngine.read(TableEngine::Store::Score, Score::TOTAL_SCORE))
+        Common::gameCenterReportScore(Common::LEADERBOARD_ID, static_cast<std::int64_t>(*total));
 }
 
 void GameScene::onTableTouch(TouchEvent& event, DisplayObject* object) {
     const Touch* touch = event.getTouch(object);
     if (!touch || !touch->target || !touch->target->touchable()) return;
     if (touch->phase == TouchPhase::Began) {
-        onTouchDown(touch->global());
+        resumeScene();
+        mSelection.onTouchDown(touch->global());
     } else if (touch->phase == TouchPhase::Ended) {
         mSelection.onTouchUp(touch->global());
     }
-}
-
-void GameScene::onTouchDown(Point global) {
-    resumeScene();
-    mSelection.onTouchDown(global);
 }
 
 }  // namespace talvane

@@ -162,9 +162,6 @@ class GameScene : public SceneBase, public TableHost {
     void pauseScene();
     void resumeScene();
     bool isPaused() const { return mPaused; }
-    // Touch handling on the table (game layer and background); stage coordinates. A touch that begins
-    // resumes the scene first.
-    void onTouchDown(Point global);
 
     DiscardButtonManager* getDiscardButtonManager() const { return mDiscardButtonManager.get(); }
     const std::shared_ptr<Popup>& getNewGamePopup() const { return mNewGamePopup; }
@@ -184,6 +181,8 @@ class GameScene : public SceneBase, public TableHost {
     void onCardViewsCreated();
     // True when the scene's topmost child is a modal popup on display.
     bool isTopModalPopup() const;
+    // Touch handling on the table (game layer and background); a touch that begins resumes the scene
+    // first.
     void onTableTouch(TouchEvent& event, DisplayObject* object);
     void setTimeScale(double scale);
 

@@ -209,26 +209,29 @@ std::optional<std::string> TableEngine::nextPlayerRank(int playerId, bool asText
 
 // ---- the stores -----------------------------------------------------------------------------------------
 
-double TableEngine::get(Store store, std::string_view key) {
+std::optional<double> TableEngine::read(Store store, std::string_view key) {
     const auto params = nlohmann::json::array({std::string(key)});
     switch (store) {
         case Store::Rule: {
             JsonCmd r = send(TalvaneCMD::GET_RULE, params);
             auto d = RecvDataGetRule::get(r.recvData);
-            return r.succeeded() && d ? d->value : 0;
+            if (r.succeeded() && d) return d->value;
+            break;
         }
         case Store::Setting: {
             JsonCmd r = send(TalvaneCMD::GET_SETTING, params);
             auto d = RecvDataGetSetting::get(r.recvData);
-            return r.succeeded() && d ? d->value : 0;
+            if (r.succeeded() && d) return d->value;
+            break;
         }
         case Store::Score: {
             JsonCmd r = send(TalvaneCMD::GET_SCORE, params);
             auto d = RecvDataGetScore::get(r.recvData);
-            return r.succeeded() && d ? d->value : 0;
+            if (r.succeeded() && d) return d->value;
+            break;
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
 bool TableEngine::set(Store store, std::string_view key, int value) {
@@ -255,6 +258,18 @@ int TableEngine::peek(Store store, std::string_view key) {
             return static_cast<int>(Score::i().get(key));
     }
     return 0;
+}
+
+bool TableEngine::isKnownKey(Store store, std::string_view key) {
+    switch (store) {
+        case Store::Rule:
+            return Rule::i().isKnownKey(key);
+        case Store::Setting:
+            return Setting::i().isKnownKey(key);
+        case Store::Score:
+            return Score::i().isKnownKey(key);
+    }
+    return false;
 }
 
 }  // namespace talvane

@@ -80,7 +80,9 @@ class TableEngine {
     // ---- the stores -----------------------------------------------------------------------------------
     // The engine's value for `key` (the default where the store lacks it or holds one out of range);
     // 0 when the command fails.
-    double get(Store store, std::string_view key);
+    double get(Store store, std::string_view key) { return read(store, key).value_or(0); }
+    // The same, none when the command fails.
+    std::optional<double> read(Store store, std::string_view key);
     int rule(std::string_view key) { return static_cast<int>(get(Store::Rule, key)); }
     int setting(std::string_view key) { return static_cast<int>(get(Store::Setting, key)); }
     double score(std::string_view key) { return get(Store::Score, key); }
@@ -92,6 +94,8 @@ class TableEngine {
     // Reads the engine's store without a command: for looks the table takes on every frame or texture
     // (the deck's colours, the hand's size, the pass limit), where a command each time would be noise.
     static int peek(Store store, std::string_view key);
+    // Whether the store has `key` at all.
+    static bool isKnownKey(Store store, std::string_view key);
 
   private:
     TableEngine(std::unique_ptr<TalvaneGameEngine> engine, CommandObserver observer, bool savesTurns);

@@ -241,11 +241,12 @@ bool TurnLoop::doAutoPass() {
 }
 
 void TurnLoop::doGameSkip() {
-    if (!mHumanPlayerComplete) return;
+    GameSkipButtonManager* skip = mHost.getGameSkipButtonManager();
+    if (!mHumanPlayerComplete || !skip) return;
     if (mHost.gameSkip()) {
         doGameSkipExecute();
     } else {
-        mHost.getGameSkipButtonManager()->show();
+        skip->show();
     }
 }
 
