@@ -8,8 +8,7 @@
 #include "game/HelpScene.hpp"
 #include "game/ScoreScene.hpp"
 #include "game/SettingScene.hpp"
-#include "playingcards/Const/TalvaneCMD.hpp"
-#include "playingcards/TalvaneGameEngine.hpp"
+#include "game/TableEngine.hpp"
 
 #include "Config.hpp"
 #include "common/gettext/GetText.hpp"
@@ -92,13 +91,7 @@ bool MenuScene::onSceneBuilt() {
 }
 
 bool MenuScene::hasSavedGame() {
-    TalvaneGameEngine engine;
-    JsonCmd load = JsonCmd::create(TalvaneCMD::RECV_LOAD);
-    engine.recvCmd(load);
-    if (!load.succeeded()) return false;
-    const std::string state = engine.getState();
-    return state != TalvaneGameEngine::STATE_WAIT_NEW && state != TalvaneGameEngine::STATE_END &&
-           state != TalvaneGameEngine::STATE_WAIT_INIT && state != TalvaneGameEngine::STATE_GAME_COMPLETE;
+    return TableEngine::withoutTable()->loadsGameInProgress();
 }
 
 }  // namespace talvane
