@@ -5,6 +5,7 @@
 #include "game/GameScene.hpp"
 #include "game/ScoreScene.hpp"
 #include "game/ui/GameCompletePopup.hpp"
+#include "game/ui/screens/ScoreScreen.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
 #include "platform/tween/DisplayProperty.hpp"
@@ -42,7 +43,7 @@ void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
     for (const auto& view : scene->getPlayerViewManager()->getPlayers())
         seats.push_back(
             {view->mId, scene->engine().nextPlayerRank(view->mId, true).value_or(""), view->mName});
-    auto onScore = [scene](Popup&) { scene->pushScene(ScoreScene::NAME, SCORE_SCENE_PARAM); };
+    auto onScore = [scene](Popup&) { scene->pushScene(ScoreScene::NAME, ScoreScreen::NAME); };
     auto onNextGame = [this, scene](Popup& popup) {
         // Starting the next game resets this animation; the popup must outlive its own click.
         auto keep = mPopup;

@@ -7,6 +7,7 @@
 #include "common/MultipleScreenSizeHelper.hpp"
 #include "common/gettext/GetText.hpp"
 #include "framework/SceneBase.hpp"
+#include "game/ui/screens/RuleScreen.hpp"
 
 namespace talvane {
 
@@ -30,7 +31,7 @@ std::vector<SceneItemRecord> TopBar::items(const std::string& menuScene, const s
     menu.nextScene = menuScene;
     auto rule = textButton(BUTTON_NAMES[2], _("ルール"), 245.0f, SceneItemRecord::ACTION_PUSH_SCENE);
     rule.nextScene = ruleScene;
-    rule.sceneParam = "Rule";
+    rule.sceneParam = RuleScreen::NAME;
     auto help = textButton(BUTTON_NAMES[3], _("ヘルプ"), 295.0f, SceneItemRecord::ACTION_HELP);
     help.helpUrl = helpUrl;
     return {menu, textButton(BUTTON_NAMES[1], _("新規"), 75.0f, "new"), rule, help};
