@@ -24,6 +24,9 @@ class RecvDataNewGame;
 
 class TalvaneGameEngine {
   public:
+    // The store of the saved game and its record's field.
+    static constexpr char SAVE_STORE[] = "Save";
+    static constexpr char SAVE_FIELD[] = "save1";
     // The states. Arrays, so that each has one address in every translation unit and states compare as
     // pointers.
     static constexpr char STATE_NONE[] = "none";

@@ -23,10 +23,6 @@ namespace talvane {
 
 namespace {
 
-// Where "save" writes the game and "load" reads it.
-const char* const SAVE_STORE = "Save";
-const char* const SAVE_FIELD = "save1";
-
 // Shared body of "getR", "getS", "getSc": the value as the store reads it, and its line.
 template <typename Reply, typename Store>
 bool getDicValue(JsonCmd& cmd, Store& store, const char* linePrefix) {
@@ -67,7 +63,14 @@ bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
     else
         problem = SavedGameCheck::check(*it);
     if (problem) {
-        sendCmd("load:NG," + *problem);
+        // A saved game that is there but cannot be continued is copied aside before a new game's save can
+        // replace it.
+        if (it != data.end()) {
+            store->keepAside("a saved game that cannot be continued: " + *problem);
+            sendCmd("load:NG," + *problem + "; the saved game is kept aside, not continued");
+        } else {
+            sendCmd("load:NG," + *problem);
+        }
         cmdInit(cmd);
         return false;
     }

@@ -260,8 +260,8 @@ bool SharedObject::writeKeeps() {
 
 void SharedObject::keepsCommitted() {
     for (auto& kept : mPendingKeeps) {
-        StorageStatus::addKeptAside("the \"" + mName + "\" record, in " + mDb->keptPlace(mName) + " (" +
-                                    kept.first + ")");
+        StorageStatus::addKeptAside(
+            "the \"" + mName + "\" record, in " + mDb->keptPlace(mName) + " (" + kept.first + ")", mName);
         mKeptTexts.push_back(std::move(kept.second));
     }
     mPendingKeeps.clear();
