@@ -335,6 +335,31 @@ TEST_F(ScoreFileTest, RecordsOfTheWrongTypeAreKeptAsideAndTheGoodFieldsKept) {
     }
 }
 
+// A number out of its key's range, or a name given twice, is copied aside as the file held it before the
+// next game's write replaces it; the default (or, for a name given twice, the last value) stands in.
+TEST_F(ScoreFileTest, OutOfRangeValuesAndNamesGivenTwiceAreKeptAsideFirst) {
+    const struct {
+        std::string record;
+        const char* key;
+        double read;
+    } cases[] = {
+        {R"({"mDic":{"compNum":3,"tScore":-5}})", "tScore", 0},
+        {R"({"mDic":{"compNum":3,"tScore":1e20}})", "tScore", 0},
+        {R"({"mDic":{"compNum":3,"compNum":5}})", "compNum", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        startWith(c.record);
+        EXPECT_EQ(sc(c.key), c.read);
+        EXPECT_EQ(column("SELECT record FROM kept_records WHERE name = 'Score'"),
+                  std::vector<std::string>{c.record});
+        win();
+        EXPECT_EQ(column("SELECT record FROM kept_records WHERE name = 'Score'"),
+                  std::vector<std::string>{c.record});
+        std::filesystem::remove(mPath);
+    }
+}
+
 TEST_F(ScoreFileTest, ALockedFileShowsItsLastScoreAndAGameWonMeanwhileCounts) {
     startWith(R"({"mDic":{"compNum":37,"tScore":500,"fstNum":10}})");
     resetStores();

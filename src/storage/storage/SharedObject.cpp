@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "storage/StorageStatus.hpp"
 
@@ -60,6 +61,25 @@ std::pair<nlohmann::json, std::string> parseRecord(const std::string& text) {
     if (parsed.is_discarded()) return {nlohmann::json::object(), "not JSON"};
     if (!parsed.is_object()) return {nlohmann::json::object(), "not a JSON object"};
     return {std::move(parsed), ""};
+}
+
+// Whether an object of the record gives one name twice (JSON keeps only the last, so the earlier value would
+// be lost without a word).
+bool givesAKeyTwice(const std::string& text) {
+    std::vector<std::set<std::string>> names;
+    bool twice = false;
+    nlohmann::json::parser_callback_t seen = [&](int, nlohmann::json::parse_event_t event,
+                                                 nlohmann::json& parsed) {
+        using E = nlohmann::json::parse_event_t;
+        if (event == E::object_start) names.emplace_back();
+        if (event == E::object_end && !names.empty()) names.pop_back();
+        if (event == E::key && !names.empty() && !names.back().insert(parsed.get<std::string>()).second)
+            twice = true;
+        return true;
+    };
+    const nlohmann::json walked = nlohmann::json::parse(text, seen, false);
+    (void)walked;
+    return twice;
 }
 
 using Maybe = std::optional<nlohmann::json>;
@@ -166,7 +186,10 @@ void SharedObject::adopt(const std::string& text) {
     mStale = false;
     mTouched = false;
     ++mRevision;
-    if (!problem.empty()) keepAside("the record is " + problem);
+    if (!problem.empty())
+        keepAside("the record is " + problem);
+    else if (givesAKeyTwice(text))
+        keepAside("the record gives a name twice; the last value is used");
 }
 
 void SharedObject::adoptLastKnown(const StorageBackend::Read& read) {

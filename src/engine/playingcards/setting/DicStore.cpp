@@ -80,16 +80,20 @@ std::string DicStore::readDic(const nlohmann::json& record) {
         e.value = e.defaultValue;
     }
     mUnknownFields.clear();
+    std::string outOfRange;
     for (auto& [k, v] : it->items()) {
         if (!v.is_number() || !std::isfinite(v.get<double>())) {
             problems += (problems.empty() ? "not a number: " : ", ") + k;
             continue;
         }
-        if (const size_t i = keyIndex(k); i < mKeys.size())
+        if (const size_t i = keyIndex(k); i < mKeys.size()) {
             mKeys[i].store(v.get<double>());
-        else
+            // The default stands in for it; the record is kept aside before a write replaces the number.
+            if (!mKeys[i].inRange(v.get<double>())) outOfRange += (outOfRange.empty() ? "" : ", ") + k;
+        } else
             mUnknownFields[k] = v.get<double>();
     }
+    if (!outOfRange.empty()) problems += (problems.empty() ? "" : "; ") + ("out of range: " + outOfRange);
     return problems;
 }
 
