@@ -202,6 +202,10 @@ void HelpScene::buildPage() {
     });
     mPage->addChild(link);
     mLinkButton = link;
+    // The link is at the page's foot: the focus scrolls down to it.
+    mutableKeyFocus().setOnFocus([this](DisplayObjectContainer& object) {
+        if (&object == mLinkButton.get()) scrollTo(-maxScroll());
+    });
     mPageHeight = y + 4.0f + linkField->height() + 24.0f;
 }
 
@@ -282,6 +286,18 @@ void HelpScene::onKeyDown(KeyboardEvent& event) {
             return;
     }
     event.preventDefault();
+}
+
+KeyFocus::Targets HelpScene::extraKeyTargets() {
+    KeyFocus::Targets targets;
+    for (const auto& item : {mCloseButton, mLinkButton}) {
+        auto button = std::dynamic_pointer_cast<DisplayObjectContainer>(item);
+        if (!button) continue;
+        DisplayObjectContainer* raw = button.get();
+        targets.push_back(
+            {button, [raw] { raw->dispatchEventWith(SpriteButtonCustom::TRIGGERED, true); }, nullptr});
+    }
+    return targets;
 }
 
 bool HelpScene::onChildClickCustom(Event&) {

@@ -136,6 +136,18 @@ void Alert::onButtonTouch(int index, TouchEvent& event) {
     if (t->phase == TouchPhase::Ended && over) closeWith(index);
 }
 
+bool Alert::onKey(int code) {
+    if (mClosed) return false;
+    KeyFocus::Targets targets;
+    for (std::size_t i = 0; i < mButtons.size(); ++i)
+        targets.push_back({mButtons[i], [this, i] { closeWith(static_cast<int>(i)); }, nullptr});
+    return mFocus.onKey(code, targets, static_cast<int>(targets.size()) - 1);
+}
+
+void Alert::showFocus() {
+    if (!mButtons.empty()) mFocus.focus(mButtons.back());
+}
+
 void Alert::closeWith(int index) {
     if (mClosed) return;
     mClosed = true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/controls/KeyFocus.hpp"
 #include "platform/controls/Scale9Image.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
@@ -135,6 +136,39 @@ void PickerListPopup::onItemTouch(int index, TouchEvent& event) {
         item->getBounds(nullptr).contains(t->global()) && mScroller->getBounds(nullptr).contains(t->global());
     highlight->setAlpha(!mine && over && t->phase != TouchPhase::Ended ? 1.0f : 0.0f);
     if (t->phase == TouchPhase::Ended && !mine && over) finish(index);
+}
+
+void PickerListPopup::highlight(int index) {
+    if (mItemViews.empty()) return;
+    if (index < 0 || index >= numItems()) index = std::clamp(mSelected, 0, numItems() - 1);
+    for (int i = 0; i < numItems(); ++i)
+        if (auto h = itemView(i)->getChildByName("highlight")) h->setAlpha(i == index ? 1.0f : 0.0f);
+    mKeyIndex = index;
+    auto list = mScroller->numChildren() > 0 ? mScroller->getChildAt(0) : nullptr;
+    if (!list || mContentHeight <= mVisibleHeight) return;
+    const float itemH = Theme::PICKER_ITEM_HEIGHT;
+    const float top = itemH * static_cast<float>(index);
+    float y = list->y();
+    if (top + y < 0) y = -top;
+    if (top + itemH + y > mVisibleHeight) y = mVisibleHeight - top - itemH;
+    list->setY(std::clamp(y, mVisibleHeight - mContentHeight, 0.0f));
+}
+
+bool PickerListPopup::onKey(int code) {
+    if (mFinished || mItemViews.empty()) return false;
+    if (KeyFocus::isNextKey(code) || KeyFocus::isPreviousKey(code)) {
+        const int n = numItems();
+        const int step = KeyFocus::isNextKey(code) ? 1 : -1;
+        highlight(mKeyIndex < 0 ? std::clamp(mSelected, 0, n - 1) : ((mKeyIndex + step) % n + n) % n);
+        return true;
+    }
+    if (!KeyFocus::isPressKey(code)) return false;
+    if (mKeyIndex < 0) {
+        highlight(mSelected);
+        return true;
+    }
+    finish(mKeyIndex);
+    return true;
 }
 
 void PickerListPopup::dismiss() {

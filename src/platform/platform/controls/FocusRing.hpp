@@ -1,4 +1,4 @@
-// The keyboard focus drawn on the table: a bright frame just outside the focused object, made a child of
+// The keyboard focus: a bright frame just outside the focused object, made a child of
 // that object so it follows it as it moves, rises and turns. Four thin bars; nothing drawn per frame.
 #pragma once
 

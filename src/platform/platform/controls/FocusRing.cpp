@@ -1,5 +1,5 @@
 // FocusRing: fitting the four bars around the target's own bounds.
-#include "game/view/FocusRing.hpp"
+#include "platform/controls/FocusRing.hpp"
 
 #include <cmath>
 
