@@ -158,6 +158,8 @@ bool KeyboardPlay::onKey(int code) {
         case KeyboardEvent::KEY_H:
             if (mHost.humanInputType() != HumanInputType::Discard) return false;
             mSelection.showHint();
+            // The hint is about the hand: the focus goes back there, so Enter plays what it raised.
+            if (!mOnHand) focusCard(mCardIndex);
             return true;
         case KeyboardEvent::KEY_P: {
             ButtonManager* set = mHost.getCurrentButtonManager();

@@ -39,6 +39,7 @@ Alert::Alert(const Theme& theme, std::string title, std::string message, std::ve
       mButtonLabels(std::move(buttons)),
       mOnClose(std::move(onClose)),
       mPanel(std::make_shared<Sprite>()) {
+    mFocus.ring()->setColor(Theme::FOCUS);
     content().addChild(mPanel);
 }
 

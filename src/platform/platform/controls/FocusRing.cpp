@@ -14,6 +14,11 @@ FocusRing::FocusRing() {
     setName("focusRing");
 }
 
+void FocusRing::setColor(uint32_t color) {
+    for (const auto& bar : {mTop, mBottom, mLeft, mRight})
+        bar->setColor(color);
+}
+
 void FocusRing::attachTo(const std::shared_ptr<DisplayObjectContainer>& target) {
     removeFromParent();
     if (!target) return;

@@ -20,6 +20,9 @@ class FocusRing : public Sprite {
 
     FocusRing();
 
+    // The bars' colour (COLOR unless set): a darker one reads better on light screens.
+    void setColor(uint32_t color);
+
     // Moves the ring onto `target` (on top of its children), fitted to its own bounds; null: off display.
     void attachTo(const std::shared_ptr<DisplayObjectContainer>& target);
     DisplayObjectContainer* target() const { return parent(); }

@@ -64,6 +64,7 @@ OptionScreen::~OptionScreen() {
 void OptionScreen::initialize() {
     PanelScreen::initialize();
     mGameInProgress = OptionEngine::hasGameInProgress();
+    mFocus.ring()->setColor(Theme::FOCUS);
     mFocus.setOnFocus([this](DisplayObjectContainer& object) {
         if (mList) mList->scrollToShow(object);
     });
@@ -184,8 +185,19 @@ KeyFocus::Targets OptionScreen::keyTargets() const {
     return targets;
 }
 
+void OptionScreen::restoreFocus() {
+    if (mReturnFocusKey.empty()) return;
+    if (auto again = std::dynamic_pointer_cast<DisplayObjectContainer>(control(mReturnFocusKey)))
+        mFocus.focus(again);
+    mReturnFocusKey.clear();
+}
+
 bool OptionScreen::onKey(int code) {
-    if (auto alert = openAlert()) return alert->onKey(code);
+    if (auto alert = openAlert()) {
+        const bool used = alert->onKey(code);
+        if (!openAlert()) restoreFocus();
+        return used;
+    }
     for (const auto& picker : mPickers)
         if (picker->isListOpen() && picker->popup()) return picker->popup()->onKey(code);
     if (auto callout = openCallout()) {
@@ -193,8 +205,12 @@ bool OptionScreen::onKey(int code) {
         if (KeyFocus::isPressKey(code)) return true;
     }
     const bool handled = mFocus.onKey(code, keyTargets());
-    // An alert the key opened shows its focus at once.
-    if (auto alert = openAlert(); alert && !alert->keyFocus().focused()) alert->showFocus();
+    // An alert the key opened has the only focus shown; the control's comes back when it closes.
+    if (auto alert = openAlert(); alert && !alert->keyFocus().focused()) {
+        mReturnFocusKey = focusedKey();
+        mFocus.clear();
+        alert->showFocus();
+    }
     return handled;
 }
 
@@ -366,6 +382,7 @@ bool OptionScreen::closePopups() {
             closed = true;
         }
     }
+    restoreFocus();
     return closed;
 }
 

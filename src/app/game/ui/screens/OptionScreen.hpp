@@ -129,6 +129,8 @@ class OptionScreen : public PanelScreen {
     // After a user's change of `row` was stored: the row's note while a game is in progress.
     void noteChange(const OptionRow& row);
     KeyFocus::Targets keyTargets() const;
+    // The focus back on the control it was on before an alert took it.
+    void restoreFocus();
     std::string focusedKey() const;
 
     OptionEngine mEngine;
@@ -141,6 +143,7 @@ class OptionScreen : public PanelScreen {
     std::vector<std::string> mChangedKeys;  // changed while a game is in progress, kept over rebuilds
     bool mGameInProgress = false;
     KeyFocus mFocus;
+    std::string mReturnFocusKey;  // the control's key while an alert holds the focus
     std::vector<std::shared_ptr<PickerList>> mPickers;
     std::weak_ptr<Alert> mAlert;
     std::weak_ptr<Callout> mCallout;
