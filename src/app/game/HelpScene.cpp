@@ -190,6 +190,7 @@ void HelpScene::buildPage() {
                   "Esc で戻ります。"),
                 y);
     y = addBody(_("H: ヒント（おすすめのカードを上げます）"), y);
+    y = addBody(_("Tab・矢印: ボタンや項目を順に選び、\nEnter で押します"), y);
     std::shared_ptr<TextField> linkField;
     auto link = textButton(_("作者のWebページを開く"), 13.0f, 0x9FD8FF, &linkField);
     link->setName("linkButtonMC");

@@ -5,6 +5,7 @@
 // Pictures of the focus rings stay in the build folder (keys_*.png).
 #include "ScreenFixture.hpp"
 #include "common/ui/Popup.hpp"
+#include "game/HelpScene.hpp"
 #include "game/HumanSelection.hpp"
 #include "game/KeyboardPlay.hpp"
 #include "game/MenuScene.hpp"
@@ -190,6 +191,14 @@ TEST_F(KeyboardSittingTest, InEnglishTheSettingRowsAndAnAlertShowTheirFocus) {
     EXPECT_TRUE(autoPass->isOn());
     EXPECT_EQ(Setting::i().get(Setting::AUTO_PASS), 1);
     shot("keys_settings_en.png");
+    // The next stop is the skip's help mark: Enter opens its callout, the next key closes it.
+    key(KeyboardEvent::TAB);
+    ASSERT_EQ(settings->keyFocus().focused(), settings->helpIcon(Setting::GAME_SKIP).get());
+    key(KeyboardEvent::ENTER);
+    ASSERT_TRUE(settings->openCallout());
+    shot("keys_help_callout_en.png");
+    key(KeyboardEvent::ENTER);
+    EXPECT_FALSE(settings->openCallout());
 
     // The reset's alert holds the keys, its focus on Cancel; Enter there keeps everything.
     auto reset = settings->control(SettingScreen::RESET_KEY);
@@ -206,6 +215,63 @@ TEST_F(KeyboardSittingTest, InEnglishTheSettingRowsAndAnAlertShowTheirFocus) {
     EXPECT_FALSE(settings->openAlert());
     EXPECT_EQ(Setting::i().get(Setting::AUTO_PASS), 1) << "Cancel resets nothing";
     EXPECT_EQ(settings->keyFocus().focused(), reset.get());
+}
+
+TEST_F(KeyboardSittingTest, TheHelpIsOpenedReadAndLeftByKeys) {
+    start();
+    ASSERT_TRUE(keyUntil(KeyboardEvent::DOWN,
+                         [&] { return menu()->keyFocus().focused() == item("helpButtonMC").get(); }));
+    key(KeyboardEvent::ENTER);
+    run(0.6);
+    auto help = std::dynamic_pointer_cast<HelpScene>(SceneManager::instance().currentScene());
+    ASSERT_TRUE(help);
+    key(KeyboardEvent::TAB);
+    EXPECT_EQ(help->keyFocus().focused(), help->closeButton().get());
+    // The link at the page's foot: the focus scrolls down to it, Enter opens the maker's page.
+    key(KeyboardEvent::TAB);
+    EXPECT_EQ(help->keyFocus().focused(), help->linkButton().get());
+    EXPECT_FLOAT_EQ(help->scrollY(), -help->maxScroll());
+    shot("keys_help_ja.png");
+    browser->opened.clear();
+    key(KeyboardEvent::ENTER);
+    EXPECT_EQ(browser->opened.size(), 1u);
+    key(KeyboardEvent::TAB);
+    key(KeyboardEvent::ENTER);
+    run(0.6);
+    EXPECT_TRUE(menu()) << "閉じる by Enter leaves the help";
+}
+
+TEST_F(KeyboardSittingTest, EachRuleHelpOpensByKeysAndFitsTheScreen) {
+    for (const char* lang : {"ja", "en"}) {
+        SCOPED_TRACE(lang);
+        TearDown();
+        SetUp();
+        start(lang);
+        openFromMenu("settingButtonMC");
+        key(KeyboardEvent::TAB);
+        key(KeyboardEvent::TAB);
+        key(KeyboardEvent::ENTER);  // ルール
+        run(0.6);
+        auto rules = screen<RuleScreen>();
+        ASSERT_TRUE(rules);
+        // The longest helps (the tunnel's) stay on the screen.
+        for (const char* rowKey : {"nPass", "tType", "JkReType", "start", "nJoker", "playerNum"}) {
+            SCOPED_TRACE(rowKey);
+            auto icon = rules->helpIcon(rowKey);
+            ASSERT_TRUE(icon);
+            ASSERT_TRUE(
+                keyUntil(KeyboardEvent::TAB, [&] { return rules->keyFocus().focused() == icon.get(); }));
+            key(KeyboardEvent::ENTER);
+            auto callout = rules->openCallout();
+            ASSERT_TRUE(callout);
+            const Rectangle b = callout->bubble()->getBounds(stage.get());
+            EXPECT_GE(b.top(), 0.0f);
+            EXPECT_LE(b.bottom(), stage->stageHeight());
+            if (std::string(rowKey) == "tType") shot(std::string("keys_tunnel_help_") + lang + ".png");
+            key(KeyboardEvent::ENTER);  // closes it
+            EXPECT_FALSE(rules->openCallout());
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 namespace talvane {
 
+class Quad;
 class Stage;
 class TextField;
 
@@ -57,6 +58,10 @@ class PickerListPopup : public Overlay {
     float mTouchStartY = 0.0f;
     bool mFinished = false;
     int mKeyIndex = -1;
+    // The keyboard's ring, round a clear frame over the highlighted item.
+    std::shared_ptr<Sprite> mKeyHolder;
+    std::shared_ptr<Quad> mKeyFrame;
+    std::shared_ptr<class FocusRing> mKeyRing;
 };
 
 }  // namespace talvane
