@@ -310,7 +310,7 @@ bool SceneBase::onFocusKey(int code) {
         }
         return mKeyFocus.onKey(code, targets, enter);
     }
-    return mKeyFocus.onKey(code, keyTargets());
+    return mKeyFocus.onKey(code, keyTargets(), defaultKeyTarget());
 }
 
 void SceneBase::onKeyDown(KeyboardEvent& event) {

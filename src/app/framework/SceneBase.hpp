@@ -153,6 +153,9 @@ class SceneBase : public SpriteButtonCustom {
     virtual bool onSceneBuilt() { return true; }
     // The handler of items' "triggered" events.
     void onChildClick(Event& event);
+    // The target of keyTargets() that Enter presses while none has the focus; base -1: the first Enter
+    // only shows the focus.
+    virtual int defaultKeyTarget() const { return -1; }
     // Targets keyTargets() adds after the items (the menu's つづきから, the help's buttons); base none.
     virtual KeyFocus::Targets extraKeyTargets() { return {}; }
     KeyFocus& mutableKeyFocus() { return mKeyFocus; }

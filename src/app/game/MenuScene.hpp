@@ -45,6 +45,8 @@ class MenuScene : public SceneBase {
     const std::vector<std::unique_ptr<MyAdIcon>>& myAdIcons() const { return mMyAdIcons; }
 
   protected:
+    // Enter with no focus yet starts: スタート is the first target.
+    int defaultKeyTarget() const override { return 0; }
     // The icon slots only fix the icons' size and place: their bounds are kept, the slots leave the scene
     // (they are never seen) and an own-app icon for the next promoted app takes each one's place.
     bool onSceneBuilt() override;

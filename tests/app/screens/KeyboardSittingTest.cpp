@@ -274,5 +274,42 @@ TEST_F(KeyboardSittingTest, EachRuleHelpOpensByKeysAndFitsTheScreen) {
     }
 }
 
+TEST_F(KeyboardSittingTest, InEnglishRuleRowsChangedDuringAGameSayWhenTheyApply) {
+    start("en");
+    key(KeyboardEvent::ENTER);  // Start, the first item
+    ASSERT_TRUE(runUntilTable());
+    for (double t = 0; t < 30 && table()->humanInputType() != HumanInputType::Discard; t += FRAME)
+        frame();
+    auto ruleButton = table()->topButtons()[2];
+    ASSERT_TRUE(
+        keyUntil(KeyboardEvent::TAB, [&] { return table()->keyboard().focused() == ruleButton.get(); }));
+    key(KeyboardEvent::ENTER);
+    run(0.6);
+    auto rules = screen<RuleScreen>();
+    ASSERT_TRUE(rules);
+    ASSERT_TRUE(rules->gameInProgress());
+    const struct {
+        const char* key;
+        const char* note;
+    } cases[] = {{"tType", "→ from the next play"},
+                 {"JkReType", "→ from the next Joker exchange"},
+                 {"nPass", "→ from the next pass"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto picker = rules->controlAs<PickerList>(c.key);
+        ASSERT_TRUE(
+            keyUntil(KeyboardEvent::TAB, [&] { return rules->keyFocus().focused() == picker.get(); }));
+        key(KeyboardEvent::ENTER);
+        key(KeyboardEvent::DOWN);
+        key(KeyboardEvent::ENTER);
+        run(0.3);
+        EXPECT_EQ(rules->row(c.key)->note(), c.note);
+    }
+    EXPECT_TRUE(rules->row("nJoker")->note().empty()) << "an unchanged row says nothing";
+    rules->list()->setScrollPosition(0);
+    frame();
+    shot("keys_rules_in_game_en.png");
+}
+
 }  // namespace
 }  // namespace talvane
