@@ -8,6 +8,8 @@
 #include <numbers>
 
 #include "common/DeviceInfo.hpp"
+#include "common/gettext/GetText.hpp"
+#include "common/ui/Popup.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/services/PlatformServices.hpp"
 
@@ -81,9 +83,33 @@ std::string Common::lineMessageUrl(const std::string& message, const std::option
     return shareSettings().lineHost + "/R/msg/text/?" + encode(withUrl(message, url));
 }
 
-void Common::openInBrowser(const std::string& url) {
-    // A failed launch is not reported to the player.
-    PlatformServices::current().browser->openUrl(url);
+std::string Common::browserFailedMessage(const std::string& url) {
+    std::string address = url;
+    if (address.size() > BROWSER_ADDRESS_MAX) {
+        // Cut on a character boundary (UTF-8 continuation bytes are 10xxxxxx).
+        std::size_t cut = BROWSER_ADDRESS_MAX;
+        while (cut > 0 && (static_cast<unsigned char>(address[cut]) & 0xC0) == 0x80)
+            --cut;
+        address = address.substr(0, cut) + "…";
+    }
+    // Long addresses have no blanks to break at: a break every ADDRESS_LINE characters.
+    constexpr std::size_t ADDRESS_LINE = 40;
+    std::string lines;
+    for (std::size_t i = 0; i < address.size(); i += ADDRESS_LINE) {
+        if (i > 0) lines += "\n";
+        lines += address.substr(i, ADDRESS_LINE);
+    }
+    return _("このアドレスをブラウザで開いてください:") + "\n" + lines;
+}
+
+bool Common::openInBrowser(const std::string& url) {
+    if (PlatformServices::current().browser->openUrl(url)) return true;
+    auto popup =
+        std::make_shared<Popup>(_("ブラウザを開けませんでした"), browserFailedMessage(url), Popup::MODE_OK,
+                                std::nullopt, std::nullopt, [](Popup& p) { p.hide(); });
+    popup->setIsModal(true);
+    popup->show(0.4f);
+    return false;
 }
 
 void Common::twitter(const std::string& message, const std::optional<std::string>& url,

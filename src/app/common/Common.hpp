@@ -153,8 +153,12 @@ class Common {
     // their owners remove them.
     static void reset();
 
-  private:
-    static void openInBrowser(const std::string& url);
+    // Opens the address in the system browser. When the browser cannot be opened, a short message
+    // (a popup with OK over the display stage) says so and shows the address; false then.
+    static bool openInBrowser(const std::string& url);
+    // That message's text: a line, then the address (cut to BROWSER_ADDRESS_MAX characters with "…").
+    static std::string browserFailedMessage(const std::string& url);
+    static constexpr std::size_t BROWSER_ADDRESS_MAX = 120;
 };
 
 }  // namespace talvane

@@ -139,6 +139,7 @@ bool SceneBase::buildScene() {
         auto item = buildItem(record);
         if (!item) continue;
         mSceneDic[record.name] = item;
+        if (record.action) mActionOrder.push_back(record.name);
         mSceneMC->addChild(item);
     }
     if (mSceneMC->parent() != this) addChildAt(mSceneMC, 0);
@@ -267,7 +268,7 @@ bool SceneBase::popScene() {
 void SceneBase::openWebView(const std::string& url, const std::string& title) {
     AdANE* bridge = Common::adANE;
     if (!bridge) {
-        PlatformServices::current().browser->openUrl(url);
+        Common::openInBrowser(url);
         return;
     }
     if (DeviceInfo::i().isIOS() && mWebViewListeners.empty()) {
@@ -285,8 +286,40 @@ void SceneBase::openWebView(const std::string& url, const std::string& title) {
     bridge->openWebView(url, title);
 }
 
+KeyFocus::Targets SceneBase::keyTargets() {
+    KeyFocus::Targets targets;
+    for (const std::string& name : mActionOrder) {
+        auto item = std::dynamic_pointer_cast<DisplayObjectContainer>(sceneItem(name));
+        if (!item || !KeyFocus::isReachable(*item)) continue;
+        targets.push_back({item, [this, name] { activateItem(name); }, nullptr});
+    }
+    for (auto& target : extraKeyTargets())
+        if (target.object && KeyFocus::isReachable(*target.object)) targets.push_back(std::move(target));
+    return targets;
+}
+
+bool SceneBase::onFocusKey(int code) {
+    if (code == KeyboardEvent::BACK) return false;
+    if (auto popup = Popup::keyPopup()) {
+        KeyFocus::Targets targets;
+        int enter = -1;
+        for (const auto& button : popup->keyButtons()) {
+            if (button == popup->enterButton()) enter = static_cast<int>(targets.size());
+            ButtonCustom* raw = button.get();
+            targets.push_back({button, [raw] { raw->dispatchEventWith(ButtonCustom::CLICK); }, nullptr});
+        }
+        return mKeyFocus.onKey(code, targets, enter);
+    }
+    return mKeyFocus.onKey(code, keyTargets(), defaultKeyTarget());
+}
+
 void SceneBase::onKeyDown(KeyboardEvent& event) {
-    if (!isCurrentScene() || event.keyCode() != KeyboardEvent::BACK) return;
+    if (!isCurrentScene()) return;
+    if (event.keyCode() != KeyboardEvent::BACK) {
+        if (!SceneManager::instance().isTransitioning() && onFocusKey(event.keyCode()))
+            event.preventDefault();
+        return;
+    }
     event.preventDefault();
     // A second back key while the pop slides would take the scene below along with it.
     if (!mCanPopScene || SceneManager::instance().isTransitioning()) return;

@@ -16,6 +16,7 @@
 #include "common/Common.hpp"
 #include "common/ui/SpriteButtonCustom.hpp"
 #include "framework/SceneItemRecord.hpp"
+#include "platform/controls/KeyFocus.hpp"
 #include "platform/display/Event.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Sprite.hpp"
@@ -122,12 +123,23 @@ class SceneBase : public SpriteButtonCustom {
     // the scene shows none that a tap would reach.
     virtual bool openHelp();
 
+    // The keyboard's targets on this scene, in focus order; base: the items that act, in the order of
+    // their records (each pressed as a tap on it would be, when a tap would reach it), then
+    // extraKeyTargets().
+    virtual KeyFocus::Targets keyTargets();
+    // One key for the scene's focus: while a popup with buttons is on display the keys move among its
+    // buttons only and Enter presses its enter button (Popup::keyPopup); otherwise Tab and the arrows move
+    // along keyTargets() and Enter or Space press the focused one. True when the key did something; the
+    // back key is never taken here.
+    bool onFocusKey(int keyCode);
+    const KeyFocus& keyFocus() const { return mKeyFocus; }
+
     // Re-fits the items to the app area's height; overrides call the base first.
     virtual void recalcLayout();
     // Shows a page: the in-app browser on iOS, the system browser elsewhere.
     virtual void openWebView(const std::string& url, const std::string& title);
     // Base: the back key pops a pushed scene with a click; the key is consumed whenever this scene is the
-    // current one. Other keys are ignored.
+    // current one. Other keys go to onFocusKey while no transition runs.
     virtual void onKeyDown(KeyboardEvent& event);
 
     // The language suffix of image items: "_" + the device's language code.
@@ -141,6 +153,12 @@ class SceneBase : public SpriteButtonCustom {
     virtual bool onSceneBuilt() { return true; }
     // The handler of items' "triggered" events.
     void onChildClick(Event& event);
+    // The target of keyTargets() that Enter presses while none has the focus; base -1: the first Enter
+    // only shows the focus.
+    virtual int defaultKeyTarget() const { return -1; }
+    // Targets keyTargets() adds after the items (the menu's つづきから, the help's buttons); base none.
+    virtual KeyFocus::Targets extraKeyTargets() { return {}; }
+    KeyFocus& mutableKeyFocus() { return mKeyFocus; }
 
   private:
     std::shared_ptr<DisplayObject> buildItem(const SceneItemRecord& record);
@@ -149,6 +167,8 @@ class SceneBase : public SpriteButtonCustom {
     std::shared_ptr<Sprite> mSceneMC;
     std::map<std::string, std::shared_ptr<DisplayObject>> mSceneDic;
     std::map<std::string, SceneItemRecord> mParamDic;
+    std::vector<std::string> mActionOrder;  // names of the items that act, in record order
+    KeyFocus mKeyFocus;
     bool mCanPopScene = false;
     bool mBuilt = false;
     std::vector<int> mWebViewListeners;  // ids on the ad bridge, removed with the scene

@@ -190,6 +190,7 @@ void HelpScene::buildPage() {
                   "Esc で戻ります。"),
                 y);
     y = addBody(_("H: ヒント（おすすめのカードを上げます）"), y);
+    y = addBody(_("Tab・矢印: ボタンや項目を順に選び、\nEnter で押します"), y);
     std::shared_ptr<TextField> linkField;
     auto link = textButton(_("作者のWebページを開く"), 13.0f, 0x9FD8FF, &linkField);
     link->setName("linkButtonMC");
@@ -202,6 +203,10 @@ void HelpScene::buildPage() {
     });
     mPage->addChild(link);
     mLinkButton = link;
+    // The link is at the page's foot: the focus scrolls down to it.
+    mutableKeyFocus().setOnFocus([this](DisplayObjectContainer& object) {
+        if (&object == mLinkButton.get()) scrollTo(-maxScroll());
+    });
     mPageHeight = y + 4.0f + linkField->height() + 24.0f;
 }
 
@@ -282,6 +287,18 @@ void HelpScene::onKeyDown(KeyboardEvent& event) {
             return;
     }
     event.preventDefault();
+}
+
+KeyFocus::Targets HelpScene::extraKeyTargets() {
+    KeyFocus::Targets targets;
+    for (const auto& item : {mCloseButton, mLinkButton}) {
+        auto button = std::dynamic_pointer_cast<DisplayObjectContainer>(item);
+        if (!button) continue;
+        DisplayObjectContainer* raw = button.get();
+        targets.push_back(
+            {button, [raw] { raw->dispatchEventWith(SpriteButtonCustom::TRIGGERED, true); }, nullptr});
+    }
+    return targets;
 }
 
 bool HelpScene::onChildClickCustom(Event&) {

@@ -40,7 +40,8 @@ class HelpScene : public SceneBase {
 
     std::vector<SceneItemRecord> newSceneMCParams() const override;
     void recalcLayout() override;
-    // Up/Down and Page Up/Down scroll; the back key pops (the base's behaviour).
+    // Up/Down and Page Up/Down (and Space) scroll; Tab moves the focus between 閉じる and the link, Enter
+    // presses it; the back key pops (the base's behaviour).
     void onKeyDown(KeyboardEvent& event) override;
     bool onChildClickCustom(Event& event) override;
 
@@ -58,6 +59,7 @@ class HelpScene : public SceneBase {
 
   protected:
     bool onSceneBuilt() override;
+    KeyFocus::Targets extraKeyTargets() override;
 
   private:
     void buildPage();

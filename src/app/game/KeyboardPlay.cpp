@@ -37,10 +37,10 @@ std::shared_ptr<CardView> KeyboardPlay::cardAt(int index) const {
 
 std::vector<std::shared_ptr<DisplayObjectContainer>> KeyboardPlay::questionButtons() const {
     std::vector<std::shared_ptr<DisplayObjectContainer>> out;
-    const auto& list = Popup::popupList();
-    if (list.empty() || !list.back()->isModal() || !list.back()->isShown()) return out;
-    for (const auto& b : {list.back()->okButton(), list.back()->cancelButton()})
-        if (b) out.push_back(b);
+    // Any popup with buttons on display holds the keys (a question, the result), not only a modal one.
+    if (auto popup = Popup::keyPopup())
+        for (const auto& b : popup->keyButtons())
+            out.push_back(b);
     return out;
 }
 
@@ -108,15 +108,19 @@ bool KeyboardPlay::onKey(int code) {
     mUsed = true;
     const auto question = questionButtons();
     if (!question.empty()) {
-        if (code == KeyboardEvent::LEFT || code == KeyboardEvent::RIGHT || code == KeyboardEvent::TAB) {
-            return moveAmong(question, code == KeyboardEvent::LEFT ? -1 : 1);
+        if (code == KeyboardEvent::LEFT || code == KeyboardEvent::RIGHT || code == KeyboardEvent::TAB ||
+            code == KeyboardEvent::UP || code == KeyboardEvent::DOWN) {
+            const bool back = code == KeyboardEvent::LEFT || code == KeyboardEvent::UP;
+            return moveAmong(question, back ? -1 : 1);
         }
         if (code == KeyboardEvent::ENTER || code == KeyboardEvent::KEYPAD_ENTER ||
             code == KeyboardEvent::SPACE) {
             auto* target = focused();
             const bool onQuestion = std::any_of(question.begin(), question.end(),
                                                 [target](const auto& b) { return b.get() == target; });
-            press(onQuestion ? *target : *question.front());
+            auto popup = Popup::keyPopup();
+            auto enter = popup ? popup->enterButton() : nullptr;
+            press(onQuestion ? *target : enter ? *enter : *question.front());
             mRing->attachTo(nullptr);
             return true;
         }
@@ -154,6 +158,8 @@ bool KeyboardPlay::onKey(int code) {
         case KeyboardEvent::KEY_H:
             if (mHost.humanInputType() != HumanInputType::Discard) return false;
             mSelection.showHint();
+            // The hint is about the hand: the focus goes back there, so Enter plays what it raised.
+            if (!mOnHand) focusCard(mCardIndex);
             return true;
         case KeyboardEvent::KEY_P: {
             ButtonManager* set = mHost.getCurrentButtonManager();

@@ -1,15 +1,16 @@
 // Playing the table with the keyboard: Left/Right move a focus ring along the human's hand, Space raises
 // or lowers the focused card as a touch would, Enter plays the raised cards (the play button's action) or
 // presses the focused button, P passes (the pass button's action, with its question), H raises the cards a
-// strong player would play (a hint), Tab moves among the buttons shown. While a modal question is up the keys
-// move among its buttons instead, so the focus is never hidden under it. Escape stays the back key. Owned by
+// strong player would play (a hint), Tab moves among the buttons shown. While a popup with buttons is up (a
+// question, the result) the keys move among its own buttons instead and Enter presses its enter button
+// (the result's next game), so the focus is never hidden under it. Escape stays the back key. Owned by
 // its GameScene.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "game/view/FocusRing.hpp"
+#include "platform/controls/FocusRing.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 namespace talvane {

@@ -1,6 +1,8 @@
 // MenuScene: the menu's item records and its slots.
 #include "game/MenuScene.hpp"
 
+#include <algorithm>
+
 #include "common/SoundManager.hpp"
 #include "common/ui/ButtonCustom.hpp"
 #include "common/ui/SpriteButtonCustom.hpp"
@@ -25,7 +27,7 @@ std::vector<SceneItemRecord> MenuScene::newSceneMCParams() const {
                                            130.4f, 56, 0xFFCC00));
     items.push_back(SceneItemRecord::label("startButtonMC", _("スタート"), 160, 226, 24, 0xFFFFFF)
                         .withAction(SceneItemRecord::ACTION_REPLACE_SCENE, GameScene::NAME));
-    items.push_back(SceneItemRecord::label("scoreButtonMC", _("成績"), 160, 270.65f, 24, 0xFF9900)
+    items.push_back(SceneItemRecord::label("scoreButtonMC", _("成績"), 160, 270.65f, 24, 0xFFFFFF)
                         .withAction(SceneItemRecord::ACTION_PUSH_SCENE, ScoreScene::NAME, ScoreScreen::NAME));
     items.push_back(
         SceneItemRecord::label("settingButtonMC", _("設 定"), 160, 315.3f, 24, 0xFFFFFF)
@@ -43,7 +45,23 @@ std::vector<SceneItemRecord> MenuScene::newSceneMCParams() const {
     return items;
 }
 
-void MenuScene::onKeyDown(KeyboardEvent&) {}
+void MenuScene::onKeyDown(KeyboardEvent& event) {
+    if (event.keyCode() == KeyboardEvent::BACK) return;
+    SceneBase::onKeyDown(event);
+}
+
+KeyFocus::Targets MenuScene::keyTargets() {
+    KeyFocus::Targets targets = SceneBase::keyTargets();
+    // つづきから is visited right after スタート, where it stands.
+    auto resume = std::dynamic_pointer_cast<DisplayObjectContainer>(mContinueButton);
+    if (!resume || !KeyFocus::isReachable(*resume)) return targets;
+    auto start = std::find_if(targets.begin(), targets.end(),
+                              [this](const auto& t) { return t.object == sceneItem("startButtonMC"); });
+    SpriteButtonCustom* raw = static_cast<SpriteButtonCustom*>(resume.get());
+    targets.insert(start == targets.end() ? targets.begin() : start + 1,
+                   {resume, [raw] { raw->dispatchEventWith(SpriteButtonCustom::TRIGGERED, true); }, nullptr});
+    return targets;
+}
 
 bool MenuScene::onChildClickCustom(Event& event) {
     // How to play is a page of the game; the maker's page is a link on it.

@@ -1,6 +1,7 @@
 // The menu: the title, the start, records, settings and help buttons, the privacy policy link and the
 // three own-app icon slots, all as scene items handled by the scene framework; each built menu puts the
-// next three promoted apps' icons on the slots. The back key is left to the platform.
+// next three promoted apps' icons on the slots. The keys move a focus along the buttons; the back key is
+// left to the platform.
 #pragma once
 
 #include <memory>
@@ -21,8 +22,11 @@ class MenuScene : public SceneBase {
     MenuScene() = default;
 
     std::vector<SceneItemRecord> newSceneMCParams() const override;
-    // Neither consumes the back key nor pops: the platform's default handling applies.
+    // Neither consumes the back key nor pops: the platform's default handling applies. The other keys
+    // move the focus along the text buttons and press one (the scene framework's keys).
     void onKeyDown(KeyboardEvent& event) override;
+    // The items in their order, with つづきから right after スタート when it is shown.
+    KeyFocus::Targets keyTargets() override;
     // "ヘルプ" pushes the in-game help; "つづきから" opens the table as "スタート" does.
     bool onChildClickCustom(Event& event) override;
 
@@ -41,6 +45,8 @@ class MenuScene : public SceneBase {
     const std::vector<std::unique_ptr<MyAdIcon>>& myAdIcons() const { return mMyAdIcons; }
 
   protected:
+    // Enter with no focus yet starts: スタート is the first target.
+    int defaultKeyTarget() const override { return 0; }
     // The icon slots only fix the icons' size and place: their bounds are kept, the slots leave the scene
     // (they are never seen) and an own-app icon for the next promoted app takes each one's place.
     bool onSceneBuilt() override;

@@ -2,6 +2,8 @@
 #include "game/OptionHostScene.hpp"
 
 #include "common/MultipleScreenSizeHelper.hpp"
+#include "common/ui/Popup.hpp"
+#include "framework/SceneManager.hpp"
 #include "game/ui/screens/OptionScreen.hpp"
 #include "platform/controls/NavigatorDrawers.hpp"
 #include "platform/controls/ScreenNavigator.hpp"
@@ -55,6 +57,19 @@ std::shared_ptr<OptionScreen> OptionHostScene::activeScreen() const {
 }
 
 void OptionHostScene::onKeyDown(KeyboardEvent& event) {
+    if (isCurrentScene() && event.keyCode() != KeyboardEvent::BACK) {
+        const auto& navigator = mDrawers ? mDrawers->navigator() : nullptr;
+        const bool sliding =
+            SceneManager::instance().isTransitioning() || (navigator && navigator->isTransitioning());
+        if (sliding) return;
+        // A popup of the app (the browser's note) over the screens takes the keys first.
+        if (Popup::keyPopup()) {
+            if (onFocusKey(event.keyCode())) event.preventDefault();
+            return;
+        }
+        if (auto screen = activeScreen(); screen && screen->onKey(event.keyCode())) event.preventDefault();
+        return;
+    }
     if (isCurrentScene() && event.keyCode() == KeyboardEvent::BACK) {
         if (auto screen = activeScreen(); screen && screen->closePopups()) {
             event.preventDefault();

@@ -2,7 +2,7 @@
 // to show, it shows a plain backdrop at once (so the slide carries a solid panel) and adds its drawers, a
 // navigator of the table's screens in the app's theme, DRAWERS_DELAY seconds later. The back key first
 // closes a popup of the screen shown (an alert, a help callout, a picker's list), and otherwise pops the
-// scene as every pushed scene does.
+// scene as every pushed scene does; the other keys go to the screen shown (its keyboard focus).
 #pragma once
 
 #include <memory>

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.hpp"
-#include "game/view/FocusRing.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
 #include "game/view/infoView/HintLine.hpp"
+#include "platform/controls/FocusRing.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "playingcards/json/recvData/RecvDataHint.hpp"

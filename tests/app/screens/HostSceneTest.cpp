@@ -4,6 +4,7 @@
 #include "Config.hpp"
 #include "ScreenFixture.hpp"
 #include "common/Common.hpp"
+#include "common/ui/Popup.hpp"
 #include "game/ScoreScene.hpp"
 #include "game/SettingScene.hpp"
 #include "game/ui/screens/RuleScreen.hpp"
@@ -114,6 +115,34 @@ TEST_F(HostSceneTest, TheSharedRowsReachTheBrowserOnTheDesktop) {
         shown->close();
         run(0.5);
     }
+}
+
+TEST_F(HostSceneTest, ABrowserThatCannotBeOpenedIsSaidSoWithTheAddressAndTheBackKeyClosesTheNote) {
+    start();
+    openFromMenu("settingButtonMC");
+    auto shown = host()->activeScreen();
+    ASSERT_TRUE(shown);
+    browser->answer = false;
+    press(*shown, "follow");
+    run(0.3);
+    ASSERT_FALSE(Popup::popupList().empty());
+    auto note = Popup::popupList().back();
+    EXPECT_TRUE(note->isShown());
+    EXPECT_EQ(note->titleField()->text(), "ブラウザを開けませんでした");
+    EXPECT_NE(note->messageField()->text().find("https://twitter.com/veskaro_games"), std::string::npos);
+    // The note holds the keys: Tab is on its OK, not on the screen behind.
+    stage->dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::TAB);
+    EXPECT_EQ(host()->keyFocus().focused(), note->okButton().get());
+    EXPECT_FALSE(shown->keyFocus().focused());
+    stage->dispatchKey(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACK);
+    run(0.3);
+    EXPECT_FALSE(note->isShown());
+    EXPECT_TRUE(host()->isCurrentScene()) << "the back key closed the note, not the screen";
+    // A long address is cut, on a character boundary, and broken into lines.
+    const std::string message = Common::browserFailedMessage(std::string(300, 'a'));
+    EXPECT_NE(message.find("…"), std::string::npos);
+    EXPECT_EQ(std::count(message.begin(), message.end(), 'a'),
+              static_cast<long>(Common::BROWSER_ADDRESS_MAX));
 }
 
 TEST_F(HostSceneTest, OnIOSTheSupportPostEndsWithTheScreensExclamation) {

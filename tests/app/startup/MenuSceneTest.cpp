@@ -5,9 +5,9 @@
 #include "StartupFixture.hpp"
 #include "common/MultipleScreenSizeHelper.hpp"
 #include "game/GameScene.hpp"
-#include "game/OptionHostScene.hpp"
 #include "game/HelpScene.hpp"
 #include "game/MenuScene.hpp"
+#include "game/OptionHostScene.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
@@ -34,7 +34,7 @@ TEST_F(StartupFixture, TheMenuShowsItsItemsInDrawingOrderWhereTheLayoutPutsThem)
     const Case cases[] = {
         {"titleMC", 160, 130.4f, "  Talvane！", 0xFFCC00},
         {"startButtonMC", 160, 226, "スタート", 0xFFFFFF},
-        {"scoreButtonMC", 160, 270.65f, "成績", 0xFF9900},
+        {"scoreButtonMC", 160, 270.65f, "成績", 0xFFFFFF},  // white as the others: no false focus
         {"settingButtonMC", 160, 315.3f, "設 定", 0xFFFFFF},
         {"helpButtonMC", 160, 360, "ヘルプ", 0xFFFFFF},
         {"privacyButtonMC", 250, 362, "privacy policy", 0xFFFFFF},

@@ -8,6 +8,7 @@
 #include "common/DeviceInfo.hpp"
 #include "common/MultipleScreenSizeHelper.hpp"
 #include "common/gettext/GetText.hpp"
+#include "platform/controls/KeyFocus.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace talvane {
@@ -54,6 +55,38 @@ bool Popup::dismissTopModal() {
     const auto& button = top->cancelButton() ? top->cancelButton() : top->okButton();
     if (button) button->dispatchEventWith(ButtonCustom::CLICK);
     return true;
+}
+
+namespace {
+
+// The reachable buttons under `at`, depth first, children in display order.
+void collectKeyButtons(const DisplayObjectContainer& at, std::vector<std::shared_ptr<ButtonCustom>>& out) {
+    for (const auto& child : at.children()) {
+        if (auto button = std::dynamic_pointer_cast<ButtonCustom>(child)) {
+            if (KeyFocus::isReachable(*button)) out.push_back(button);
+        } else if (auto* container = dynamic_cast<const DisplayObjectContainer*>(child.get())) {
+            collectKeyButtons(*container, out);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<ButtonCustom>> Popup::keyButtons() const {
+    std::vector<std::shared_ptr<ButtonCustom>> out;
+    collectKeyButtons(*this, out);
+    return out;
+}
+
+std::shared_ptr<ButtonCustom> Popup::enterButton() const {
+    if (auto set = mEnterButton.lock()) return set;
+    return mOkButton ? mOkButton : mCancelButton;
+}
+
+std::shared_ptr<Popup> Popup::keyPopup() {
+    const auto& list = popupList();
+    if (list.empty() || !list.back()->isShown() || !list.back()->stage()) return nullptr;
+    return list.back()->keyButtons().empty() ? nullptr : list.back();
 }
 
 const std::vector<std::shared_ptr<Popup>>& Popup::popupList() {

@@ -99,6 +99,16 @@ class Popup : public Sprite {
     // The back key's first duty: when the popup on display is modal, presses its cancel button (its OK
     // button when it has no cancel) and answers true; false when no modal popup is on display.
     static bool dismissTopModal();
+    // The keyboard (the keys stay in the popup on display while it has a button shown): its buttons that
+    // are shown, in display order (a result's share buttons, then OK and cancel).
+    std::vector<std::shared_ptr<ButtonCustom>> keyButtons() const;
+    // The button Enter presses while none of the popup's has the focus: OK unless set (cancel when there
+    // is no OK).
+    std::shared_ptr<ButtonCustom> enterButton() const;
+    void setEnterButton(const std::shared_ptr<ButtonCustom>& button) { mEnterButton = button; }
+    // The popup that takes the keys: the one on display, when it has a button shown; null otherwise.
+    static std::shared_ptr<Popup> keyPopup();
+
     // Drops the list and the backdrop (tests).
     static void resetShared();
 
@@ -127,6 +137,7 @@ class Popup : public Sprite {
     std::shared_ptr<ButtonCustom> mOkButton, mCancelButton;
     std::weak_ptr<DisplayObjectContainer> mPopupParent;
     std::string mShownAdUnit;  // the unit shown with this popup, empty when none
+    std::weak_ptr<ButtonCustom> mEnterButton;
 };
 
 }  // namespace talvane

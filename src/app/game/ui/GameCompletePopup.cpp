@@ -111,6 +111,8 @@ std::shared_ptr<GameCompletePopup> GameCompletePopup::forGame(const RecvDataSubG
         info.currentFirstRenzokuNum.value_or(0), MODE_OKCANCEL, _("成績"), _("次のゲーム"),
         std::move(onScore), std::move(onNextGame));
     popup->setIsModal(false);
+    // Enter goes on to the next game.
+    popup->setEnterButton(popup->cancelButton());
     return popup;
 }
 

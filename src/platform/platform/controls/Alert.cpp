@@ -39,6 +39,7 @@ Alert::Alert(const Theme& theme, std::string title, std::string message, std::ve
       mButtonLabels(std::move(buttons)),
       mOnClose(std::move(onClose)),
       mPanel(std::make_shared<Sprite>()) {
+    mFocus.ring()->setColor(Theme::FOCUS);
     content().addChild(mPanel);
 }
 
@@ -134,6 +135,18 @@ void Alert::onButtonTouch(int index, TouchEvent& event) {
     if (auto h = cell->getChildByName("highlight"))
         h->setAlpha(over && t->phase != TouchPhase::Ended ? 1.0f : 0.0f);
     if (t->phase == TouchPhase::Ended && over) closeWith(index);
+}
+
+bool Alert::onKey(int code) {
+    if (mClosed) return false;
+    KeyFocus::Targets targets;
+    for (std::size_t i = 0; i < mButtons.size(); ++i)
+        targets.push_back({mButtons[i], [this, i] { closeWith(static_cast<int>(i)); }, nullptr});
+    return mFocus.onKey(code, targets, static_cast<int>(targets.size()) - 1);
+}
+
+void Alert::showFocus() {
+    if (!mButtons.empty()) mFocus.focus(mButtons.back());
 }
 
 void Alert::closeWith(int index) {

@@ -1,6 +1,7 @@
 // A modal message: a centred panel with a bold title, a message and a row of buttons, over a dimmed
 // overlay that blocks every touch below it. A press on a button closes the alert and then reports the
-// button's index. Touches on the backdrop do nothing.
+// button's index. Touches on the backdrop do nothing. The keys move a
+// focus among the buttons and press one.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/KeyFocus.hpp"
 #include "platform/controls/Overlay.hpp"
 #include "platform/controls/Theme.hpp"
 
@@ -36,6 +38,13 @@ class Alert : public Overlay {
     const std::shared_ptr<Sprite>& panel() const { return mPanel; }
     // Closes as if button `index` was pressed (an index out of range closes with -1).
     void closeWith(int index);
+    // The keyboard, which stays in the alert while it is open: Tab and the arrows move the focus among
+    // the buttons, Enter or Space press the focused one (the last button while none is focused). True
+    // when the key did something. The back key is the owner's.
+    bool onKey(int keyCode);
+    // Shows the focus on the last button (the one the back key would press).
+    void showFocus();
+    const KeyFocus& keyFocus() const { return mFocus; }
 
   protected:
     void stageResized(float width, float height) override;
@@ -52,6 +61,7 @@ class Alert : public Overlay {
     std::vector<std::shared_ptr<Sprite>> mButtons;
     bool mClosed = false;
     bool mBuilt = false;
+    KeyFocus mFocus;
 };
 
 }  // namespace talvane

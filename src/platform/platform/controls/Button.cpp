@@ -124,4 +124,11 @@ void Button::onTouch(TouchEvent& event) {
     dispatchEventWith(Event::TRIGGERED, true);
 }
 
+void Button::press() {
+    if (!isEnabled()) return;
+    auto keep = shared_from_this();
+    if (mOnPress) mOnPress();
+    dispatchEventWith(Event::TRIGGERED, true);
+}
+
 }  // namespace talvane

@@ -27,6 +27,8 @@ class Button : public Control {
     const std::string& label() const { return mLabel; }
     void setLabel(std::string label);
     void setOnPress(std::function<void()> onPress) { mOnPress = std::move(onPress); }
+    // A press from the keyboard: what a completed tap runs (nothing while disabled).
+    void press();
     // While a touch that began on it is held over it.
     bool isDown() const { return mDown; }
 

@@ -188,6 +188,18 @@ void GroupedList::setScrollPosition(float position) {
     applyScroll(std::clamp(position, 0.0f, maxScrollPosition()));
 }
 
+void GroupedList::scrollToShow(const DisplayObject& object) {
+    if (!contains(&object)) return;
+    // The object's extent in the list's own space, where the view spans 0..controlHeight().
+    const Rectangle b = object.getBounds(this);
+    float position = mScroll;
+    if (b.top() < 0.0f)
+        position += b.top();
+    else if (b.bottom() > controlHeight())
+        position += std::min(b.bottom() - controlHeight(), b.top());
+    if (position != mScroll) setScrollPosition(position);
+}
+
 void GroupedList::killMotion() {
     // The motion may be the tween whose completion is running now: it is kept, not destroyed, until the
     // next motion replaces it.

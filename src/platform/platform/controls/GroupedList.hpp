@@ -59,6 +59,8 @@ class GroupedList : public Control {
     // Jumps (clamped to the ends) and stops any motion.
     void setScrollPosition(float position);
     float maxScrollPosition() const;
+    // Scrolls the least that shows all of `object` (a row's control), when it is in the list.
+    void scrollToShow(const DisplayObject& object);
     // Dragged, thrown or springing back.
     bool isScrolling() const;
     bool isDragging() const { return mDragging; }

@@ -81,6 +81,20 @@ float GroupedListRow::preferredHeight() const {
 
 void GroupedListRow::initialize() {}
 
+void GroupedListRow::setNote(std::string note) {
+    mNote = std::move(note);
+    if (!mNoteText && !mNote.empty()) {
+        mNoteText = std::make_shared<TextField>(0.0f, 0.0f, mNote, Theme::FONT, NOTE_SIZE, NOTE_COLOR, true);
+        mNoteText->setHAlign(HAlign::Left);
+        mNoteText->setTouchable(false);
+        mNoteText->setName("note");
+        addChild(mNoteText);
+    } else if (mNoteText) {
+        mNoteText->setText(mNote);
+    }
+    invalidateLayout();
+}
+
 void GroupedListRow::layout() {
     const float w = controlWidth(), h = controlHeight();
     mPlate->setRectSize(w, h);
@@ -109,10 +123,26 @@ void GroupedListRow::layout() {
     }
     mText->setX(Theme::ROW_PADDING - TextField::PADDING);
     mText->setY((h - mText->height()) / 2);
+    if (mNoteText && !mNote.empty()) {
+        mNoteText->setVisible(true);
+        mNoteText->setAutoSize(TextAutoSize::BothDirections);
+        if (mNoteText->width() > room + helpW) {
+            mNoteText->setAutoSize(TextAutoSize::None);
+            mNoteText->setWidth(room + helpW);
+            mNoteText->setAutoScale(true);
+        }
+        // Label and note as one block, centred.
+        const float block = mText->height() + mNoteText->height() - 2 * TextField::PADDING;
+        mText->setY((h - block) / 2 - TextField::PADDING);
+        mNoteText->setX(mText->x());
+        mNoteText->setY(mText->y() + mText->height() - 2 * TextField::PADDING);
+    } else if (mNoteText) {
+        mNoteText->setVisible(false);
+    }
     if (mHelpIcon) {
         const Extent e = extentOf(*mHelpIcon);
         mHelpIcon->setX(mText->x() + mText->width() + HELP_GAP - TextField::PADDING - e.dx);
-        mHelpIcon->setY((h - e.h) / 2 - e.dy);
+        mHelpIcon->setY(mText->y() + (mText->height() - e.h) / 2 - e.dy);
     }
 }
 

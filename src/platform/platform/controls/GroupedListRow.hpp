@@ -1,6 +1,6 @@
 // One row of a GroupedList: a white (skinned) plate with its label on the left, an optional help icon just
 // after the label, and an accessory control on the right, vertically centred. Rows are not selectable; a
-// row's height grows when its accessory is taller than a standard row.
+// row's height grows when its accessory is taller than a standard row. A note may stand under the label.
 #pragma once
 
 #include <memory>
@@ -29,6 +29,13 @@ class GroupedListRow : public Control {
     const std::shared_ptr<DisplayObject>& helpIcon() const { return mHelpIcon; }
     Position position() const { return mPosition; }
     void setPosition(Position position);
+    // A short line under the label, smaller and coloured (empty: none, the label alone is centred).
+    static constexpr float NOTE_SIZE = 9.5f;
+    static constexpr uint32_t NOTE_COLOR = 0xB34700;
+    const std::string& note() const { return mNote; }
+    void setNote(std::string note);
+    // The note's text field; null until the row has one.
+    const std::shared_ptr<TextField>& noteField() const { return mNoteText; }
 
     float preferredHeight() const override;
 
@@ -43,6 +50,8 @@ class GroupedListRow : public Control {
     std::shared_ptr<Scale9Image> mPlate;
     std::shared_ptr<Image> mSeparator;
     std::shared_ptr<TextField> mText;
+    std::string mNote;
+    std::shared_ptr<TextField> mNoteText;
 };
 
 }  // namespace talvane

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/controls/FocusRing.hpp"
+#include "platform/controls/KeyFocus.hpp"
 #include "platform/controls/Scale9Image.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextEngine.hpp"
 #include "platform/display/TextField.hpp"
@@ -135,6 +138,58 @@ void PickerListPopup::onItemTouch(int index, TouchEvent& event) {
         item->getBounds(nullptr).contains(t->global()) && mScroller->getBounds(nullptr).contains(t->global());
     highlight->setAlpha(!mine && over && t->phase != TouchPhase::Ended ? 1.0f : 0.0f);
     if (t->phase == TouchPhase::Ended && !mine && over) finish(index);
+}
+
+void PickerListPopup::highlight(int index) {
+    if (mItemViews.empty()) return;
+    if (index < 0 || index >= numItems()) index = std::clamp(mSelected, 0, numItems() - 1);
+    mKeyIndex = index;
+    auto list = mScroller->numChildren() > 0 ? mScroller->getChildAt(0) : nullptr;
+    const float itemH = Theme::PICKER_ITEM_HEIGHT;
+    const float top = itemH * static_cast<float>(index);
+    if (list && mContentHeight > mVisibleHeight) {
+        float y = list->y();
+        if (top + y < 0) y = -top;
+        if (top + itemH + y > mVisibleHeight) y = mVisibleHeight - top - itemH;
+        list->setY(std::clamp(y, mVisibleHeight - mContentHeight, 0.0f));
+    }
+    // The ring goes round a frame just inside the card (the item itself is clipped at the card's edges).
+    if (!mKeyFrame) {
+        mKeyFrame = std::make_shared<Quad>(1.0f, 1.0f, 0xFFFFFF);
+        mKeyFrame->setAlpha(0.0f);
+        mKeyFrame->setTouchable(false);
+        mKeyRing = std::make_shared<FocusRing>();
+        mKeyRing->setColor(Theme::FOCUS);
+    }
+    const float inset = FocusRing::THICKNESS + FocusRing::GAP + 1.0f;
+    const float cardW = mItemViews.front()->width();
+    if (!mKeyHolder) {
+        mKeyHolder = std::make_shared<Sprite>();
+        mKeyHolder->setTouchable(false);
+        mKeyHolder->addChild(mKeyFrame);
+        mCard->addChild(mKeyHolder);
+    }
+    mKeyFrame->setRectSize(std::max(1.0f, cardW - 2 * inset), std::max(1.0f, itemH - 2 * inset));
+    mKeyHolder->setX(inset);
+    mKeyHolder->setY(top + (list ? list->y() : 0.0f) + inset);
+    mKeyRing->attachTo(mKeyHolder);
+}
+
+bool PickerListPopup::onKey(int code) {
+    if (mFinished || mItemViews.empty()) return false;
+    if (KeyFocus::isNextKey(code) || KeyFocus::isPreviousKey(code)) {
+        const int n = numItems();
+        const int step = KeyFocus::isNextKey(code) ? 1 : -1;
+        highlight(mKeyIndex < 0 ? std::clamp(mSelected, 0, n - 1) : ((mKeyIndex + step) % n + n) % n);
+        return true;
+    }
+    if (!KeyFocus::isPressKey(code)) return false;
+    if (mKeyIndex < 0) {
+        highlight(mSelected);
+        return true;
+    }
+    finish(mKeyIndex);
+    return true;
 }
 
 void PickerListPopup::dismiss() {

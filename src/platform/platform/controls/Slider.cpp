@@ -91,6 +91,16 @@ void Slider::userSet(int value) {
     if (mOnChange) mOnChange(mValue);
 }
 
+bool Slider::nudge(int steps) {
+    if (!isEnabled()) return false;
+    const int before = mValue;
+    userSet(mValue + steps * mStep);
+    if (mValue == before) return false;
+    auto keep = shared_from_this();
+    if (mOnChangeEnd) mOnChangeEnd(mValue);
+    return true;
+}
+
 void Slider::onTouch(TouchEvent& event) {
     const Touch* t = event.getTouch(this);
     if (!t || !isEnabled()) return;

@@ -37,6 +37,9 @@ class Slider : public Control {
     // When a touch that moved the thumb or paged ends, with the value it left.
     void setOnChangeEnd(std::function<void(int)> onChangeEnd) { mOnChangeEnd = std::move(onChangeEnd); }
     bool isDragging() const { return mDragging; }
+    // A change from the keyboard: `steps` steps up or down, reported as a change and an end as a page
+    // from a tap is; false (nothing reported) at the end it moves towards.
+    bool nudge(int steps);
 
     std::string accessibleValue() const override { return std::to_string(mValue); }
     float preferredWidth() const override { return Theme::SLIDER_WIDTH; }

@@ -58,6 +58,7 @@ class Theme {
 
     // Colours (0xRRGGBB).
     static constexpr uint32_t ACCENT = 0x2E9E5B;          // the game's green: switches, sliders, header items
+    static constexpr uint32_t FOCUS = 0x1A73E8;           // the keyboard's focus ring on the light screens
     static constexpr uint32_t ACCENT_PRESSED = 0x1F7A43;  // header items and links while pressed
     static constexpr uint32_t TEXT = 0x1C1C1E;            // labels and titles
     static constexpr uint32_t SECONDARY_TEXT = 0x6D6D72;  // section headers, picker values

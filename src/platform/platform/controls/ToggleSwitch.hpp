@@ -25,6 +25,8 @@ class ToggleSwitch : public Control {
     bool isOn() const { return mOn; }
     // Sets the state without an event; `animated` slides the thumb, else it jumps.
     void setOn(bool on, bool animated = false);
+    // A flip from the keyboard, reported as the user's change.
+    void toggle() { change(!mOn); }
     // Hears every change made by the user, with the new state.
     void setOnChange(std::function<void(bool)> onChange) { mOnChange = std::move(onChange); }
 

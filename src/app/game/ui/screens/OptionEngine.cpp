@@ -40,4 +40,9 @@ bool OptionEngine::reset() {
     return mEngine->reset(tableStore(mStore));
 }
 
+bool OptionEngine::hasGameInProgress() {
+    // A private engine: the load is no command of this screen's.
+    return TableEngine::withoutTable()->loadsGameInProgress();
+}
+
 }  // namespace talvane

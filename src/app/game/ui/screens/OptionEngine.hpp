@@ -31,6 +31,9 @@ class OptionEngine {
     bool set(const std::string& key, int value);
     // "resetR" / "resetS" / "resetSc": every key of the store back to its default.
     bool reset();
+    // Whether the stores hold a game in progress (the table saves each turn); asked of another engine, so
+    // the command observer does not see the load.
+    static bool hasGameInProgress();
 
     // Sees every command record after the engine answered it (tests); none by default.
     using CommandObserver = std::function<void(const JsonCmd&)>;

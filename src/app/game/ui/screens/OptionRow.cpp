@@ -23,6 +23,16 @@ OptionRow OptionRow::withHelp(std::string text) && {
     return std::move(*this);
 }
 
+OptionRow OptionRow::withTakesEffect(std::string text) && {
+    takesEffect = std::move(text);
+    return std::move(*this);
+}
+
+OptionRow OptionRow::inStore(OptionEngine::Store other) && {
+    store = other;
+    return std::move(*this);
+}
+
 OptionRow OptionRow::picker(std::string label, std::string key, std::vector<std::string> items,
                             std::vector<int> values) {
     OptionRow r;

@@ -3,8 +3,11 @@
 // lists from these.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "game/ui/screens/OptionEngine.hpp"
 
 namespace talvane {
 
@@ -31,6 +34,11 @@ struct OptionRow {
     std::string unit;
     double divisor = 1.0;
     std::string help;  // opened from a help icon beside the label; empty: no icon (already translated)
+    // When a change made while a game is in progress takes effect ("from the next game"), shown under
+    // the label of a row changed then; empty: no note.
+    std::string takesEffect;
+    // The store the key lives in, when it is not the screen's own (the seat count on the rule screen).
+    std::optional<OptionEngine::Store> store;
 
     // The item that shows `value`: its position in `values` (or the value itself when `values` is empty),
     // or 0 when no item stands for it, so a picker never points past its items.
@@ -40,6 +48,10 @@ struct OptionRow {
 
     // This row with `text` as its help.
     OptionRow withHelp(std::string text) &&;
+    // This row with `text` as its note on when a change takes effect.
+    OptionRow withTakesEffect(std::string text) &&;
+    // This row reading and writing its key in `other`.
+    OptionRow inStore(OptionEngine::Store other) &&;
 
     static OptionRow picker(std::string label, std::string key, std::vector<std::string> items,
                             std::vector<int> values = {});

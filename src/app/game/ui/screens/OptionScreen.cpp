@@ -1,6 +1,7 @@
 // OptionScreen: the list, its controls and the rows every option screen shares.
 #include "game/ui/screens/OptionScreen.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,7 +18,9 @@
 #include "platform/controls/Callout.hpp"
 #include "platform/controls/ControlGroup.hpp"
 #include "platform/controls/GroupedList.hpp"
+#include "platform/controls/GroupedListRow.hpp"
 #include "platform/controls/PickerList.hpp"
+#include "platform/controls/PickerListPopup.hpp"
 #include "platform/controls/Slider.hpp"
 #include "platform/controls/ToggleSwitch.hpp"
 #include "platform/display/AssetStore.hpp"
@@ -60,6 +63,11 @@ OptionScreen::~OptionScreen() {
 
 void OptionScreen::initialize() {
     PanelScreen::initialize();
+    mGameInProgress = OptionEngine::hasGameInProgress();
+    mFocus.ring()->setColor(Theme::FOCUS);
+    mFocus.setOnFocus([this](DisplayObjectContainer& object) {
+        if (mList) mList->scrollToShow(object);
+    });
     mList = std::make_shared<GroupedList>(theme());
     mList->setName("list");
     setContent(mList);
@@ -70,6 +78,7 @@ void OptionScreen::buildList() {
     mControls.clear();
     mHelpIcons.clear();
     mPickers.clear();
+    mRows.clear();
     mSections = sections();
     for (const OptionSection& section : mSections) {
         const int index = mList->addSection(section.header);
@@ -77,7 +86,11 @@ void OptionScreen::buildList() {
             auto accessory = buildAccessory(row);
             std::shared_ptr<ButtonCustom> icon;
             if (!row.help.empty()) icon = buildHelpIcon(row.key, row.help);
-            mList->addRow(index, row.label, accessory, icon);
+            auto shown = mList->addRow(index, row.label, accessory, icon);
+            if (!shown) continue;
+            mRows[row.key] = shown;
+            if (std::find(mChangedKeys.begin(), mChangedKeys.end(), row.key) != mChangedKeys.end())
+                shown->setNote(row.takesEffect);
         }
     }
 }
@@ -85,10 +98,120 @@ void OptionScreen::buildList() {
 void OptionScreen::rebuild() {
     if (!mList) return;
     closePopups();
+    const std::string focusKey = focusedKey();
     const float position = mList->scrollPosition();
     mList->clear();
     buildList();
     mList->setScrollPosition(position);
+    if (!focusKey.empty())
+        if (auto again = std::dynamic_pointer_cast<DisplayObjectContainer>(control(focusKey)))
+            mFocus.focus(again);
+}
+
+OptionEngine& OptionScreen::engineOf(const OptionRow& row) {
+    if (!row.store || *row.store == mEngine.store()) return mEngine;
+    auto& engine = mOtherEngines[*row.store];
+    if (!engine) engine = std::make_unique<OptionEngine>(*row.store);
+    return *engine;
+}
+
+void OptionScreen::noteChange(const OptionRow& row) {
+    if (!mGameInProgress || row.takesEffect.empty()) return;
+    if (std::find(mChangedKeys.begin(), mChangedKeys.end(), row.key) == mChangedKeys.end())
+        mChangedKeys.push_back(row.key);
+    if (auto shown = this->row(row.key)) shown->setNote(row.takesEffect);
+}
+
+std::shared_ptr<GroupedListRow> OptionScreen::row(const std::string& key) const {
+    const auto it = mRows.find(key);
+    return it == mRows.end() ? nullptr : it->second;
+}
+
+std::string OptionScreen::focusedKey() const {
+    const DisplayObjectContainer* at = mFocus.focused();
+    if (!at) return {};
+    for (const auto& [key, object] : mControls)
+        if (object.get() == at) return key;
+    return {};
+}
+
+KeyFocus::Targets OptionScreen::keyTargets() const {
+    KeyFocus::Targets targets;
+    auto addButton = [&targets](const std::shared_ptr<DisplayObject>& item) {
+        auto button = std::dynamic_pointer_cast<Button>(item);
+        if (button && button->isEnabled() && button->visible()) {
+            Button* raw = button.get();
+            targets.push_back({button, [raw] { raw->press(); }, nullptr});
+        }
+    };
+    for (const auto& item : const_cast<OptionScreen*>(this)->header().leftItems())
+        addButton(item);
+    for (const auto& item : const_cast<OptionScreen*>(this)->header().rightItems())
+        addButton(item);
+    for (const OptionSection& section : mSections) {
+        for (const OptionRow& row : section.rows) {
+            // Rows out of view are not drawn; the focus scrolls them in.
+            if (auto icon = helpIcon(row.key)) {
+                ButtonCustom* raw = icon.get();
+                targets.push_back(
+                    {icon, [raw] { raw->dispatchEventWith(ButtonCustom::TRIGGERED); }, nullptr});
+            }
+            for (const std::string& key : {row.key, row.secondKey}) {
+                if (key.empty()) continue;
+                auto object = control(key);
+                if (auto picker = std::dynamic_pointer_cast<PickerList>(object)) {
+                    PickerList* raw = picker.get();
+                    targets.push_back({picker,
+                                       [raw] {
+                                           if (raw->openList() && raw->popup()) raw->popup()->highlight(-1);
+                                       },
+                                       nullptr});
+                } else if (auto toggle = std::dynamic_pointer_cast<ToggleSwitch>(object)) {
+                    ToggleSwitch* raw = toggle.get();
+                    targets.push_back({toggle, [raw] { raw->toggle(); }, nullptr});
+                } else if (auto slider = std::dynamic_pointer_cast<Slider>(object)) {
+                    Slider* raw = slider.get();
+                    // The ends keep the arrows: they never jump to the next control.
+                    targets.push_back({slider, nullptr, [raw](int step) {
+                                           raw->nudge(step);
+                                           return true;
+                                       }});
+                } else if (object) {
+                    addButton(object);
+                }
+            }
+        }
+    }
+    return targets;
+}
+
+void OptionScreen::restoreFocus() {
+    if (mReturnFocusKey.empty()) return;
+    if (auto again = std::dynamic_pointer_cast<DisplayObjectContainer>(control(mReturnFocusKey)))
+        mFocus.focus(again);
+    mReturnFocusKey.clear();
+}
+
+bool OptionScreen::onKey(int code) {
+    if (auto alert = openAlert()) {
+        const bool used = alert->onKey(code);
+        if (!openAlert()) restoreFocus();
+        return used;
+    }
+    for (const auto& picker : mPickers)
+        if (picker->isListOpen() && picker->popup()) return picker->popup()->onKey(code);
+    if (auto callout = openCallout()) {
+        callout->closeCallout();
+        if (KeyFocus::isPressKey(code)) return true;
+    }
+    const bool handled = mFocus.onKey(code, keyTargets());
+    // An alert the key opened has the only focus shown; the control's comes back when it closes.
+    if (auto alert = openAlert(); alert && !alert->keyFocus().focused()) {
+        mReturnFocusKey = focusedKey();
+        mFocus.clear();
+        alert->showFocus();
+    }
+    return handled;
 }
 
 std::shared_ptr<DisplayObject> OptionScreen::buildAccessory(const OptionRow& row) {
@@ -98,15 +221,16 @@ std::shared_ptr<DisplayObject> OptionScreen::buildAccessory(const OptionRow& row
             picker->setName(row.key);
             picker->setAccessibleLabel(row.label);
             picker->setItems(row.items);
-            picker->setSelectedIndex(row.indexOf(static_cast<int>(mEngine.get(row.key))));
+            picker->setSelectedIndex(row.indexOf(static_cast<int>(engineOf(row).get(row.key))));
             PickerList* shown = picker.get();
             picker->setOnChange([this, row, shown](int index) {
                 const int value = row.valueAt(index);
                 // A refused value is not stored: show what is.
-                if (!mEngine.set(row.key, value)) {
-                    shown->setSelectedIndex(row.indexOf(static_cast<int>(mEngine.get(row.key))));
+                if (!engineOf(row).set(row.key, value)) {
+                    shown->setSelectedIndex(row.indexOf(static_cast<int>(engineOf(row).get(row.key))));
                     return;
                 }
+                noteChange(row);
                 onValueChanged(row, value);
             });
             mControls[row.key] = picker;
@@ -117,15 +241,16 @@ std::shared_ptr<DisplayObject> OptionScreen::buildAccessory(const OptionRow& row
             auto toggle = std::make_shared<ToggleSwitch>(theme());
             toggle->setName(row.key);
             toggle->setAccessibleLabel(row.label);
-            toggle->setOn(mEngine.get(row.key) != 0);
+            toggle->setOn(engineOf(row).get(row.key) != 0);
             toggle->setScale(CONTROL_SCALE);
             ToggleSwitch* shown = toggle.get();
             toggle->setOnChange([this, row, shown](bool on) {
                 const int value = on ? 1 : 0;
-                if (!mEngine.set(row.key, value)) {
-                    shown->setOn(mEngine.get(row.key) != 0, true);
+                if (!engineOf(row).set(row.key, value)) {
+                    shown->setOn(engineOf(row).get(row.key) != 0, true);
                     return;
                 }
+                noteChange(row);
                 onValueChanged(row, value);
             });
             mControls[row.key] = toggle;
@@ -138,10 +263,10 @@ std::shared_ptr<DisplayObject> OptionScreen::buildAccessory(const OptionRow& row
             slider->setRange(row.minimum, row.maximum);
             slider->setStep(1);
             slider->setPage(10);
-            slider->setValue(static_cast<int>(mEngine.get(row.key)));
+            slider->setValue(static_cast<int>(engineOf(row).get(row.key)));
             slider->setScale(CONTROL_SCALE);
             slider->setOnChange([this, row](int value) {
-                mEngine.set(row.key, value);
+                if (engineOf(row).set(row.key, value)) noteChange(row);
                 onValueChanged(row, value);
             });
             slider->setOnChangeEnd([this, row](int value) { onSliderEnd(row, value); });
@@ -172,7 +297,7 @@ std::shared_ptr<DisplayObject> OptionScreen::buildValue(const OptionRow& row) {
     auto box = std::make_shared<Sprite>();
     box->setName(row.key);
     box->setTouchable(false);
-    auto value = plainText(formatRecord(mEngine.get(row.key), row.divisor), VALUE_TEXT_SIZE);
+    auto value = plainText(formatRecord(engineOf(row).get(row.key), row.divisor), VALUE_TEXT_SIZE);
     value->setName("value");
     auto unit = plainText(row.unit, UNIT_TEXT_SIZE);
     unit->setName("unit");
@@ -257,6 +382,7 @@ bool OptionScreen::closePopups() {
             closed = true;
         }
     }
+    restoreFocus();
     return closed;
 }
 
@@ -297,9 +423,9 @@ void OptionScreen::runAction(const std::string& key) {
     } else if (key == KEY_FRIEND) {
         recommend();
     } else if (key == KEY_FOLLOW) {
-        PlatformServices::current().browser->openUrl(Config::TWITTER_FOLLOW_URL);
+        Common::openInBrowser(Config::TWITTER_FOLLOW_URL);
     } else if (key == KEY_REVIEW) {
-        PlatformServices::current().browser->openUrl(MyAdConfig::getReviewUrl(Config::APP_NAME));
+        Common::openInBrowser(MyAdConfig::getReviewUrl(Config::APP_NAME));
     } else if (key == KEY_SUPPORT) {
         Common::twitter(supportMessage(), std::nullopt);
     } else {

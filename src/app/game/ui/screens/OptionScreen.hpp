@@ -13,6 +13,7 @@
 #include "game/ui/screens/OptionEngine.hpp"
 #include "game/ui/screens/OptionSection.hpp"
 #include "platform/controls/Button.hpp"
+#include "platform/controls/KeyFocus.hpp"
 #include "platform/controls/PanelScreen.hpp"
 
 namespace talvane {
@@ -21,6 +22,7 @@ class Alert;
 class ButtonCustom;
 class Callout;
 class GroupedList;
+class GroupedListRow;
 class PickerList;
 
 class OptionScreen : public PanelScreen {
@@ -64,8 +66,23 @@ class OptionScreen : public PanelScreen {
     bool closePopups();
     // The close button: the click, then the host scene pops. Nothing when the screen is in no scene.
     void close();
-    // Builds the list again from fresh engine values, keeping the scroll position where it can.
+    // Builds the list again from fresh engine values, keeping the scroll position where it can (and the
+    // keyboard's focus on the same control).
     void rebuild();
+
+    // The keyboard. While an alert or a picker's list is open the keys stay in it; an open help callout
+    // closes at the next key. Otherwise Tab and the arrows move the focus along the header buttons, then
+    // each row's help mark and control (Left/Right change a slider instead), scrolling it into view;
+    // Enter or Space press the focused control: a button runs, a toggle flips, a picker opens its list
+    // with the chosen item highlighted, a help mark opens its callout. True when the key did something.
+    // The back key is the host scene's.
+    bool onKey(int keyCode);
+    const KeyFocus& keyFocus() const { return mFocus; }
+    // The row of a key, or null.
+    std::shared_ptr<GroupedListRow> row(const std::string& key) const;
+    // Whether the stores hold a game in progress (asked when the screen initialises); rows changed then
+    // say under their label when the change takes effect.
+    bool gameInProgress() const { return mGameInProgress; }
 
     // The text of the support post: a mention of the maker's account, a blank, the tag mark, the display
     // title, the exclamation on iOS and a blank.
@@ -107,12 +124,26 @@ class OptionScreen : public PanelScreen {
     void confirmReset();
     void recommend();
     void openHelp(ButtonCustom& icon, const std::string& text);
+    // The engine of the row's store.
+    OptionEngine& engineOf(const OptionRow& row);
+    // After a user's change of `row` was stored: the row's note while a game is in progress.
+    void noteChange(const OptionRow& row);
+    KeyFocus::Targets keyTargets() const;
+    // The focus back on the control it was on before an alert took it.
+    void restoreFocus();
+    std::string focusedKey() const;
 
     OptionEngine mEngine;
     std::shared_ptr<GroupedList> mList;
     std::vector<OptionSection> mSections;  // as last built (rows referenced by the controls' handlers)
     std::map<std::string, std::shared_ptr<DisplayObject>> mControls;
     std::map<std::string, std::shared_ptr<ButtonCustom>> mHelpIcons;
+    std::map<std::string, std::shared_ptr<GroupedListRow>> mRows;
+    std::map<OptionEngine::Store, std::unique_ptr<OptionEngine>> mOtherEngines;
+    std::vector<std::string> mChangedKeys;  // changed while a game is in progress, kept over rebuilds
+    bool mGameInProgress = false;
+    KeyFocus mFocus;
+    std::string mReturnFocusKey;  // the control's key while an alert holds the focus
     std::vector<std::shared_ptr<PickerList>> mPickers;
     std::weak_ptr<Alert> mAlert;
     std::weak_ptr<Callout> mCallout;

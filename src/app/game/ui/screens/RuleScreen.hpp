@@ -1,6 +1,8 @@
-// The rule screen: pass limit, tunnels, Jokers and who starts, each a picker whose item is the stored rule
-// (the pass picker's last item, no limit, stores -1), then the shared closing rows. Its header leads back to
-// the setting screen ("showSetting") and closes the host scene.
+// The rule screen: pass limit, tunnels, Jokers, who starts and the seat count (a setting, 2 to 8), each a
+// picker whose item is the stored value (the pass picker's last item, no limit, stores -1), then the shared
+// closing rows. Every help says what the choices do; while a game is in progress a changed row says when
+// the change takes effect. Its header leads back to the setting screen ("showSetting") and closes the host
+// scene.
 #pragma once
 
 #include "game/ui/screens/OptionScreen.hpp"

@@ -22,13 +22,20 @@ std::vector<OptionSection> SettingScreen::sections() {
                           Setting::GAME_SPEED_MAX, "遅", "速"),
         OptionRow::slider(_("効果音"), Setting::SOUND_EFFECTS_VOLUME, Setting::SOUND_EFFECTS_VOLUME_MIN,
                           Setting::SOUND_EFFECTS_VOLUME_MAX, "小", "大"),
-        OptionRow::toggle(_("自動パス"), Setting::AUTO_PASS),
-        OptionRow::toggle(_("あがり後のスキップ"), Setting::GAME_SKIP),
+        OptionRow::toggle(_("自動パス"), Setting::AUTO_PASS)
+            .withHelp(_("ONにすると、出せるカードが1枚もない時、\n自動でパスします。")),
+        OptionRow::toggle(_("あがり後のスキップ"), Setting::GAME_SKIP)
+            .withHelp(
+                _("ONにすると、あなたがあがった後の\n残りのゲームをすぐに終わらせて\n結果を出します。")),
         OptionRow::picker(_("カードの並び順"), Setting::SORT_CARD_TYPE, {_("マーク順"), _("数字順")}),
         OptionRow::picker(_("名前のタイプ"), Setting::NAME_TYPE, {_("戦国風"), _("ノーマル"), _("CPU")})
-            .withHelp(_("対戦相手(CPU)の名前のタイプを\n変更することができます。")),
+            .withHelp(_("対戦相手(CPU)の名前のタイプを\n変更することができます。\n\n戦国風: "
+                        "戦国武将のような名前\nノーマル: "
+                        "ふつうの人の名前\nCPU: CPU1、CPU2…と番号で\n\n次のゲームから有効")),
         OptionRow::picker(_("CPUの強さ"), Setting::CPU_LEVEL, {_("ふつう"), _("強い")}, {1, 2})
-            .withHelp(_("対戦相手(CPU)の強さを\n変更することができます。")),
+            .withHelp(_("対戦相手(CPU)の強さを\n変更することができます。\n\nふつう: "
+                        "出せるカードから気軽に選びます。\n強い: "
+                        "先を読んで、止めるカードや\nパスを上手に使います。")),
         OptionRow::toggle(_("4色のカード"), Setting::FOUR_COLOR_DECK)
             .withHelp(_("クラブを緑、ダイヤを青で表示して、\n4つのマークを見分けやすくします。")),
         OptionRow::picker(_("手札の大きさ"), Setting::HAND_CARD_SIZE, {_("ふつう"), _("大きい")}),

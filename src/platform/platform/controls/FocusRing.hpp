@@ -1,4 +1,4 @@
-// The keyboard focus drawn on the table: a bright frame just outside the focused object, made a child of
+// The keyboard focus: a bright frame just outside the focused object, made a child of
 // that object so it follows it as it moves, rises and turns. Four thin bars; nothing drawn per frame.
 #pragma once
 
@@ -19,6 +19,9 @@ class FocusRing : public Sprite {
     static constexpr float GAP = 1.5f;
 
     FocusRing();
+
+    // The bars' colour (COLOR unless set): a darker one reads better on light screens.
+    void setColor(uint32_t color);
 
     // Moves the ring onto `target` (on top of its children), fitted to its own bounds; null: off display.
     void attachTo(const std::shared_ptr<DisplayObjectContainer>& target);

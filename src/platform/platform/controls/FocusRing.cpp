@@ -1,5 +1,5 @@
 // FocusRing: fitting the four bars around the target's own bounds.
-#include "game/view/FocusRing.hpp"
+#include "platform/controls/FocusRing.hpp"
 
 #include <cmath>
 
@@ -12,6 +12,11 @@ FocusRing::FocusRing() {
     }
     setTouchable(false);
     setName("focusRing");
+}
+
+void FocusRing::setColor(uint32_t color) {
+    for (const auto& bar : {mTop, mBottom, mLeft, mRight})
+        bar->setColor(color);
 }
 
 void FocusRing::attachTo(const std::shared_ptr<DisplayObjectContainer>& target) {
