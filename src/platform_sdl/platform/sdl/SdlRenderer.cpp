@@ -23,6 +23,9 @@ uint64_t gNextRendererId = 1;
 
 // The largest pre-rotated copy, pixels a side.
 constexpr int MAX_ROTATED_SIDE = 4096;
+// Pre-scaled copies: the most pixels held (about 48 MB), and how many frames an unused one is kept.
+constexpr std::size_t MAX_SCALED_PIXELS = 12u << 20;
+constexpr long SCALED_KEPT_FRAMES = 90;
 
 uint8_t channel(uint32_t color, int shift, float mul) {
     return static_cast<uint8_t>(std::lround(((color >> shift) & 0xFFu) * std::clamp(mul, 0.0f, 1.0f)));
@@ -53,6 +56,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 
 SdlRenderer::~SdlRenderer() {
     dropRotations();
+    dropScaled();
+    dropLayers();
     mBaked.clear();
     liveRenderers().erase(mId);
 }
@@ -80,6 +85,28 @@ bool SdlRenderer::renderStage(Stage& stage, bool force) {
     SDL_RenderFillRect(mRenderer, &mViewport);
     ++mDrawCalls;
     resetClip(mViewport);
+    if (mFrame % 32 == 0) {
+        // Pre-scaled copies not drawn for a while go.
+        for (auto it = mScaled.begin(); it != mScaled.end();) {
+            if (it->second.lastFrame >= mFrame - SCALED_KEPT_FRAMES) {
+                ++it;
+                continue;
+            }
+            if (it->second.baked) {
+                mScaledPixels -= static_cast<std::size_t>(std::get<5>(it->first)) * std::get<6>(it->first);
+                SDL_DestroyTexture(it->second.baked);
+            }
+            it = mScaled.erase(it);
+        }
+        for (auto it = mLayers.begin(); it != mLayers.end();) {
+            if (it->second.lastFrame >= mFrame - SCALED_KEPT_FRAMES) {
+                ++it;
+                continue;
+            }
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = mLayers.erase(it);
+        }
+    }
     stage.renderInParent(*this, Matrix::identity(), RenderState{});
     mClips.clear();
     SDL_RenderSetClipRect(mRenderer, nullptr);
@@ -163,6 +190,158 @@ void SdlRenderer::dropRotations() {
     mRotations.clear();
 }
 
+void SdlRenderer::dropScaled() {
+    for (auto& [k, sc] : mScaled)
+        if (sc.baked) SDL_DestroyTexture(sc.baked);
+    mScaled.clear();
+    mScaledPixels = 0;
+}
+
+SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* tex, const SDL_Rect& src, int w, int h,
+                                     uint64_t sourceUid) {
+    if (w <= 0 || h <= 0 || w > MAX_ROTATED_SIDE || h > MAX_ROTATED_SIDE) return nullptr;
+    Scaled& sc = mScaled[ScaledKey{sourceUid, src.x, src.y, src.w, src.h, w, h}];
+    sc.streak = sc.lastFrame >= mFrame - 1 ? sc.streak + (sc.lastFrame != mFrame) : 0;
+    sc.lastFrame = mFrame;
+    if (sc.baked || sc.streak < 2) return sc.baked;
+    const std::size_t pixels = static_cast<std::size_t>(w) * h;
+    if (mScaledPixels + pixels > MAX_SCALED_PIXELS) return nullptr;
+    sc.baked = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!sc.baked) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(mRenderer);
+    SDL_RenderGetClipRect(mRenderer, &clip);
+    if (SDL_SetRenderTarget(mRenderer, sc.baked) != 0) {
+        SDL_DestroyTexture(sc.baked);
+        sc.baked = nullptr;
+        return nullptr;
+    }
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    // Straight alpha scaled as it is: the copy then blends exactly as the scaled original would.
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const SDL_Rect whole{0, 0, w, h};
+    SDL_RenderCopy(mRenderer, tex, &src, &whole);
+    SDL_SetRenderTarget(mRenderer, previous);
+    SDL_RenderSetClipRect(mRenderer, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(sc.baked, SDL_BLENDMODE_BLEND);
+    mScaledPixels += pixels;
+    return sc.baked;
+}
+
+bool SdlRenderer::opaqueRegion(const SdlTextureSource& source, const SDL_Rect& region) {
+    const RegionKey key{source.uid(), region.x, region.y, region.w, region.h};
+    if (auto it = mOpaque.find(key); it != mOpaque.end()) return it->second;
+    bool opaque = false;
+    if (region.x >= 0 && region.y >= 0 && region.x + region.w <= source.pixelWidth() &&
+        region.y + region.h <= source.pixelHeight()) {
+        source.readPixels([&](const uint8_t* pixels, int pitch) {
+            opaque = true;
+            for (int y = region.y; opaque && y < region.y + region.h; ++y) {
+                const auto* row =
+                    reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+                for (int x = region.x; x < region.x + region.w; ++x)
+                    if ((row[x] >> 24) != 0xFFu) {
+                        opaque = false;
+                        break;
+                    }
+            }
+        });
+    }
+    if (mOpaque.size() > 4096) mOpaque.clear();
+    mOpaque.emplace(key, opaque);
+    return opaque;
+}
+
+void SdlRenderer::dropLayers() {
+    for (auto& [id, layer] : mLayers)
+        if (layer.texture) SDL_DestroyTexture(layer.texture);
+    mLayers.clear();
+}
+
+bool SdlRenderer::drawLayer(DisplayObjectContainer& content, const Matrix& m, const RenderState& state) {
+    // Under a parent's opacity or colour change the children blend one by one, not as one picture.
+    if (state.alpha != 1.0f || state.multiply != 1.0f || state.lighten != 0.0f) return false;
+    if (clippedAway()) return true;
+    Layer& layer = mLayers[content.layerId()];
+    layer.lastFrame = mFrame;
+    const bool fresh = layer.texture && layer.stamp == content.treeStamp() && layer.matrix == m &&
+                       layer.scale == mScale && SDL_RectEquals(&layer.viewport, &mViewport);
+    if (!fresh && !bakeLayer(layer, content, m, state)) return false;
+    if (!layer.texture) return true;  // nothing to draw
+    SDL_SetTextureBlendMode(layer.texture, layer.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(mRenderer, layer.texture, nullptr, &layer.rect);
+    ++mDrawCalls;
+    return true;
+}
+
+bool SdlRenderer::bakeLayer(Layer& layer, DisplayObjectContainer& content, const Matrix& m,
+                            const RenderState& state) {
+    if (layer.texture) SDL_DestroyTexture(layer.texture);
+    layer = Layer{nullptr, content.treeStamp(), m, {0, 0, 0, 0}, mViewport, mScale, false, mFrame};
+    // The content's bounds with a margin, in whole output pixels, within the viewport.
+    Rectangle own = content.getBounds(&content);
+    const float margin = DisplayObjectContainer::LAYER_MARGIN;
+    own = Rectangle{own.x - margin, own.y - margin, own.width + 2 * margin, own.height + 2 * margin};
+    const PixelRect px = PixelRect::ofStageRect(m.transform(own), mViewport.x, mViewport.y, mScale)
+                             .intersection(PixelRect{mViewport.x, mViewport.y, mViewport.w, mViewport.h});
+    if (px.empty()) return true;
+    const int w = px.width, h = px.height;
+    SDL_Texture* target =
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
+    if (SDL_SetRenderTarget(mRenderer, target) != 0) {
+        SDL_DestroyTexture(target);
+        return false;
+    }
+    const SDL_Rect savedViewport = mViewport;
+    std::vector<PixelRect> savedClips = std::move(mClips);
+    mViewport = {savedViewport.x - px.x, savedViewport.y - px.y, savedViewport.w, savedViewport.h};
+    resetClip(SDL_Rect{0, 0, w, h});
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(mRenderer);
+    const int callsBefore = mDrawCalls;
+    content.renderContent(*this, m, state);
+    mDrawCalls = callsBefore;
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    const int rc = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    SDL_SetRenderTarget(mRenderer, previous);
+    SDL_DestroyTexture(target);
+    mViewport = savedViewport;
+    mClips = std::move(savedClips);
+    if (mClips.empty()) {
+        SDL_RenderSetClipRect(mRenderer, nullptr);
+    } else {
+        applyClip();
+    }
+    if (rc != 0) return false;
+    // The target holds colours multiplied by their coverage; the picture keeps them straight.
+    bool opaque = true;
+    for (uint32_t& p : pixels) {
+        const uint32_t a = p >> 24;
+        if (a == 255) continue;
+        opaque = false;
+        if (a == 0) {
+            p = 0;
+            continue;
+        }
+        const auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+        p = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) |
+            straight(p & 0xFF);
+    }
+    layer.texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!layer.texture) return false;
+    SDL_UpdateTexture(layer.texture, nullptr, pixels.data(), w * 4);
+    layer.rect = {px.x, px.y, w, h};
+    layer.opaque = opaque;
+    return true;
+}
+
 bool SdlRenderer::bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst,
                                double degrees) {
     // The copy's corners turned about its top-left give the box the pre-rotated picture needs.
@@ -213,7 +392,8 @@ bool SdlRenderer::bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& 
 }
 
 void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& rect, const Matrix& m,
-                       uint8_t r, uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid) {
+                       uint8_t r, uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid,
+                       bool opaque) {
     if (clippedAway()) return;
     // Split the transform into scale, rotation and an optional mirror; skew (rare: a rotated child of a
     // non-uniformly scaled parent) is not representable and is dropped.
@@ -236,6 +416,7 @@ void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& r
     SDL_FRect drawnRect = dst;
     bool turn = rotated || mirrored;
     bool nearest = false;
+    bool preRotated = false;  // the pre-rotated copy has transparent corners
     if (rotated && !mirrored && sourceUid != 0) {
         Rotation& rot = mRotations[RotationKey{sourceUid, src.x, src.y, src.w, src.h}];
         const int angle = static_cast<int>(std::lround(degrees * 4.0));
@@ -250,6 +431,7 @@ void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& r
             rot.baked && rot.bakedAngle == angle && rot.bakedDstW == dw && rot.bakedDstH == dh;
         if (bakedFits || (rot.streak >= 2 && bakeRotation(rot, tex, src, dst, degrees))) {
             drawn = rot.baked;
+            preRotated = true;
             drawnRect = {dst.x + rot.offsetX, dst.y + rot.offsetY, static_cast<float>(rot.bakedW),
                          static_cast<float>(rot.bakedH)};
             turn = false;
@@ -260,6 +442,20 @@ void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& r
         }
         if (mRotations.size() > 512) dropRotations();  // bounded; rebuilt as images come to rest again
     }
+    // SDL places a copy at whole pixels, its size cut to whole pixels.
+    const int wholeW = static_cast<int>(dst.w), wholeH = static_cast<int>(dst.h);
+    if (!turn && drawn == tex && sourceUid != 0 && (wholeW != src.w || wholeH != src.h)) {
+        if (SDL_Texture* scaled = scaledCopy(tex, src, wholeW, wholeH, sourceUid)) {
+            drawn = scaled;
+            drawnRect.w = static_cast<float>(wholeW);
+            drawnRect.h = static_cast<float>(wholeH);
+            SDL_SetTextureColorMod(drawn, r, g, b);
+            SDL_SetTextureAlphaMod(drawn, a8);
+        }
+    }
+    // An opaque picture at full opacity covers what is under it: a plain copy gives the same pixels.
+    const bool plain = opaque && a8 == 255 && !turn && !preRotated;
+    if (plain) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
     const auto draw = [&] {
         if (!turn) {
             SDL_RenderCopyF(mRenderer, drawn, drawn == tex ? &src : nullptr, &drawnRect);
@@ -273,6 +469,7 @@ void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& r
         ++mDrawCalls;
     };
     draw();
+    if (plain) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
     if (lighten > 0.0f) {
         // Brightening adds the texture's own colour scaled by the amount.
         const auto l8 = static_cast<uint8_t>(std::lround(std::clamp(lighten, 0.0f, 1.0f) * 255.0f));
@@ -307,7 +504,8 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rectangle& rect, con
                            static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
     if (srcRect.w <= 0 || srcRect.h <= 0) return;
     copy(tex, srcRect, rect, m, channel(tint, 16, state.multiply), channel(tint, 8, state.multiply),
-         channel(tint, 0, state.multiply), state.alpha, state.lighten, src->uid());
+         channel(tint, 0, state.multiply), state.alpha, state.lighten, src->uid(),
+         opaqueRegion(*src, srcRect));
 }
 
 void SdlRenderer::drawRect(const Rectangle& rect, const Matrix& m, uint32_t color, const RenderState& state) {

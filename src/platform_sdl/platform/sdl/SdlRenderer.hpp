@@ -67,9 +67,29 @@ class SdlRenderer : public Renderer {
                   const RenderState& state) override;
     void pushClip(const Rectangle& stageRect) override;
     void popClip() override;
+    // A layer's picture is drawn at 1:1, without blending when it is opaque throughout. It is made by
+    // drawing the content into a transparent target and reading it back (colours then divided by their
+    // coverage, so that blending the picture gives what drawing the content would).
+    bool drawLayer(DisplayObjectContainer& layer, const Matrix& m, const RenderState& state) override;
+    // Layer pictures held.
+    std::size_t layerCount() const { return mLayers.size(); }
 
   private:
     using Baked = BakedTextures<SdlTextureSource>::Entry;
+
+    // The kept picture of one layer and what it was made for.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        uint64_t stamp = 0;
+        Matrix matrix;
+        SDL_Rect rect{0, 0, 0, 0};  // on the output, pixels
+        SDL_Rect viewport{0, 0, 0, 0};
+        float scale = 0.0f;
+        bool opaque = false;
+        long lastFrame = 0;
+    };
+    bool bakeLayer(Layer& layer, DisplayObjectContainer& content, const Matrix& m, const RenderState& state);
+    void dropLayers();
 
     // A rotated image that stays put is drawn from a smoothly pre-rotated copy; while it keeps turning it
     // is drawn directly with nearest sampling (smooth rotation in software costs about four times more).
@@ -82,12 +102,32 @@ class SdlRenderer : public Renderer {
         float offsetX = 0, offsetY = 0;  // from the rotation origin to the copy's top-left, pixels
     };
     using RotationKey = std::tuple<uint64_t, int, int, int, int>;
+    // An upright image drawn at one size other than its own for a few frames in a row is drawn from a copy
+    // scaled once to that size (the same smooth scaling SDL does on every such draw), so each frame is a
+    // plain 1:1 copy. Keyed by source, region and drawn size in whole pixels.
+    struct Scaled {
+        long lastFrame = -10;
+        int streak = 0;
+        SDL_Texture* baked = nullptr;
+    };
+    using ScaledKey = std::tuple<uint64_t, int, int, int, int, int, int>;
+    // Whether a region of a source is fully opaque (then it is copied without blending); keyed by source
+    // and region.
+    using RegionKey = std::tuple<uint64_t, int, int, int, int>;
 
+    // `sourceUid` (0: none) lets the copy use pre-rotated and pre-scaled copies; `opaque`: every pixel of
+    // the region is opaque, so an upright copy at full opacity needs no blending.
     void copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& rect, const Matrix& m, uint8_t r,
-              uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid = 0);
+              uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid = 0, bool opaque = false);
     bool bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst,
                       double degrees);
     void dropRotations();
+    // The pre-scaled copy of `src` of `tex` at w x h pixels, once its size has held for a few frames; null
+    // until then or when it cannot be made.
+    SDL_Texture* scaledCopy(SDL_Texture* tex, const SDL_Rect& src, int w, int h, uint64_t sourceUid);
+    void dropScaled();
+    // True when every pixel of the region of `source` is opaque (read once and remembered).
+    bool opaqueRegion(const SdlTextureSource& source, const SDL_Rect& region);
     // Starts the clip stack at `base` (pixels) for one drawing pass.
     void resetClip(const SDL_Rect& base);
     void applyClip();
@@ -101,7 +141,11 @@ class SdlRenderer : public Renderer {
     float mScale = 1.0f;
     int mDrawCalls = 0;
     std::map<RotationKey, Rotation> mRotations;
-    std::vector<PixelRect> mClips;  // the first is the pass's whole target
+    std::map<ScaledKey, Scaled> mScaled;
+    std::size_t mScaledPixels = 0;  // held by the pre-scaled copies
+    std::map<RegionKey, bool> mOpaque;
+    std::map<uint64_t, Layer> mLayers;  // by layer id
+    std::vector<PixelRect> mClips;      // the first is the pass's whole target
     long mFrame = 0;
 };
 
