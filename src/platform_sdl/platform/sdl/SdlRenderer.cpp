@@ -268,9 +268,17 @@ bool SdlRenderer::drawLayer(DisplayObjectContainer& content, const Matrix& m, co
     if (clippedAway()) return true;
     Layer& layer = mLayers[content.layerId()];
     layer.lastFrame = mFrame;
-    const bool fresh = layer.texture && layer.stamp == content.treeStamp() && layer.matrix == m &&
-                       layer.scale == mScale && SDL_RectEquals(&layer.viewport, &mViewport);
-    if (!fresh && !bakeLayer(layer, content, m, state)) return false;
+    const bool same = layer.stamp == content.treeStamp() && layer.matrix == m && layer.scale == mScale &&
+                      SDL_RectEquals(&layer.viewport, &mViewport);
+    if (!same) {
+        // Changed since the last frame: drawn directly until it holds still for a frame, so a layer that
+        // keeps changing costs no more than its content.
+        if (layer.texture) SDL_DestroyTexture(layer.texture);
+        layer =
+            Layer{nullptr, content.treeStamp(), m, {0, 0, 0, 0}, mViewport, mScale, false, mFrame, mFrame};
+        return false;
+    }
+    if (!layer.baked && (layer.changedFrame == mFrame || !bakeLayer(layer, content, m, state))) return false;
     if (!layer.texture) return true;  // nothing to draw
     SDL_SetTextureBlendMode(layer.texture, layer.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(mRenderer, layer.texture, nullptr, &layer.rect);
@@ -280,15 +288,16 @@ bool SdlRenderer::drawLayer(DisplayObjectContainer& content, const Matrix& m, co
 
 bool SdlRenderer::bakeLayer(Layer& layer, DisplayObjectContainer& content, const Matrix& m,
                             const RenderState& state) {
-    if (layer.texture) SDL_DestroyTexture(layer.texture);
-    layer = Layer{nullptr, content.treeStamp(), m, {0, 0, 0, 0}, mViewport, mScale, false, mFrame};
     // The content's bounds with a margin, in whole output pixels, within the viewport.
     Rectangle own = content.getBounds(&content);
     const float margin = DisplayObjectContainer::LAYER_MARGIN;
     own = Rectangle{own.x - margin, own.y - margin, own.width + 2 * margin, own.height + 2 * margin};
     const PixelRect px = PixelRect::ofStageRect(m.transform(own), mViewport.x, mViewport.y, mScale)
                              .intersection(PixelRect{mViewport.x, mViewport.y, mViewport.w, mViewport.h});
-    if (px.empty()) return true;
+    if (px.empty()) {
+        layer.baked = true;
+        return true;
+    }
     const int w = px.width, h = px.height;
     SDL_Texture* target =
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -339,6 +348,7 @@ bool SdlRenderer::bakeLayer(Layer& layer, DisplayObjectContainer& content, const
     SDL_UpdateTexture(layer.texture, nullptr, pixels.data(), w * 4);
     layer.rect = {px.x, px.y, w, h};
     layer.opaque = opaque;
+    layer.baked = true;
     return true;
 }
 

@@ -67,9 +67,10 @@ class SdlRenderer : public Renderer {
                   const RenderState& state) override;
     void pushClip(const Rectangle& stageRect) override;
     void popClip() override;
-    // A layer's picture is drawn at 1:1, without blending when it is opaque throughout. It is made by
-    // drawing the content into a transparent target and reading it back (colours then divided by their
-    // coverage, so that blending the picture gives what drawing the content would).
+    // A layer that has held still since the last frame is drawn from its picture at 1:1, without blending
+    // when it is opaque throughout. It is made by drawing the content into a transparent target and reading
+    // it back (colours then divided by their coverage, so that blending the picture gives what drawing the
+    // content would).
     bool drawLayer(DisplayObjectContainer& layer, const Matrix& m, const RenderState& state) override;
     // Layer pictures held.
     std::size_t layerCount() const { return mLayers.size(); }
@@ -87,6 +88,8 @@ class SdlRenderer : public Renderer {
         float scale = 0.0f;
         bool opaque = false;
         long lastFrame = 0;
+        long changedFrame = 0;  // when the stamp, place or output last changed
+        bool baked = false;     // the picture is made (texture stays null for a layer with nothing to show)
     };
     bool bakeLayer(Layer& layer, DisplayObjectContainer& content, const Matrix& m, const RenderState& state);
     void dropLayers();
