@@ -148,7 +148,8 @@ struct Table {
         for (int y = 0; y < s->h; ++y)
             for (int x = 0; x < s->w; ++x)
                 reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] =
-                    0xFF000000u | static_cast<uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40);
+                    0xFF000000u |
+                    static_cast<uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40);
         auto felt = std::make_shared<Image>(std::make_shared<Texture>(src, 90.0f / 320.0f));
         felt->setHeight(480);
         stage->addChild(felt);

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/display/Picture.hpp"
+#include "platform/display/PixelRect.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/display/PixelRect.hpp"
 #include "platform/display/StageLayout.hpp"
 
 namespace talvane {
