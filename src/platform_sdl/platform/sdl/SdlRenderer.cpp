@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/display/HaloMask.hpp"
 #include "platform/display/HaloPlacement.hpp"
@@ -75,15 +76,9 @@ bool SdlRenderer::renderStage(Stage& stage, bool force) {
     if (!force && !stage.needsRedraw()) return false;
     mDrawCalls = 0;
     ++mFrame;
-    SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-    const uint32_t m = stage.marginColor();
-    SDL_SetRenderDrawColor(mRenderer, (m >> 16) & 0xFF, (m >> 8) & 0xFF, m & 0xFF, 255);
-    SDL_RenderClear(mRenderer);
-    const uint32_t c = stage.color();
-    SDL_SetRenderDrawColor(mRenderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
-    SDL_RenderFillRect(mRenderer, &mViewport);
-    ++mDrawCalls;
+    mMarginColor = stage.marginColor();
+    mStageColor = stage.color();
+    mBackgroundPending = true;
     resetClip(mViewport);
     if (mFrame % 32 == 0) {
         // Pre-scaled copies not drawn for a while go.
@@ -108,6 +103,7 @@ bool SdlRenderer::renderStage(Stage& stage, bool force) {
         }
     }
     stage.renderInParent(*this, Matrix::identity(), RenderState{});
+    drawBackground();
     mClips.clear();
     SDL_RenderSetClipRect(mRenderer, nullptr);
     stage.clearNeedsRedraw();
@@ -158,6 +154,20 @@ std::optional<Picture> SdlRenderer::renderToPicture(DisplayObject& object, std::
         return std::nullopt;
     }
     return picture;
+}
+
+void SdlRenderer::drawBackground() {
+    if (!mBackgroundPending) return;
+    mBackgroundPending = false;
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    const uint32_t m = mMarginColor, c = mStageColor;
+    SDL_SetRenderDrawColor(mRenderer, (m >> 16) & 0xFF, (m >> 8) & 0xFF, m & 0xFF, 255);
+    SDL_RenderClear(mRenderer);
+    SDL_SetRenderDrawColor(mRenderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
+    SDL_RenderFillRect(mRenderer, &mViewport);
+    ++mDrawCalls;
+    applyClip();
 }
 
 void SdlRenderer::resetClip(const SDL_Rect& base) {
@@ -280,6 +290,7 @@ bool SdlRenderer::drawLayer(DisplayObjectContainer& content, const Matrix& m, co
     }
     if (!layer.baked && (layer.changedFrame == mFrame || !bakeLayer(layer, content, m, state))) return false;
     if (!layer.texture) return true;  // nothing to draw
+    drawBackground();
     SDL_SetTextureBlendMode(layer.texture, layer.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(mRenderer, layer.texture, nullptr, &layer.rect);
     ++mDrawCalls;
@@ -315,7 +326,9 @@ bool SdlRenderer::bakeLayer(Layer& layer, DisplayObjectContainer& content, const
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
     SDL_RenderClear(mRenderer);
     const int callsBefore = mDrawCalls;
+    const bool backgroundPending = std::exchange(mBackgroundPending, false);  // it belongs to the output
     content.renderContent(*this, m, state);
+    mBackgroundPending = backgroundPending;
     mDrawCalls = callsBefore;
     std::vector<uint32_t> pixels(static_cast<std::size_t>(w) * h);
     const int rc = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
@@ -466,6 +479,21 @@ void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& r
     // An opaque picture at full opacity covers what is under it: a plain copy gives the same pixels.
     const bool plain = opaque && a8 == 255 && !turn && !preRotated;
     if (plain) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
+    if (mBackgroundPending) {
+        // An opaque copy over the whole output, unclipped, hides the background: it need not be drawn.
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
+        const int x0 = static_cast<int>(drawnRect.x), y0 = static_cast<int>(drawnRect.y);
+        const bool covers =
+            plain && mClips.size() == 1 && x0 <= 0 && y0 <= 0 && x0 + static_cast<int>(drawnRect.w) >= outW &&
+            y0 + static_cast<int>(drawnRect.h) >= outH &&
+            PixelRect{mViewport.x, mViewport.y, mViewport.w, mViewport.h} == PixelRect{0, 0, outW, outH};
+        if (covers) {
+            mBackgroundPending = false;
+        } else {
+            drawBackground();
+        }
+    }
     const auto draw = [&] {
         if (!turn) {
             SDL_RenderCopyF(mRenderer, drawn, drawn == tex ? &src : nullptr, &drawnRect);
@@ -520,6 +548,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rectangle& rect, con
 
 void SdlRenderer::drawRect(const Rectangle& rect, const Matrix& m, uint32_t color, const RenderState& state) {
     if (clippedAway()) return;
+    drawBackground();
     const auto a8 = static_cast<uint8_t>(std::lround(std::clamp(state.alpha, 0.0f, 1.0f) * 255.0f));
     if (a8 == 0) return;
     if (m.b == 0.0f && m.c == 0.0f && state.lighten <= 0.0f) {
@@ -568,7 +597,7 @@ void SdlRenderer::drawHalo(const Texture& texture, const Rectangle& rect, const 
         HaloPlacement::place(filter, rect, m, texture.width(), texture.height(), baked->pad);
     const SDL_Rect srcRect{0, 0, baked->source->pixelWidth(), baked->source->pixelHeight()};
     copy(tex, srcRect, at.rect, at.transform, channel(filter.color, 16, 1.0f), channel(filter.color, 8, 1.0f),
-         channel(filter.color, 0, 1.0f), state.alpha * filter.alpha, 0.0f);
+         channel(filter.color, 0, 1.0f), state.alpha * filter.alpha, 0.0f, baked->source->uid());
 }
 
 }  // namespace talvane

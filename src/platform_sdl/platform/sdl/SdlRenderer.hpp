@@ -131,6 +131,9 @@ class SdlRenderer : public Renderer {
     void dropScaled();
     // True when every pixel of the region of `source` is opaque (read once and remembered).
     bool opaqueRegion(const SdlTextureSource& source, const SDL_Rect& region);
+    // Fills the output with the margin colour and the viewport with the stage's, once a frame, before the
+    // first draw that does not cover it all with opaque pixels (such a frame skips it).
+    void drawBackground();
     // Starts the clip stack at `base` (pixels) for one drawing pass.
     void resetClip(const SDL_Rect& base);
     void applyClip();
@@ -150,6 +153,8 @@ class SdlRenderer : public Renderer {
     std::map<uint64_t, Layer> mLayers;  // by layer id
     std::vector<PixelRect> mClips;      // the first is the pass's whole target
     long mFrame = 0;
+    bool mBackgroundPending = false;
+    uint32_t mMarginColor = 0, mStageColor = 0;
 };
 
 }  // namespace talvane

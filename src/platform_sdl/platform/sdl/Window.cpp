@@ -86,8 +86,8 @@ struct Window::Impl {
     SDL_Rect viewport{0, 0, 0, 0};
     unsigned long x11Window = 0;  // the X window, when on X11
     // TALVANE_TRACE_FRAMES names a file that gets one line per presented frame of the loop: milliseconds
-    // since the window opened and the main thread's CPU time for the frame (input, update, drawing and
-    // presenting) in microseconds. Null when not tracing.
+    // since the window opened, the main thread's CPU time for the frame (input, update, drawing and
+    // presenting) and for its drawing and presenting alone, in microseconds. Null when not tracing.
     std::FILE* frameLog = nullptr;
     Uint64 openedAt = 0;
 
@@ -529,10 +529,12 @@ int Window::run(const std::function<void(double)>& onFrame) {
         const double dt = std::min(0.25, static_cast<double>(now - last) / freq);
         last = now;
         if (onFrame) onFrame(dt);
+        const double cpuBeforeDrawing = m.frameLog ? threadCpuMicros() : 0.0;
         if (m.active && renderNow() && m.frameLog) {
             const double sinceOpen =
                 static_cast<double>(SDL_GetPerformanceCounter() - m.openedAt) * 1000.0 / freq;
-            std::fprintf(m.frameLog, "%.1f %.0f\n", sinceOpen, threadCpuMicros() - cpuAtStart);
+            std::fprintf(m.frameLog, "%.1f %.0f %.0f\n", sinceOpen, threadCpuMicros() - cpuAtStart,
+                         threadCpuMicros() - cpuBeforeDrawing);
         }
         // Sleep until the next frame is due; a late frame starts the schedule afresh.
         const Uint64 period = freq / static_cast<Uint64>(m.fps);

@@ -107,7 +107,7 @@ class Window {
     // Runs until requestQuit() or the window closes; each frame handles input, calls `onFrame(dt)` and
     // redraws when the stage changed. `dt` is in seconds (capped at 0.25 after a stall). Returns 0. With
     // TALVANE_TRACE_FRAMES naming a file, each presented frame writes a line there: milliseconds since the
-    // window opened and the main thread's CPU microseconds for the frame.
+    // window opened, the main thread's CPU microseconds for the frame, and for its drawing and presenting.
     int run(const std::function<void(double dtSeconds)>& onFrame);
     void requestQuit();
 
