@@ -7,6 +7,8 @@
 //   └── ...
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "platform/display/Image.hpp"
@@ -173,6 +175,31 @@ struct Table {
         group->addChild(label);
         group->setCacheAsLayer(cached);
         stage->addChild(group);
+        // Cards with round corners, opaque inside, at 1:1 and shrunk.
+        const auto rounded = roundCard();
+        for (const float scale : {1.0f, 0.55f}) {
+            auto c = std::make_shared<Image>(rounded);
+            c->setScale(scale);
+            c->setX(scale == 1.0f ? 200.0f : 230.5f);
+            c->setY(scale == 1.0f ? 10.0f : 380.2f);
+            stage->addChild(c);
+        }
+    }
+    // 120 x 180 pixels at 2 a unit, white with a red middle, corners of radius 12 cut with a soft edge.
+    static std::shared_ptr<Texture> roundCard() {
+        auto src = SdlTextureSource::create(120, 180);
+        SDL_Surface* s = src->surface();
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const float cx = std::clamp(x + 0.5f, 12.0f, 108.0f),
+                            cy = std::clamp(y + 0.5f, 12.0f, 168.0f);
+                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+                const auto a = static_cast<uint32_t>(std::clamp(12.5f - d, 0.0f, 1.0f) * 255.0f);
+                const uint32_t rgb = std::abs(y - 90) < 30 ? 0xE02020u : 0xFFFFFFu;
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] =
+                    a << 24 | rgb;
+            }
+        return std::make_shared<Texture>(src, 2.0f);
     }
 };
 

@@ -242,28 +242,35 @@ SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* tex, const SDL_Rect& src, int 
     return sc.baked;
 }
 
-bool SdlRenderer::opaqueRegion(const SdlTextureSource& source, const SDL_Rect& region) {
+SdlRenderer::OpaqueRows SdlRenderer::opaqueRows(const SdlTextureSource& source, const SDL_Rect& region) {
     const RegionKey key{source.uid(), region.x, region.y, region.w, region.h};
     if (auto it = mOpaque.find(key); it != mOpaque.end()) return it->second;
-    bool opaque = false;
+    OpaqueRows best{0, 0};
     if (region.x >= 0 && region.y >= 0 && region.x + region.w <= source.pixelWidth() &&
         region.y + region.h <= source.pixelHeight()) {
         source.readPixels([&](const uint8_t* pixels, int pitch) {
-            opaque = true;
-            for (int y = region.y; opaque && y < region.y + region.h; ++y) {
-                const auto* row =
-                    reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
-                for (int x = region.x; x < region.x + region.w; ++x)
-                    if ((row[x] >> 24) != 0xFFu) {
-                        opaque = false;
-                        break;
-                    }
+            int runStart = 0;
+            for (int y = 0; y <= region.h; ++y) {
+                bool opaque = y < region.h;
+                if (opaque) {
+                    const auto* row = reinterpret_cast<const uint32_t*>(
+                                          pixels + static_cast<std::ptrdiff_t>(region.y + y) * pitch) +
+                                      region.x;
+                    for (int x = 0; x < region.w; ++x)
+                        if ((row[x] >> 24) != 0xFFu) {
+                            opaque = false;
+                            break;
+                        }
+                }
+                if (opaque) continue;
+                if (y - runStart > best.bottom - best.top) best = {runStart, y};
+                runStart = y + 1;
             }
         });
     }
     if (mOpaque.size() > 4096) mOpaque.clear();
-    mOpaque.emplace(key, opaque);
-    return opaque;
+    mOpaque.emplace(key, best);
+    return best;
 }
 
 void SdlRenderer::dropLayers() {
@@ -416,7 +423,7 @@ bool SdlRenderer::bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& 
 
 void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& rect, const Matrix& m,
                        uint8_t r, uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid,
-                       bool opaque) {
+                       OpaqueRows opaque) {
     if (clippedAway()) return;
     // Split the transform into scale, rotation and an optional mirror; skew (rare: a rotated child of a
     // non-uniformly scaled parent) is not representable and is dropped.
@@ -477,7 +484,8 @@ void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& r
         }
     }
     // An opaque picture at full opacity covers what is under it: a plain copy gives the same pixels.
-    const bool plain = opaque && a8 == 255 && !turn && !preRotated;
+    const bool upright = a8 == 255 && !turn && !preRotated;
+    const bool plain = upright && src.h > 0 && opaque.top == 0 && opaque.bottom == src.h;
     if (plain) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
     if (mBackgroundPending) {
         // An opaque copy over the whole output, unclipped, hides the background: it need not be drawn.
@@ -494,8 +502,37 @@ void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& r
             drawBackground();
         }
     }
+    // The opaque middle of a 1:1 copy (from the source or its pre-scaled copy) in the copy's rows; kept two
+    // rows clear of where a scaled copy blends in the rows around it. A copy that starts above or left of
+    // the output is not split (SDL cuts its position to whole pixels towards zero).
+    int bandTop = 0, bandBottom = 0;
+    if (upright && !plain && lighten <= 0.0f && opaque.bottom > opaque.top && drawnRect.x >= 0.0f &&
+        drawnRect.y >= 0.0f) {
+        if (drawn == tex && wholeW == src.w && wholeH == src.h) {
+            bandTop = opaque.top;
+            bandBottom = opaque.bottom;
+        } else if (drawn != tex) {
+            const double k = static_cast<double>(wholeH) / src.h;
+            bandTop = static_cast<int>(std::ceil(opaque.top * k)) + 2;
+            bandBottom = static_cast<int>(std::floor(opaque.bottom * k)) - 2;
+        }
+        if (bandBottom - bandTop < 8) bandTop = bandBottom = 0;
+    }
     const auto draw = [&] {
-        if (!turn) {
+        if (!turn && bandBottom > bandTop) {
+            // Blended top and bottom, plain middle.
+            const SDL_Rect whole = drawn == tex ? src : SDL_Rect{0, 0, wholeW, wholeH};
+            const int rows[4] = {0, bandTop, bandBottom, whole.h};
+            for (int part = 0; part < 3; ++part) {
+                if (rows[part + 1] <= rows[part]) continue;
+                const SDL_Rect from{whole.x, whole.y + rows[part], whole.w, rows[part + 1] - rows[part]};
+                const SDL_FRect to{drawnRect.x, drawnRect.y + static_cast<float>(rows[part]), drawnRect.w,
+                                   static_cast<float>(from.h)};
+                SDL_SetTextureBlendMode(drawn, part == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderCopyF(mRenderer, drawn, &from, &to);
+            }
+            SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+        } else if (!turn) {
             SDL_RenderCopyF(mRenderer, drawn, drawn == tex ? &src : nullptr, &drawnRect);
         } else {
             const SDL_FPoint center{0.0f, 0.0f};
@@ -542,8 +579,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rectangle& rect, con
                            static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
     if (srcRect.w <= 0 || srcRect.h <= 0) return;
     copy(tex, srcRect, rect, m, channel(tint, 16, state.multiply), channel(tint, 8, state.multiply),
-         channel(tint, 0, state.multiply), state.alpha, state.lighten, src->uid(),
-         opaqueRegion(*src, srcRect));
+         channel(tint, 0, state.multiply), state.alpha, state.lighten, src->uid(), opaqueRows(*src, srcRect));
 }
 
 void SdlRenderer::drawRect(const Rectangle& rect, const Matrix& m, uint32_t color, const RenderState& state) {

@@ -114,14 +114,20 @@ class SdlRenderer : public Renderer {
         SDL_Texture* baked = nullptr;
     };
     using ScaledKey = std::tuple<uint64_t, int, int, int, int, int, int>;
-    // Whether a region of a source is fully opaque (then it is copied without blending); keyed by source
-    // and region.
+    // The largest run of rows of a region of a source that are opaque across the whole region, from `top`
+    // to `bottom` (exclusive, region rows; none when equal). Copied at 1:1 those rows need no blending: a
+    // region opaque throughout is copied plainly, and a card with round corners as a blended top and bottom
+    // with a plain middle. Keyed by source and region.
+    struct OpaqueRows {
+        int top, bottom;
+    };
     using RegionKey = std::tuple<uint64_t, int, int, int, int>;
 
-    // `sourceUid` (0: none) lets the copy use pre-rotated and pre-scaled copies; `opaque`: every pixel of
-    // the region is opaque, so an upright copy at full opacity needs no blending.
+    // `sourceUid` (0: none) lets the copy use pre-rotated and pre-scaled copies; `opaque`: the rows of `src`
+    // that are opaque throughout, which an upright copy at full opacity draws without blending.
     void copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& rect, const Matrix& m, uint8_t r,
-              uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid = 0, bool opaque = false);
+              uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid = 0,
+              OpaqueRows opaque = OpaqueRows{0, 0});
     bool bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst,
                       double degrees);
     void dropRotations();
@@ -129,8 +135,8 @@ class SdlRenderer : public Renderer {
     // until then or when it cannot be made.
     SDL_Texture* scaledCopy(SDL_Texture* tex, const SDL_Rect& src, int w, int h, uint64_t sourceUid);
     void dropScaled();
-    // True when every pixel of the region of `source` is opaque (read once and remembered).
-    bool opaqueRegion(const SdlTextureSource& source, const SDL_Rect& region);
+    // The opaque rows of the region of `source` (read once and remembered).
+    OpaqueRows opaqueRows(const SdlTextureSource& source, const SDL_Rect& region);
     // Fills the output with the margin colour and the viewport with the stage's, once a frame, before the
     // first draw that does not cover it all with opaque pixels (such a frame skips it).
     void drawBackground();
@@ -149,7 +155,7 @@ class SdlRenderer : public Renderer {
     std::map<RotationKey, Rotation> mRotations;
     std::map<ScaledKey, Scaled> mScaled;
     std::size_t mScaledPixels = 0;  // held by the pre-scaled copies
-    std::map<RegionKey, bool> mOpaque;
+    std::map<RegionKey, OpaqueRows> mOpaque;
     std::map<uint64_t, Layer> mLayers;  // by layer id
     std::vector<PixelRect> mClips;      // the first is the pass's whole target
     long mFrame = 0;
