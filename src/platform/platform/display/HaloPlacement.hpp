@@ -28,13 +28,13 @@ struct HaloPlacement {
     // The halo baked for a `textureWidth` x `textureHeight` region with `pad` logical units around it, drawn
     // for that region stretched over `drawn` under `m`: the pad scales with the stretch, and a drop shadow
     // moves by its offset.
-    static HaloPlacement place(const Filter& filter, const Rectangle& drawn, const Matrix& m,
-                               float textureWidth, float textureHeight, float pad) {
+    static HaloPlacement place(const Filter& filter, const Rectangle& drawn, const Matrix& m, float textureWidth,
+                               float textureHeight, float pad) {
         const float kx = textureWidth > 0 ? drawn.width / textureWidth : 1.0f;
         const float ky = textureHeight > 0 ? drawn.height / textureHeight : 1.0f;
-        HaloPlacement p{
-            {drawn.x - pad * kx, drawn.y - pad * ky, drawn.width + 2 * pad * kx, drawn.height + 2 * pad * ky},
-            m};
+        HaloPlacement p{{drawn.x - pad * kx, drawn.y - pad * ky, drawn.width + 2 * pad * kx,
+                         drawn.height + 2 * pad * ky},
+                        m};
         if (filter.kind == Filter::Kind::DropShadow) {
             p.transform.tx += std::cos(filter.angle) * filter.distance;
             p.transform.ty += std::sin(filter.angle) * filter.distance;
