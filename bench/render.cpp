@@ -267,6 +267,25 @@ void BM_TextRasterise_Outlined(benchmark::State& state) {
 }
 BENCHMARK(BM_TextRasterise_Outlined)->Unit(benchmark::kMillisecond);
 
+// Baking one card's glow at a phone's density (1080 pixels across): what a seat's highlight costs per card
+// the first time it is shown.
+void BM_HaloBake_Card1080(benchmark::State& state) {
+    OffscreenCanvas canvas{1080, 1920, STAGE_W};
+    auto stage = std::make_shared<Stage>(STAGE_W, 569.0f);
+    Scene scene;
+    auto card = std::make_shared<Image>(scene.cardTex[0]);
+    card->setScale(0.5f);
+    stage->addChild(card);
+    int i = 0;
+    for (auto _ : state) {
+        // A new strength is a new halo.
+        card->setFilter(
+            Filter::makeGlow(0xFFFFFF, 0.9f, 2.0f, 2.0f, 2.0f + static_cast<float>(++i % 200) * 0.01f));
+        canvas.render(*stage);
+    }
+}
+BENCHMARK(BM_HaloBake_Card1080)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 // Row packing in insertion order: generators add frames of one size together, so rows come out full and tidy.
 #include "AtlasBuilder.hpp"
 
+#include "FastPng.hpp"
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -59,9 +61,7 @@ bool AtlasBuilder::write(const std::string& dir, std::string* why) const {
     }
     cairo_surface_flush(sheet.get());
     const std::string png = dir + "/" + mName + ".png";
-    if (cairo_surface_write_to_png(sheet.get(), png.c_str()) != CAIRO_STATUS_SUCCESS) {
-        return fail("cannot write " + png);
-    }
+    if (!FastPng::write(sheet.get(), png, why)) return false;
     nlohmann::ordered_json doc = {{"image", mName + ".png"}, {"frames", frames}};
     const std::string jsonPath = dir + "/" + mName + ".json";
     std::ofstream out(jsonPath, std::ios::trunc);

@@ -61,7 +61,7 @@ TEST_F(Bakes, AFailedBakeIsNotKeptAndAFullCacheStartsAfresh) {
     EXPECT_EQ(baked.size(), 0u);
 }
 
-TEST_F(Bakes, HalosAreKeptPerRegionAndSpecAtTheRenderersScale) {
+TEST_F(Bakes, HalosAreKeptPerPictureAndSpecAtTheRenderersScale) {
     const auto source = std::make_shared<test::FakeSource>(40, 40);
     const Texture left(source, Rectangle{0, 0, 20, 40}, 2.0f), right(source, Rectangle{20, 0, 20, 40}, 2.0f);
     const Filter glow = Filter::makeGlow(0xFFFF00, 1.0f, 5, 5, 2);  // radius 5 x 0.6 x 3 = 9 pixels
@@ -76,8 +76,24 @@ TEST_F(Bakes, HalosAreKeptPerRegionAndSpecAtTheRenderersScale) {
 
     EXPECT_EQ(baked.halo(left, Filter::makeGlow(0x00FF00, 0.5f, 5, 5, 2), 3.0f, opaque), halo)
         << "colour and opacity are applied when drawing";
-    baked.halo(right, glow, 3.0f, opaque);
+    // The right half's pixels are another picture: a halo of its own.
+    const auto striped = [](const auto& bake) {
+        return bake([](int px, int) -> uint8_t { return px % 2 ? 255 : 0; });
+    };
+    baked.halo(right, glow, 3.0f, striped);
     baked.halo(left, Filter::makeGlow(0xFFFF00, 1.0f, 5, 5, 3), 3.0f, opaque);
+    EXPECT_EQ(made, 3);
+    // A region of another source with the same size and alpha shares the first halo; its alpha is read
+    // once, to tell.
+    const Texture twin(std::make_shared<test::FakeSource>(20, 40), 2.0f);
+    int reads = 0;
+    const auto countedOpaque = [&](const auto& bake) {
+        ++reads;
+        return opaque(bake);
+    };
+    EXPECT_EQ(baked.halo(twin, glow, 3.0f, countedOpaque), halo);
+    EXPECT_EQ(baked.halo(twin, glow, 3.0f, countedOpaque), halo);
+    EXPECT_EQ(reads, 1);
     EXPECT_EQ(made, 3);
 
     int asked = 0;

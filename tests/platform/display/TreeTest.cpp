@@ -1,6 +1,9 @@
 // Child management, stage events and the redraw flag.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "Fakes.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
@@ -90,6 +93,36 @@ TEST(DisplayTree, OnlyVisibleChangesOnTheStageRaiseTheRedrawFlag) {
     EXPECT_FALSE(stage->needsRedraw());
     stage->addChild(loose);
     EXPECT_TRUE(stage->needsRedraw());
+}
+
+TEST(DisplayTree, TreeStampsMoveWithAnyChangeBelowEvenWhenHidden) {
+    auto stage = std::make_shared<Stage>(320, 480);
+    auto layer = std::make_shared<Sprite>();
+    auto hidden = std::make_shared<Sprite>();
+    auto q = std::make_shared<Quad>(10, 10);
+    auto other = std::make_shared<Quad>(10, 10);
+    stage->addChild(layer);
+    stage->addChild(other);
+    layer->addChild(hidden);
+    hidden->addChild(q);
+    hidden->setVisible(false);
+
+    uint64_t before = layer->treeStamp();
+    q->setX(0);  // no change
+    EXPECT_EQ(layer->treeStamp(), before);
+    q->setX(4);  // hidden now, shown later: a picture of the layer must not outlive it
+    EXPECT_GT(layer->treeStamp(), before);
+    before = layer->treeStamp();
+    other->setColor(0xFF0000);  // another branch
+    EXPECT_EQ(layer->treeStamp(), before);
+    EXPECT_GT(stage->treeStamp(), before);
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { hidden->setVisible(true); }, [&] { hidden->removeChild(q.get()); },
+             [&] { hidden->addChild(q); }, [&] { layer->setX(3); }, [&] { q->setAlpha(0.5f); }}) {
+        before = layer->treeStamp();
+        change();
+        EXPECT_GT(layer->treeStamp(), before);
+    }
 }
 
 TEST(DisplayTree, RenderingSkipsInvisibleAndTransparentObjectsAndPassesStateDown) {

@@ -7,6 +7,8 @@
 //   └── ...
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "platform/display/Image.hpp"
@@ -132,6 +134,121 @@ TEST_F(SoftwareCanvas, UnchangedFramesAndHiddenObjectsDrawNothing) {
     ASSERT_TRUE(canvas.render(*stage));
     EXPECT_EQ(canvas.drawCalls(), withCard - 1);
     EXPECT_EQ(rgb(canvas.pixel(10, 10)), 0x202020u);
+}
+
+// A felt (an opaque picture stretched over the stage), and above it a group of a faded, shrunk card, a
+// rounded half-transparent plate and an outlined label.
+struct Table {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(320, 480, 0x202020);
+    std::shared_ptr<Sprite> group = std::make_shared<Sprite>();
+    std::shared_ptr<Image> card;
+    std::shared_ptr<TextField> label;
+
+    explicit Table(bool cached) {
+        auto src = SdlTextureSource::create(90, 130);
+        SDL_Surface* s = src->surface();
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] =
+                    0xFF000000u |
+                    static_cast<uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40);
+        auto felt = std::make_shared<Image>(std::make_shared<Texture>(src, 90.0f / 320.0f));
+        felt->setHeight(480);
+        stage->addChild(felt);
+        card = std::make_shared<Image>(cardTexture());
+        card->setScale(0.73f);
+        card->setAlpha(0.6f);
+        card->setX(40.3f);
+        card->setY(70.6f);
+        auto plate = std::make_shared<Quad>(80, 50, 0xFFFFFF);
+        plate->setCornerRadius(6);
+        plate->setAlpha(0.3f);
+        plate->setX(150);
+        plate->setY(200);
+        label = std::make_shared<TextField>(0, 0, "Pass 3", "MiguMix1PB", 15, 0xFFFF00, true);
+        label->setAutoSize(TextAutoSize::BothDirections);
+        label->setFilter(Filter::makeGlow(0x000000, 1, 2, 2, 128));
+        label->setX(160);
+        label->setY(300);
+        group->addChild(card);
+        group->addChild(plate);
+        group->addChild(label);
+        group->setCacheAsLayer(cached);
+        stage->addChild(group);
+        // Cards with round corners, opaque inside, at 1:1 and shrunk.
+        const auto rounded = roundCard();
+        for (const float scale : {1.0f, 0.55f}) {
+            auto c = std::make_shared<Image>(rounded);
+            c->setScale(scale);
+            c->setX(scale == 1.0f ? 200.0f : 230.5f);
+            c->setY(scale == 1.0f ? 10.0f : 380.2f);
+            stage->addChild(c);
+        }
+    }
+    // 120 x 180 pixels at 2 a unit, white with a red middle, corners of radius 12 cut with a soft edge.
+    static std::shared_ptr<Texture> roundCard() {
+        auto src = SdlTextureSource::create(120, 180);
+        SDL_Surface* s = src->surface();
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const float cx = std::clamp(x + 0.5f, 12.0f, 108.0f),
+                            cy = std::clamp(y + 0.5f, 12.0f, 168.0f);
+                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+                const auto a = static_cast<uint32_t>(std::clamp(12.5f - d, 0.0f, 1.0f) * 255.0f);
+                const uint32_t rgb = std::abs(y - 90) < 30 ? 0xE02020u : 0xFFFFFFu;
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] =
+                    a << 24 | rgb;
+            }
+        return std::make_shared<Texture>(src, 2.0f);
+    }
+};
+
+// The largest difference of any channel between two pictures of one size. A layer's picture blends to
+// within two levels of what its content gives drawn directly (rounding); the prepared copies are exact.
+int largestDifference(const Picture& a, const Picture& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.bytes().size(); ++i)
+        most = std::max(most, std::abs(a.bytes()[i] - b.bytes()[i]));
+    return most;
+}
+
+TEST(SoftwareCanvasCaches, LayersAndPreparedCopiesGiveThePixelsOfADirectDraw) {
+    OffscreenCanvas direct{640, 960, 320.0f, TALVANE_ASSET_DIR "/fonts"};
+    OffscreenCanvas cached{640, 960, 320.0f, TALVANE_ASSET_DIR "/fonts"};
+    ASSERT_TRUE(direct.ok() && cached.ok());
+    Table plain(false), layered(true);
+    const auto directPicture = [&] {
+        OffscreenCanvas fresh{640, 960, 320.0f, TALVANE_ASSET_DIR "/fonts"};  // nothing kept from before
+        fresh.render(*plain.stage, true);
+        return fresh.picture();
+    };
+    // Frames after the first draw the felt and the card from copies scaled once, and the group from its
+    // picture: one copy where the direct draw makes several.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(cached.render(*layered.stage, true));
+    EXPECT_LE(largestDifference(directPicture(), cached.picture()), 2);
+    direct.render(*plain.stage, true);
+    EXPECT_LT(cached.drawCalls(), direct.drawCalls());
+
+    // A change under the layer shows at once.
+    for (Table* t : {&plain, &layered}) {
+        t->card->setX(90);
+        t->label->setText("Pass 2");
+    }
+    ASSERT_TRUE(cached.render(*layered.stage));
+    EXPECT_LE(largestDifference(directPicture(), cached.picture()), 2);
+    // So does a move of the layer itself, and a parent's fading (the group then drawn child by child).
+    for (Table* t : {&plain, &layered}) {
+        t->group->setX(-30.5f);
+        t->group->setY(12);
+    }
+    ASSERT_TRUE(cached.render(*layered.stage));
+    EXPECT_LE(largestDifference(directPicture(), cached.picture()), 2);
+    for (Table* t : {&plain, &layered})
+        t->group->setAlpha(0.5f);
+    ASSERT_TRUE(cached.render(*layered.stage));
+    ASSERT_TRUE(cached.render(*layered.stage, true));
+    EXPECT_EQ(largestDifference(directPicture(), cached.picture()), 0);
 }
 
 TEST_F(SoftwareCanvas, ClipRectanglesNestAndAnEmptyOneDrawsNothing) {

@@ -29,6 +29,7 @@ void DiscardView::createView(const std::vector<int>& suitOrder, const TextureLoo
     // Faint marks of the 52 slots, so the empty rows read as a table layout.
     mSlots = std::make_shared<Sprite>();
     mSlots->setTouchable(false);
+    mSlots->setCacheAsLayer(true);
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 13; ++c) {
             auto mark = std::make_shared<Quad>(SLOT_WIDTH - 4, SLOT_HEIGHT - 4, 0xFFFFFF);

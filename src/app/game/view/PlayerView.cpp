@@ -21,6 +21,7 @@ bool near(float a, float b) {
 }  // namespace
 
 PlayerView::PlayerView(GameViewHost& host) : mHost(host) {
+    setCacheAsLayer(true);
     mPlayerInfoView = std::make_shared<PlayerInfoView>();
     mPlayerInfoView->setVisible(false);
     addChild(mPlayerInfoView);

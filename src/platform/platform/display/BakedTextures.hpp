@@ -4,12 +4,14 @@
 // from it. An entry answered stays valid until the next call that bakes a new one.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "platform/display/Filter.hpp"
@@ -53,12 +55,33 @@ class BakedTextures {
     // units larger on each side than the region); null when the filter draws none or the bake fails.
     // `readAlpha(bake)` calls `bake(alphaAt)` with `alphaAt(px, py)` answering the alpha of the texture's
     // source at one of its pixels (0 outside) and answers its HaloMask, or an empty one when the pixels
-    // cannot be read.
+    // cannot be read. Regions of equal size and equal alpha (the faces of a deck share one outline) share
+    // one halo: each region's alpha is read once and remembered by its digest.
     template <class ReadAlpha>
     const Entry* halo(const Texture& texture, const Filter& filter, float pixelScale, ReadAlpha&& readAlpha) {
         const std::optional<HaloMask::Spec> spec = HaloMask::Spec::of(filter, pixelScale);
         if (!spec) return nullptr;
-        return find(mHalos, HaloMask::keyFor(texture, *spec), [&] {
+        const HaloMask::Key regionKey = HaloMask::keyFor(texture, HaloMask::Spec{0, 0, 1.0f});
+        auto digest = mAlphaDigests.find(regionKey);
+        if (digest == mAlphaDigests.end()) {
+            std::optional<uint64_t> read;
+            readAlpha([&](auto&& alphaAt) {
+                read = alphaDigest(texture, alphaAt);
+                return HaloMask{};
+            });
+            if (!read) return nullptr;
+            if (mAlphaDigests.size() >= 4 * MAX_KEPT) mAlphaDigests.clear();
+            digest = mAlphaDigests.emplace(regionKey, *read).first;
+        }
+        const Rectangle& pr = texture.pixelRegion();
+        const HaloKey key{digest->second,
+                          static_cast<int>(pr.width),
+                          static_cast<int>(pr.height),
+                          std::lround(pixelScale / texture.scale() * 4096.0f),
+                          spec->radiusX,
+                          spec->radiusY,
+                          static_cast<int>(std::lround(spec->strength * 100))};
+        return find(mHalos, key, [&] {
             const HaloMask halo = readAlpha([&](auto&& alphaAt) {
                 return HaloMask::bake(texture, pixelScale, MAX_SIDE, *spec, alphaAt);
             });
@@ -73,9 +96,33 @@ class BakedTextures {
     void clear() {
         mShapes.clear();
         mHalos.clear();
+        mAlphaDigests.clear();
     }
 
   private:
+    // A halo as baked: the digest of its region's alpha, the region's size in pixels, the output pixels
+    // a source pixel (in 4096ths), the radii and the strength in hundredths.
+    using HaloKey = std::tuple<uint64_t, int, int, long, int, int, int>;
+
+    // FNV-1a over the region's size and alpha, row by row.
+    template <class AlphaAt>
+    static uint64_t alphaDigest(const Texture& texture, AlphaAt&& alphaAt) {
+        const Rectangle& pr = texture.pixelRegion();
+        const int x0 = static_cast<int>(pr.x), y0 = static_cast<int>(pr.y);
+        const int w = static_cast<int>(pr.width), h = static_cast<int>(pr.height);
+        uint64_t d = 14695981039346656037ull;
+        const auto mix = [&d](uint64_t v) {
+            d ^= v;
+            d *= 1099511628211ull;
+        };
+        mix(static_cast<uint64_t>(w));
+        mix(static_cast<uint64_t>(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                mix(alphaAt(x0 + x, y0 + y));
+        return d;
+    }
+
     static Entry entryOf(std::shared_ptr<Source> source, float scale, float pad) {
         Entry e{std::move(source), nullptr, pad};
         if (e.source) e.texture = std::make_shared<Texture>(e.source, scale);
@@ -93,7 +140,8 @@ class BakedTextures {
 
     MakeSource mMakeSource;
     std::map<ShapeMask::Key, Entry> mShapes;
-    std::map<HaloMask::Key, Entry> mHalos;
+    std::map<HaloKey, Entry> mHalos;
+    std::map<HaloMask::Key, uint64_t> mAlphaDigests;  // by region
 };
 
 }  // namespace talvane

@@ -9,7 +9,17 @@
 
 namespace talvane {
 
+namespace {
+uint64_t gLastTreeStamp = 0;
+}  // namespace
+
 DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::stampTree() {
+    const uint64_t stamp = ++gLastTreeStamp;
+    for (DisplayObject* o = this; o; o = o->mParent)
+        o->mTreeStamp = stamp;
+}
 
 void DisplayObject::setTransformChanged() {
     mMatrixValid = false;
@@ -54,6 +64,7 @@ void DisplayObject::setAlpha(float v) {
 void DisplayObject::setVisible(bool v) {
     if (mVisible == v) return;
     mVisible = v;
+    stampTree();
     // The change shows when every ancestor is visible, whatever this object's own state now is.
     DisplayObject* o = this;
     while (o->mParent) {
@@ -64,6 +75,7 @@ void DisplayObject::setVisible(bool v) {
 }
 
 void DisplayObject::markChanged() {
+    stampTree();
     DisplayObject* o = this;
     for (;;) {
         if (!o->mVisible) return;

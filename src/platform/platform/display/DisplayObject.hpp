@@ -4,6 +4,7 @@
 // child knows its parent without owning it. Any visible change raises the stage's redraw flag.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     }
     void setName(std::string v) { mName = std::move(v); }
 
+    // Raised (to a value no other change had) whenever this object or anything under it changes in a way
+    // that could show, even while it is hidden; a cached picture of the object made at one stamp is good for
+    // as long as the stamp stays.
+    uint64_t treeStamp() const { return mTreeStamp; }
+
     DisplayObjectContainer* parent() const { return mParent; }
     // The topmost ancestor (this object when it has no parent).
     DisplayObject* root();
@@ -118,6 +124,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   private:
     friend class DisplayObjectContainer;
     void setTransformChanged();
+    // Gives this object and its ancestors a new tree stamp.
+    void stampTree();
 
     float mX = 0, mY = 0, mPivotX = 0, mPivotY = 0, mScaleX = 1, mScaleY = 1, mRotation = 0, mAlpha = 1;
     bool mVisible = true;
@@ -129,6 +137,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     std::vector<Filter> mFilters;
     mutable Matrix mMatrix;
     mutable bool mMatrixValid = true;
+    uint64_t mTreeStamp = 0;
 };
 
 }  // namespace talvane

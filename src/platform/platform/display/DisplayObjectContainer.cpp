@@ -141,7 +141,22 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
     return nullptr;
 }
 
+namespace {
+uint64_t gLastLayerId = 0;
+}  // namespace
+
+void DisplayObjectContainer::setCacheAsLayer(bool on) {
+    if (on == cachesAsLayer()) return;
+    mLayerId = on ? ++gLastLayerId : 0;
+    markChanged();
+}
+
 void DisplayObjectContainer::render(Renderer& renderer, const Matrix& m, const RenderState& state) {
+    if (mLayerId != 0 && renderer.drawLayer(*this, m, state)) return;
+    renderContent(renderer, m, state);
+}
+
+void DisplayObjectContainer::renderContent(Renderer& renderer, const Matrix& m, const RenderState& state) {
     if (mClipRect) {
         const Rectangle clip = m.transform(*mClipRect);
         if (clip.isEmpty()) return;

@@ -2,6 +2,7 @@
 // The container owns its children; adding a child that has another parent moves it here.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,21 @@ class DisplayObjectContainer : public DisplayObject {
     const std::optional<Rectangle>& clipRect() const { return mClipRect; }
     void setClipRect(std::optional<Rectangle> rect);
 
+    // A container cached as a layer is drawn, by a renderer that can, from a picture of its content made
+    // at the output's density and kept until anything under it changes (its tree stamp moves), its place
+    // on the output moves or the output changes. Meant for content that stays put while other things move
+    // (a table's felt, its grid). The picture covers the content's bounds and LAYER_MARGIN units around
+    // them (for halos); what a child draws further out is cut. Drawn under a parent's opacity or colour
+    // change, the content is drawn directly.
+    static constexpr float LAYER_MARGIN = 8.0f;
+    bool cachesAsLayer() const { return mLayerId != 0; }
+    void setCacheAsLayer(bool on);
+    // Unique for the life of the process while cached as a layer (0 otherwise), so renderers keying
+    // their pictures by it never confuse a new layer with a dead one.
+    uint64_t layerId() const { return mLayerId; }
+    // Draws the children (inside the clip, when there is one) without the layer's picture.
+    void renderContent(Renderer& renderer, const Matrix& m, const RenderState& state);
+
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     DisplayObject* hitTest(Point local) override;
     void render(Renderer& renderer, const Matrix& m, const RenderState& state) override;
@@ -58,6 +74,7 @@ class DisplayObjectContainer : public DisplayObject {
 
     std::vector<std::shared_ptr<DisplayObject>> mChildren;
     std::optional<Rectangle> mClipRect;
+    uint64_t mLayerId = 0;
 };
 
 }  // namespace talvane

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "platform/display/AlphaMask.hpp"
 #include "platform/display/Filter.hpp"
@@ -68,10 +69,13 @@ struct HaloMask {
         const int hw = sampledSide(pr.width, f, maxSide);
         const int hh = sampledSide(pr.height, f, maxSide);
         AlphaMask sampled(hw, hh);
+        std::vector<int> columns(static_cast<std::size_t>(hw));
+        for (int x = 0; x < hw; ++x)
+            columns[x] = x0 + static_cast<int>((x + 0.5f) / f);
         for (int y = 0; y < hh; ++y) {
             const int py = y0 + static_cast<int>((y + 0.5f) / f);
             for (int x = 0; x < hw; ++x)
-                sampled.set(x, y, alphaAt(x0 + static_cast<int>((x + 0.5f) / f), py));
+                sampled.set(x, y, alphaAt(columns[x], py));
         }
         HaloMask out;
         out.pad = std::max(spec.radiusX, spec.radiusY);

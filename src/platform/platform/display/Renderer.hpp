@@ -12,6 +12,8 @@
 
 namespace talvane {
 
+class DisplayObjectContainer;
+
 class Renderer {
   public:
     // A rectangle with a vertical gradient and optional round corners, all in logical units.
@@ -45,6 +47,15 @@ class Renderer {
     // matching popClip. Pushes nest. A backend that cannot clip draws everything.
     virtual void pushClip(const Rectangle& /*stageRect*/) {}
     virtual void popClip() {}
+
+    // Draws a container cached as a layer (see DisplayObjectContainer::setCacheAsLayer) from its kept
+    // picture, making the picture first when it is missing or stale (drawing `layer.renderContent` into
+    // it). False when this backend keeps no layer pictures or not for this draw: the caller then draws the
+    // content directly.
+    virtual bool drawLayer(DisplayObjectContainer& /*layer*/, const Matrix& /*m*/,
+                           const RenderState& /*state*/) {
+        return false;
+    }
 };
 
 }  // namespace talvane

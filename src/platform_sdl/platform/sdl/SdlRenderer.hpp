@@ -67,9 +67,32 @@ class SdlRenderer : public Renderer {
                   const RenderState& state) override;
     void pushClip(const Rectangle& stageRect) override;
     void popClip() override;
+    // A layer that has held still since the last frame is drawn from its picture at 1:1, without blending
+    // when it is opaque throughout. It is made by drawing the content into a transparent target and reading
+    // it back (colours then divided by their coverage, so that blending the picture gives what drawing the
+    // content would).
+    bool drawLayer(DisplayObjectContainer& layer, const Matrix& m, const RenderState& state) override;
+    // Layer pictures held.
+    std::size_t layerCount() const { return mLayers.size(); }
 
   private:
     using Baked = BakedTextures<SdlTextureSource>::Entry;
+
+    // The kept picture of one layer and what it was made for.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        uint64_t stamp = 0;
+        Matrix matrix;
+        SDL_Rect rect{0, 0, 0, 0};  // on the output, pixels
+        SDL_Rect viewport{0, 0, 0, 0};
+        float scale = 0.0f;
+        bool opaque = false;
+        long lastFrame = 0;
+        long changedFrame = 0;  // when the stamp, place or output last changed
+        bool baked = false;     // the picture is made (texture stays null for a layer with nothing to show)
+    };
+    bool bakeLayer(Layer& layer, DisplayObjectContainer& content, const Matrix& m, const RenderState& state);
+    void dropLayers();
 
     // A rotated image that stays put is drawn from a smoothly pre-rotated copy; while it keeps turning it
     // is drawn directly with nearest sampling (smooth rotation in software costs about four times more).
@@ -82,12 +105,41 @@ class SdlRenderer : public Renderer {
         float offsetX = 0, offsetY = 0;  // from the rotation origin to the copy's top-left, pixels
     };
     using RotationKey = std::tuple<uint64_t, int, int, int, int>;
+    // An upright image drawn at one size other than its own for a few frames in a row is drawn from a copy
+    // scaled once to that size (the same smooth scaling SDL does on every such draw), so each frame is a
+    // plain 1:1 copy. Keyed by source, region and drawn size in whole pixels.
+    struct Scaled {
+        long lastFrame = -10;
+        int streak = 0;
+        SDL_Texture* baked = nullptr;
+    };
+    using ScaledKey = std::tuple<uint64_t, int, int, int, int, int, int>;
+    // The largest run of rows of a region of a source that are opaque across the whole region, from `top`
+    // to `bottom` (exclusive, region rows; none when equal). Copied at 1:1 those rows need no blending: a
+    // region opaque throughout is copied plainly, and a card with round corners as a blended top and bottom
+    // with a plain middle. Keyed by source and region.
+    struct OpaqueRows {
+        int top, bottom;
+    };
+    using RegionKey = std::tuple<uint64_t, int, int, int, int>;
 
+    // `sourceUid` (0: none) lets the copy use pre-rotated and pre-scaled copies; `opaque`: the rows of `src`
+    // that are opaque throughout, which an upright copy at full opacity draws without blending.
     void copy(SDL_Texture* tex, const SDL_Rect& src, const Rectangle& rect, const Matrix& m, uint8_t r,
-              uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid = 0);
+              uint8_t g, uint8_t b, float alpha, float lighten, uint64_t sourceUid = 0,
+              OpaqueRows opaque = OpaqueRows{0, 0});
     bool bakeRotation(Rotation& rot, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst,
                       double degrees);
     void dropRotations();
+    // The pre-scaled copy of `src` of `tex` at w x h pixels, once its size has held for a few frames; null
+    // until then or when it cannot be made.
+    SDL_Texture* scaledCopy(SDL_Texture* tex, const SDL_Rect& src, int w, int h, uint64_t sourceUid);
+    void dropScaled();
+    // The opaque rows of the region of `source` (read once and remembered).
+    OpaqueRows opaqueRows(const SdlTextureSource& source, const SDL_Rect& region);
+    // Fills the output with the margin colour and the viewport with the stage's, once a frame, before the
+    // first draw that does not cover it all with opaque pixels (such a frame skips it).
+    void drawBackground();
     // Starts the clip stack at `base` (pixels) for one drawing pass.
     void resetClip(const SDL_Rect& base);
     void applyClip();
@@ -101,8 +153,14 @@ class SdlRenderer : public Renderer {
     float mScale = 1.0f;
     int mDrawCalls = 0;
     std::map<RotationKey, Rotation> mRotations;
-    std::vector<PixelRect> mClips;  // the first is the pass's whole target
+    std::map<ScaledKey, Scaled> mScaled;
+    std::size_t mScaledPixels = 0;  // held by the pre-scaled copies
+    std::map<RegionKey, OpaqueRows> mOpaque;
+    std::map<uint64_t, Layer> mLayers;  // by layer id
+    std::vector<PixelRect> mClips;      // the first is the pass's whole target
     long mFrame = 0;
+    bool mBackgroundPending = false;
+    uint32_t mMarginColor = 0, mStageColor = 0;
 };
 
 }  // namespace talvane

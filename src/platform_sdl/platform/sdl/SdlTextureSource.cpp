@@ -7,6 +7,30 @@ namespace talvane {
 
 std::shared_ptr<SdlTextureSource> SdlTextureSource::adopt(SDL_Surface* surface) {
     if (!surface) return nullptr;
+    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888 && surface->pitch % 4 == 0 &&
+        SDL_LockSurface(surface) == 0) {
+        // A PNG's RGBA: red and blue change places where they lie, and an ARGB8888 surface header is put
+        // over the same pixels (no second picture in memory, no second pass over fresh pages).
+        auto* px = static_cast<uint32_t*>(surface->pixels);
+        const std::size_t perRow = static_cast<std::size_t>(surface->pitch) / 4;
+        for (int y = 0; y < surface->h; ++y) {
+            uint32_t* row = px + static_cast<std::size_t>(y) * perRow;
+            for (int x = 0; x < surface->w; ++x) {
+                const uint32_t p = row[x];
+                row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+            }
+        }
+        SDL_UnlockSurface(surface);
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
+                                                               surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (view) {
+            auto src = std::make_shared<SdlTextureSource>(view);
+            src->mPixelOwner = surface;
+            return src;
+        }
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
@@ -31,6 +55,7 @@ SdlTextureSource::~SdlTextureSource() {
     // A texture dies with its renderer; destroy it here only while that renderer lives.
     if (mTexture && SdlRenderer::isAlive(mRendererId)) SDL_DestroyTexture(mTexture);
     if (mSurface) SDL_FreeSurface(mSurface);
+    if (mPixelOwner) SDL_FreeSurface(mPixelOwner);
 }
 
 bool SdlTextureSource::readPixels(const std::function<void(const uint8_t*, int)>& read) const {
@@ -117,6 +142,8 @@ SDL_Texture* SdlTextureSource::textureFor(SDL_Renderer* renderer, uint64_t rende
     if (mStreaming) {
         SDL_FreeSurface(mSurface);
         mSurface = nullptr;
+        if (mPixelOwner) SDL_FreeSurface(mPixelOwner);
+        mPixelOwner = nullptr;
     }
     if (mTexture) {
         SDL_SetTextureBlendMode(mTexture, SDL_BLENDMODE_BLEND);

@@ -17,7 +17,8 @@ namespace talvane {
 
 class SdlTextureSource : public TextureSource {
   public:
-    // Takes ownership of `surface` (converted to ARGB8888 when it is in another format); null on failure.
+    // Takes ownership of `surface` (converted to ARGB8888 when it is in another format; RGBA pixels are
+    // turned in place); null on failure.
     static std::shared_ptr<SdlTextureSource> adopt(SDL_Surface* surface);
     // A transparent ARGB8888 source of the given size; null when the size is not positive.
     static std::shared_ptr<SdlTextureSource> create(int width, int height);
@@ -49,6 +50,8 @@ class SdlTextureSource : public TextureSource {
 
   private:
     SDL_Surface* mSurface;
+    // The surface that owns mSurface's pixels when mSurface is a header over another surface's memory.
+    SDL_Surface* mPixelOwner = nullptr;
     int mWidth = 0, mHeight = 0;
     SDL_Texture* mTexture = nullptr;
     std::shared_ptr<SdlTextureSource> mHalf;

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/sdl/InputMapper.hpp"
 #include "platform/sdl/SdlRenderer.hpp"
@@ -83,6 +85,11 @@ struct Window::Impl {
     float scale = 1.0f;
     SDL_Rect viewport{0, 0, 0, 0};
     unsigned long x11Window = 0;  // the X window, when on X11
+    // TALVANE_TRACE_FRAMES names a file that gets one line per presented frame of the loop: milliseconds
+    // since the window opened, the main thread's CPU time for the frame (input, update, drawing and
+    // presenting) and for its drawing and presenting alone, in microseconds. Null when not tracing.
+    std::FILE* frameLog = nullptr;
+    Uint64 openedAt = 0;
 
     // True once the window is gone from under the program (it then only saves and quits).
     bool windowLost() const {
@@ -94,6 +101,7 @@ struct Window::Impl {
     }
 
     ~Impl() {
+        if (frameLog) std::fclose(frameLog);
         renderer.reset();
         if (hand) SDL_FreeCursor(hand);
         if (arrow) SDL_FreeCursor(arrow);
@@ -126,6 +134,13 @@ std::vector<PixelRect> usableDisplays() {
         if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) out.push_back({r.x, r.y, r.w, r.h});
     }
     return out;
+}
+
+// The calling thread's CPU time, microseconds.
+double threadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
 int overlap(int a0, int aLen, int b0, int bLen) {
@@ -248,6 +263,9 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     }
 #endif
+    if (const char* log = std::getenv("TALVANE_TRACE_FRAMES"); log && *log)
+        impl->frameLog = std::fopen(log, "w");
+    impl->openedAt = SDL_GetPerformanceCounter();
     impl->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     impl->stage = std::make_shared<Stage>(320.0f, 480.0f);
@@ -447,6 +465,7 @@ int Window::run(const std::function<void(double)>& onFrame) {
     };
     bool hadFocus = false;
     while (!m.quit) {
+        const double cpuAtStart = m.frameLog ? threadCpuMicros() : 0.0;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
@@ -510,7 +529,13 @@ int Window::run(const std::function<void(double)>& onFrame) {
         const double dt = std::min(0.25, static_cast<double>(now - last) / freq);
         last = now;
         if (onFrame) onFrame(dt);
-        if (m.active) renderNow();
+        const double cpuBeforeDrawing = m.frameLog ? threadCpuMicros() : 0.0;
+        if (m.active && renderNow() && m.frameLog) {
+            const double sinceOpen =
+                static_cast<double>(SDL_GetPerformanceCounter() - m.openedAt) * 1000.0 / freq;
+            std::fprintf(m.frameLog, "%.1f %.0f %.0f\n", sinceOpen, threadCpuMicros() - cpuAtStart,
+                         threadCpuMicros() - cpuBeforeDrawing);
+        }
         // Sleep until the next frame is due; a late frame starts the schedule afresh.
         const Uint64 period = freq / static_cast<Uint64>(m.fps);
         next += period;

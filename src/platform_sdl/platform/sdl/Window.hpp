@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/display/Picture.hpp"
+#include "platform/display/PixelRect.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/display/PixelRect.hpp"
 #include "platform/display/StageLayout.hpp"
 
 namespace talvane {
@@ -105,7 +105,9 @@ class Window {
     int frameRate() const;
 
     // Runs until requestQuit() or the window closes; each frame handles input, calls `onFrame(dt)` and
-    // redraws when the stage changed. `dt` is in seconds (capped at 0.25 after a stall). Returns 0.
+    // redraws when the stage changed. `dt` is in seconds (capped at 0.25 after a stall). Returns 0. With
+    // TALVANE_TRACE_FRAMES naming a file, each presented frame writes a line there: milliseconds since the
+    // window opened, the main thread's CPU microseconds for the frame, and for its drawing and presenting.
     int run(const std::function<void(double dtSeconds)>& onFrame);
     void requestQuit();
 
