@@ -46,7 +46,7 @@ class EngineSignature {
     static constexpr Rules STRONG_RULES{4, 2, 2};
     static constexpr int32_t STRONG_GAMES = 200;
     static constexpr StrongChooser::Budget STRONG_BUDGET{8000, 4, 64, 0};
-    static constexpr Result STRONG_REFERENCE{STRONG_GAMES, 0x306654e28a5a560bull, 2065};
+    static constexpr Result STRONG_REFERENCE{STRONG_GAMES, 0x948b3915861b3c2full, 2095};
 
     // Fresh rule, setting and score stores with r applied; in memory, or in the file TALVANE_BENCH_STORE
     // names.

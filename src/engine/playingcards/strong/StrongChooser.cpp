@@ -70,7 +70,7 @@ int32_t StrongChooser::search(const SeatView& view, uint64_t seed, const Budget&
                 p.playCurrent(mCandidates[i]);
             }
             const int32_t slot = PlayoutPolicy::playout(p, view.self, view.plainChooserMask, rng, turns);
-            mTotals[i] += view.points[slot];
+            mTotals[i] += view.points[slot] + (slot == 0 ? FIRST_PLACE_BONUS : 0);
             // Finishing out costs more than its place: the player sees a forbidden finish.
             if (p.isOut(view.self)) mTotals[i] -= OUT_PENALTY;
             // A pass spends one of a limited number; under no limit it is still a small cost, so passing is

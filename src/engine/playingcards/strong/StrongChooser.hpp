@@ -37,6 +37,9 @@ class StrongChooser {
     using Clock = std::function<int64_t()>;
     // Under unlimited passes the seat passes by choice at most this many times in a game, so the game ends.
     static constexpr int32_t FREE_PASS_CAP = 6;
+    // Added to the points of first place in the search's aim: the level plays to win, as a person does, and
+    // takes a little risk of a lower place for a better chance of the first.
+    static constexpr int32_t FIRST_PLACE_BONUS = 30;
     // Points a forbidden finish counts below the place it gets.
     static constexpr double OUT_PENALTY = 3.0;
     // Candidates that keep being sampled once half of the work is done.
