@@ -28,8 +28,10 @@ class StrongAI {
     static constexpr int32_t LEVEL_STRONG = Setting::CPU_LEVEL_STRONG;
     // Share of the budget spent inside "gSkip" and other nested commands, where nobody waits to watch.
     static constexpr int32_t QUICK_DIVISOR = 8;
-    // Milliseconds of the engine's clock one decision may take at most (the search's time budget).
-    static constexpr int64_t DECISION_MS = 40;
+    // Milliseconds of the engine's clock one decision may take at most (the search's time budget). The
+    // turns of the budget take well under it on a quiet core, so replays are exact there; on a slower or
+    // busy machine the time ends the search first and its answer may differ from a quiet core's.
+    static constexpr int64_t DECISION_MS = 45;
 
     explicit StrongAI(TalvaneGameEngine* engine);
 

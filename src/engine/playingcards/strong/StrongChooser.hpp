@@ -19,9 +19,9 @@ class StrongChooser {
   public:
     struct Budget {
         // Simulated turns per decision (about 150 ns each on one core of the build machine).
-        int64_t turns = 600000;
+        int64_t turns = 400000;
         int32_t minSamples = 16;
-        int32_t maxSamples = 3000;
+        int32_t maxSamples = 2000;
         // Milliseconds of the clock a decision may take; 0 for no limit. The turns above bound the work on
         // a machine fast enough; the time only cuts in on a slower or busy one.
         int64_t timeMs = 0;
