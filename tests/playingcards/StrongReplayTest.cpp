@@ -1,6 +1,7 @@
 // The strong level replays: its decisions come from the engine's seeds only, the same seeds give the same
 // game move for move, a saved game carries the seed and what the seats noted so a restored game goes on as
 // the unbroken one, and a decision copied out of the engine and decided elsewhere plays as the engine's own.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,42 @@ TEST_F(StrongReplayTest, ACopiedDecisionPlaysAsTheEnginesOwn) {
     }
     EXPECT_EQ(copied->getState(), TalvaneGameEngine::STATE_GAME_COMPLETE);
     EXPECT_GT(requests, 20);
+}
+
+TEST_F(StrongReplayTest, TheTimeBudgetEndsASearchEarlyWithALegalAnswer) {
+    rules(StrongAI::LEVEL_STRONG, 2, 2, 0);
+    auto e = seededEngine(TalvaneGameEngine::seededUniform(6));
+    begin(*e, 17);
+    std::optional<StrongRequest> r;
+    // The first decision with a real choice.
+    for (int32_t i = 0; i < 200; ++i) {
+        r = e->strongRequest();
+        SimMove candidates[SimPosition::MAX_GROUPS + 1];
+        if (r && r->kind == StrongRequest::Kind::PLAY &&
+            StrongChooser::playCandidates(r->view, candidates) > 2)
+            break;
+        step(*e);
+    }
+    ASSERT_TRUE(r);
+    r->budget = {1000000, 16, 4000, 20};
+    StrongChooser chooser;
+    // Each reading of this clock is 4 ms later: the search stops after its fifth sample or so.
+    int64_t now = 0;
+    const StrongRequest::Decision timed = r->decide(chooser, [&now] { return now += 4; });
+    EXPECT_TRUE(timed.stats.timedOut);
+    EXPECT_GE(timed.stats.samples, 1);
+    EXPECT_LE(timed.stats.samples, 6);
+    SimMove candidates[SimPosition::MAX_GROUPS + 1];
+    const int32_t count = StrongChooser::playCandidates(r->view, candidates);
+    EXPECT_TRUE(std::find(candidates, candidates + count, timed.play) != candidates + count);
+    // Without a clock only the turns bound it, and the same request gives the same answer every time.
+    r->budget = {20000, 8, 200, 20};
+    const StrongRequest::Decision a = r->decide(chooser);
+    const StrongRequest::Decision b = r->decide(chooser);
+    EXPECT_FALSE(a.stats.timedOut);
+    EXPECT_GE(a.stats.samples, 8);
+    EXPECT_EQ(a.play, b.play);
+    EXPECT_EQ(a.stats.turns, b.stats.turns);
 }
 
 TEST_F(StrongReplayTest, AChosenPlayIsCheckedLikeAnyOther) {
