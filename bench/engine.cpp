@@ -28,10 +28,12 @@ using Rules = EngineSignature::Rules;
 
 using E = EngineSignature;
 
-void printSignature(const char* name, const Rules& r, const E::Result& reference) {
-    const E::Result s = E::run(r);
+// `strong`: the computer seats at the strong level (EngineSignature::runStrong).
+void printSignature(const char* name, const Rules& r, const E::Result& reference, bool strong = false) {
+    const E::Result s = strong ? E::runStrong(r) : E::run(r);
     std::printf("signature %-28s games %d of %d, finishing orders %016llx, total score %.0f%s\n", name,
-                s.played, E::GAMES, static_cast<unsigned long long>(s.finishingOrders), s.totalScore,
+                s.played, strong ? E::STRONG_GAMES : E::GAMES,
+                static_cast<unsigned long long>(s.finishingOrders), s.totalScore,
                 s == reference ? "" : "  (differs from the reference)");
 }
 
@@ -168,6 +170,8 @@ int main(int argc, char** argv) {
                             EngineSignature::DEFAULT_RULES_REFERENCE);
     talvane::printSignature("4 seats, 2 Jokers, tunnels", EngineSignature::JOKERS_AND_TUNNELS,
                             EngineSignature::JOKERS_AND_TUNNELS_REFERENCE);
+    talvane::printSignature("strong play, 2 Jokers, tunnels", EngineSignature::STRONG_RULES,
+                            EngineSignature::STRONG_REFERENCE, true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,20 +1,23 @@
-// Strong level ("cpuLV" 2) measurements: one strong seat against seats of the plain chooser, over seeded
-// deals of 2, 4 and 6 seats under the default rules and under two Jokers with tunnels; share of first places,
-// average score (points of the human's score record, with the bonus for first places in a row, in seed
-// order), forbidden finishes and pass-outs, with the plain chooser in the same seat as the baseline.
-// Deals come from the engine; the games are played in the search's own rule simulation (checked against the
-// engine by the tests) on several threads. A second part times real decisions through the engine's "hint"
-// command on one thread: median and worst time, samples per decision. TALVANE_BENCH_STRONG_GAMES (default
-// 4000) and TALVANE_BENCH_THREADS (default: half the cores, at most 8).
+// Strong level ("cpuLV" 2) measurements against seats of the plain chooser: for each case (4 seats under the
+// default rules, 4 seats with two Jokers and tunnels, 8 seats) the share of first places with its 95 %
+// interval for the plain chooser in the same seat (the baseline), the strong level, and a reference player
+// that sees every hand and uses the same search (the ceiling of what search reaches; it exists only here).
+// Deals come from the engine; games are played in the search's own rule simulation (checked against the
+// engine by the tests) on several threads, each decision by the turn budget alone so the figures do not
+// depend on the machine. A second part times real decisions through the engine's "hint" with the engine's
+// clock and the default budget on one thread: median, 99th percentile and worst.
+// TALVANE_BENCH_STRONG_GAMES (default 2000 per player and case), TALVANE_BENCH_TIMED_GAMES (default 40),
+// TALVANE_BENCH_THREADS (default: half the cores, at most 8), TALVANE_BENCH_STRONG_ONLY (a case name part).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -44,6 +47,12 @@ struct Rules {
     int32_t tType;
 };
 
+enum class Who { PLAIN, STRONG, PERFECT };
+
+const char* whoName(Who w) {
+    return w == Who::PLAIN ? "plain" : w == Who::STRONG ? "strong" : "all-seeing";
+}
+
 int32_t envInt(const char* name, int32_t fallback) {
     const char* v = std::getenv(name);
     if (!v || !*v) return fallback;
@@ -64,16 +73,6 @@ void useStores(const Rules& r) {
     Rule::i().set(Rule::TUNNEL_TYPE, r.tType);
 }
 
-std::unique_ptr<TalvaneGameEngine> makeEngine(uint32_t aiSeed) {
-    auto gen = std::make_shared<std::mt19937>(aiSeed);
-    auto e = std::make_unique<TalvaneGameEngine>(
-        [] { return int64_t{1}; }, [gen] { return std::uniform_real_distribution<double>(0.0, 1.0)(*gen); });
-    JsonCmd init = JsonCmd::create("init");
-    e->recvCmd(init);
-    e->getStrongAI().setSeed(20240617);
-    return e;
-}
-
 JsonCmd send(TalvaneGameEngine& e, const char* cmd, nlohmann::json params = nlohmann::json::array()) {
     JsonCmd c;
     c.cmd = cmd;
@@ -85,14 +84,15 @@ JsonCmd send(TalvaneGameEngine& e, const char* cmd, nlohmann::json params = nloh
 // Positions at the first turn of seeds 1..games (the 7s laid), read from the engine.
 std::vector<SimPosition> deals(const Rules& r, int32_t games) {
     useStores(r);
-    auto e = makeEngine(1);
+    TalvaneGameEngine e([] { return int64_t{1}; }, TalvaneGameEngine::seededUniform(1));
+    send(e, "init");
     std::vector<SimPosition> out;
     out.reserve(static_cast<size_t>(games));
     for (int32_t seed = 1; seed <= games; ++seed) {
-        send(*e, "new", nlohmann::json::array({std::to_string(seed)}));
-        send(*e, "discard7");
-        send(*e, "start");
-        out.push_back(PositionReader::full(*e));
+        send(e, "new", nlohmann::json::array({std::to_string(seed)}));
+        send(e, "discard7");
+        send(e, "start");
+        out.push_back(PositionReader::full(e));
     }
     return out;
 }
@@ -100,11 +100,10 @@ std::vector<SimPosition> deals(const Rules& r, int32_t games) {
 struct Outcome {
     int8_t slot = -1;
     bool out = false;
-    bool passOut = false;
 };
 
-// One game from p with seat 0 strong (or the plain chooser) and the others by the plain chooser.
-Outcome playGame(SimPosition p, bool strong, uint64_t seed, StrongChooser& chooser) {
+// One game from p with seat 0 played by `who` and the others by the plain chooser.
+Outcome playGame(SimPosition p, Who who, uint64_t seed, StrongChooser& chooser) {
     FastRandom rng(seed);
     uint64_t notHeld[SimPosition::MAX_SEATS] = {};
     const int8_t takenBy[2] = {-1, -1};
@@ -113,8 +112,9 @@ Outcome playGame(SimPosition p, bool strong, uint64_t seed, StrongChooser& choos
     for (int32_t turn = 0; turn < 4000 && !p.isComplete(); ++turn) {
         const int32_t seat = p.current;
         SimMove m{};
-        if (seat == 0 && strong) {
-            const SeatView v = SeatView::of(p, 0, notHeld, takenBy, plainChooser, 0);
+        if (seat == 0 && who != Who::PLAIN) {
+            const SeatView v = who == Who::PERFECT ? SeatView::perfectOf(p, 0, plainChooser, 0)
+                                                   : SeatView::of(p, 0, notHeld, takenBy, plainChooser, 0);
             m = chooser.choosePlay(v, FastRandom::mix(seed, v.hash()), budget);
         } else {
             m = PlayoutPolicy::plainChooser(p, rng);
@@ -123,108 +123,99 @@ Outcome playGame(SimPosition p, bool strong, uint64_t seed, StrongChooser& choos
         }
         p.playCurrent(m);
     }
-    Outcome o;
-    o.slot = static_cast<int8_t>(p.placeOf(0));
-    o.out = p.isOut(0);
-    o.passOut = o.out && p.rules.nPass >= 0 && p.passes[0] > p.rules.nPass;
-    return o;
+    return Outcome{static_cast<int8_t>(p.placeOf(0)), p.isOut(0)};
 }
 
-void report(const char* who, const Rules& r, const std::vector<Outcome>& outcomes) {
-    int32_t firsts = 0, outs = 0, passOuts = 0, streak = 0;
+// Wilson score interval of k successes in n at 95 %.
+void wilson(int32_t k, int32_t n, double& lo, double& hi) {
+    const double z = 1.959964, p = static_cast<double>(k) / n, z2 = z * z / n;
+    const double mid = (p + z2 / 2) / (1 + z2);
+    const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4.0 * n)) / (1 + z2);
+    lo = mid - half;
+    hi = mid + half;
+}
+
+double tournament(const Rules& r, const std::vector<SimPosition>& start, Who who, int32_t threads) {
+    std::vector<Outcome> outcomes(start.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int32_t t = 0; t < threads; ++t) {
+        pool.emplace_back([&] {
+            auto chooser = std::make_unique<StrongChooser>();
+            for (size_t i; (i = next++) < start.size();)
+                outcomes[i] = playGame(start[i], who, 0x5EED0000u + i, *chooser);
+        });
+    }
+    for (auto& th : pool)
+        th.join();
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    int32_t firsts = 0, outs = 0;
     double points = 0;
     for (const Outcome& o : outcomes) {
         points += SeatView::slotPoints(o.slot, r.seats);
-        if (o.slot == 0) {
-            if (++streak > 1) points += 10;
-            ++firsts;
-        } else {
-            streak = 0;
-        }
+        firsts += o.slot == 0 ? 1 : 0;
         outs += o.out ? 1 : 0;
-        passOuts += o.passOut ? 1 : 0;
     }
-    const double n = static_cast<double>(outcomes.size());
+    const int32_t n = static_cast<int32_t>(outcomes.size());
+    double lo = 0, hi = 0;
+    wilson(firsts, n, lo, hi);
     std::printf(
-        "%-30s %-9s games %zu  first %5.1f%%  score/game %5.2f  forbidden finish %4.1f%%  pass-out %4.1f%%\n",
-        r.name, who, outcomes.size(), 100.0 * firsts / n, points / n, 100.0 * outs / n, 100.0 * passOuts / n);
+        "%-28s %-10s games %5d  first %5.1f %% [%4.1f, %4.1f]  points/game %5.2f  forbidden finish "
+        "%4.1f %%  (%.0f s)\n",
+        r.name, whoName(who), n, 100.0 * firsts / n, 100 * lo, 100 * hi, points / n, 100.0 * outs / n, secs);
     std::fflush(stdout);
+    return static_cast<double>(firsts) / n;
 }
 
-void tournament(const Rules& r, int32_t games, int32_t threads) {
-    const std::vector<SimPosition> start = deals(r, games);
-    for (bool strong : {false, true}) {
-        std::vector<Outcome> outcomes(start.size());
-        std::atomic<size_t> next{0};
-        std::vector<std::thread> pool;
-        for (int32_t t = 0; t < threads; ++t) {
-            pool.emplace_back([&] {
-                auto chooser = std::make_unique<StrongChooser>();
-                for (size_t i; (i = next++) < start.size();)
-                    outcomes[i] = playGame(start[i], strong, 0x5EED0000u + i, *chooser);
-            });
-        }
-        for (auto& th : pool)
-            th.join();
-        report(strong ? "strong" : "plain", r, outcomes);
-    }
-}
-
-// Decisions timed through the engine: the human's seat plays what "hint" answers, the others play by the
-// plain chooser; one thread.
+// Decisions timed through the engine on one thread, with the engine's clock and the default budget: the
+// human's seat plays what "hint" answers, the others play by the plain chooser.
 void timeDecisions(const Rules& r, int32_t games) {
     useStores(r);
-    auto e = makeEngine(99);
+    TalvaneGameEngine e(TalvaneGameEngine::defaultClock(), TalvaneGameEngine::seededUniform(99));
+    send(e, "init");
     std::vector<double> ms;
-    std::vector<int32_t> samples;
-    int32_t firsts = 0, searched = 0;
+    int32_t timedOut = 0;
     for (int32_t seed = 1; seed <= games; ++seed) {
-        send(*e, "new", nlohmann::json::array({std::to_string(100000 + seed)}));
-        send(*e, "discard7");
-        send(*e, "start");
-        for (int32_t step = 0; step < 5000 && e->getState() != TalvaneGameEngine::STATE_GAME_COMPLETE;
+        send(e, "new", nlohmann::json::array({std::to_string(100000 + seed)}));
+        send(e, "discard7");
+        send(e, "start");
+        for (int32_t step = 0; step < 5000 && e.getState() != TalvaneGameEngine::STATE_GAME_COMPLETE;
              ++step) {
-            const std::string state = e->getState();
+            const std::string state = e.getState();
             if (state != TalvaneGameEngine::STATE_WAIT_DISCARD) {
-                send(*e, state == TalvaneGameEngine::STATE_WAIT_DISCARD_JOKER_BEHAVE ? "discard_jb"
-                                                                                     : "discard_jra");
+                send(e, state == TalvaneGameEngine::STATE_WAIT_DISCARD_JOKER_BEHAVE ? "discard_jb"
+                                                                                    : "discard_jra");
                 continue;
             }
-            const Player* cur = e->getPlayerManager()->getCurrentPlayer();
+            const Player* cur = e.getPlayerManager()->getCurrentPlayer();
             if (!cur->isHuman()) {
-                send(*e, "discard");
+                send(e, "discard");
                 continue;
             }
             const auto t0 = std::chrono::steady_clock::now();
-            JsonCmd h = send(*e, "hint");
+            JsonCmd h = send(e, "hint");
             const auto t1 = std::chrono::steady_clock::now();
             auto hint = RecvDataHint::get(h.recvData);
             if (!hint) break;
-            const auto& st = e->getStrongAI().lastStats();
+            const auto& st = e.getStrongAI().lastStats();
             if (st.candidates > 1) {
                 ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-                samples.push_back(st.samples);
-                ++searched;
+                timedOut += st.timedOut ? 1 : 0;
             }
             std::string cards;
             for (const auto& c : hint->handCards)
                 cards += (cards.empty() ? "" : " ") + c;
-            send(*e, "discard", nlohmann::json::array({cur->getId(), cards}));
+            send(e, "discard", nlohmann::json::array({cur->getId(), cards}));
         }
-        if (e->getPlayerManager()->getNextPlayerRank(e->getPlayerManager()->getHumanPlayer(), false) ==
-            Player::RANK_FIRST())
-            ++firsts;
     }
     if (ms.empty()) return;
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<int32_t> ss = samples;
-    std::sort(ss.begin(), ss.end());
+    std::sort(ms.begin(), ms.end());
     std::printf(
-        "%-30s hint through the engine: games %d first %5.1f%%; %d searched decisions: median %.1f ms, "
-        "90%% %.1f ms, worst %.1f ms; samples median %d (min %d, max %d)\n",
-        r.name, games, 100.0 * firsts / games, searched, sorted[sorted.size() / 2],
-        sorted[sorted.size() * 9 / 10], sorted.back(), ss[ss.size() / 2], ss.front(), ss.back());
+        "%-28s decision time over %zu searched decisions (%d games, one thread): median %.1f ms, "
+        "99 %% %.1f ms, worst %.1f ms; %d ended by the time budget (%lld ms)\n",
+        r.name, ms.size(), games, ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back(), timedOut,
+        static_cast<long long>(StrongAI::DECISION_MS));
     std::fflush(stdout);
 }
 
@@ -252,23 +243,30 @@ BENCHMARK(BM_StrongDecisionOpening)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     using namespace talvane;
     GetText::reset();
-    const int32_t games = envInt("TALVANE_BENCH_STRONG_GAMES", 4000);
+    const int32_t games = envInt("TALVANE_BENCH_STRONG_GAMES", 2000);
+    const int32_t timed = envInt("TALVANE_BENCH_TIMED_GAMES", 40);
     const int32_t cores = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
     const int32_t threads = envInt("TALVANE_BENCH_THREADS", std::min(8, std::max(1, cores / 2)));
-    const Rules sets[] = {
-        {"4 seats, default rules", 4, 1, 0}, {"4 seats, 2 Jokers, tunnels", 4, 2, 2},
-        {"2 seats, default rules", 2, 1, 0}, {"2 seats, 2 Jokers, tunnels", 2, 2, 2},
-        {"6 seats, default rules", 6, 1, 0}, {"6 seats, 2 Jokers, tunnels", 6, 2, 2},
+    const Rules cases[] = {
+        {"4 seats, default rules", 4, 1, 0},
+        {"4 seats, 2 Jokers, tunnels", 4, 2, 2},
+        {"8 seats, default rules", 8, 1, 0},
     };
     const char* only = std::getenv("TALVANE_BENCH_STRONG_ONLY");
-    for (const Rules& r : sets) {
-        if (only && *only && std::string(r.name).find(only) == std::string::npos) continue;
-        tournament(r, games, threads);
+    auto wanted = [only](const Rules& r) {
+        return !only || !*only || std::string(r.name).find(only) != std::string::npos;
+    };
+    for (const Rules& r : cases) {
+        if (!wanted(r)) continue;
+        const std::vector<SimPosition> start = deals(r, games);
+        tournament(r, start, Who::PLAIN, threads);
+        const double strong = tournament(r, start, Who::STRONG, threads);
+        const double perfect = tournament(r, start, Who::PERFECT, threads);
+        std::printf("%-28s the strong level reaches %.0f %% of the all-seeing reference's first places\n",
+                    r.name, 100.0 * strong / perfect);
     }
-    const int32_t timed = envInt("TALVANE_BENCH_TIMED_GAMES", 150);
-    for (const Rules& r : {sets[0], sets[1]}) {
-        if (only && *only && std::string(r.name).find(only) == std::string::npos) continue;
-        timeDecisions(r, timed);
+    for (const Rules& r : cases) {
+        if (wanted(r)) timeDecisions(r, timed);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -58,6 +58,10 @@ void Player::reset() {
 
 std::optional<CardList> Player::getDiscardCards(const std::string& text) {
     if (playsByChooser(text)) return mAI->getDiscardCards();
+    return findDiscardCards(text);
+}
+
+std::optional<CardList> Player::findDiscardCards(const std::string& text) const {
     auto cards = CardManager::findCardsFromString(text, mCards);
     if (!cards) return std::nullopt;
     if (!isPassList(*cards)) CardManager::sortCards(*cards, true, false);

@@ -55,6 +55,9 @@ class Player {
     // The cards the seat plays for text: its chooser's choice for a computer seat or for "auto",
     // otherwise the named cards of its hand sorted by rank; nothing when a card is not in the hand.
     std::optional<CardList> getDiscardCards(const std::string& text);
+    // The cards `text` names in the hand, sorted as a play lists them (or the pass list), whoever the seat
+    // is; nothing when a card is not in the hand.
+    std::optional<CardList> findDiscardCards(const std::string& text) const;
     // Whether getDiscardCards(text) is the chooser's choice.
     bool playsByChooser(const std::string& text) const { return mType != TYPE_HUMAN || text == "auto"; }
     AI& getAI() { return *mAI; }

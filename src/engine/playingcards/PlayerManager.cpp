@@ -23,6 +23,7 @@
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
+#include "playingcards/strong/StrongAI.hpp"
 
 namespace talvane {
 
@@ -133,7 +134,11 @@ bool PlayerManager::doDiscard(JsonCmd& jsonCmd) {
         jsonCmd.messages.push_back(_("NG,順番が違う"));
         return false;
     }
-    if (!jsonCmd.params.is_array() || jsonCmd.params.size() != 2) {
+    // [id, cards, "chosen"]: a choice made for a strong seat away from the engine (StrongRequest), played as
+    // given when it is one of the seat's groups.
+    const bool chosen = jsonCmd.params.is_array() && jsonCmd.params.size() == 3 &&
+                        ParamReader::asText(jsonCmd.params[2]) == StrongRequest::CHOSEN;
+    if (!chosen && (!jsonCmd.params.is_array() || jsonCmd.params.size() != 2)) {
         jsonCmd.params = nlohmann::json::array();
         jsonCmd.params.push_back(current->getId());
         jsonCmd.params.push_back("auto");
@@ -142,7 +147,11 @@ bool PlayerManager::doDiscard(JsonCmd& jsonCmd) {
         jsonCmd.messages.push_back(_("NG,順番が違う"));
         return false;
     }
-    return discardBy(jsonCmd, *current, ParamReader::asText(jsonCmd.params[1]));
+    if (chosen && !current->isHuman() && !mGameEngine->getStrongAI().playsStrong(*current)) {
+        jsonCmd.messages.push_back("NG,a chosen play is only for a seat of the strong level");
+        return false;
+    }
+    return discardBy(jsonCmd, *current, ParamReader::asText(jsonCmd.params[1]), chosen);
 }
 
 bool PlayerManager::doDiscardAuto(JsonCmd& jsonCmd) {
@@ -155,11 +164,11 @@ bool PlayerManager::doDiscardAuto(JsonCmd& jsonCmd) {
     return discardBy(jsonCmd, *current, AUTO);
 }
 
-bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::string& cardsText) {
+bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::string& cardsText, bool asGiven) {
     Player* current = &player;
     CardManager* cm = mGameEngine->getCardManager();
     CardList& group = mPlay;
-    if (current->playsByChooser(cardsText)) {
+    if (!asGiven && current->playsByChooser(cardsText)) {
         // The chooser picks a group of the lists themselves: nothing to match.
         const CardGroup* chosen = current->getAI().chooseGroup();
         if (chosen)
@@ -167,7 +176,7 @@ bool PlayerManager::discardBy(JsonCmd& jsonCmd, Player& player, const std::strin
         else
             group.assign(Card::getPathCards().begin(), Card::getPathCards().end());
     } else {
-        auto cards = current->getDiscardCards(cardsText);
+        auto cards = asGiven ? current->findDiscardCards(cardsText) : current->getDiscardCards(cardsText);
         if (!cards) {
             jsonCmd.messages.push_back(_("NG,パラメータ異常(カードがない)"));
             return false;

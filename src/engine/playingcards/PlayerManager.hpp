@@ -78,7 +78,8 @@ class PlayerManager {
   private:
     // The play of player (the current seat) given as "auto", "pass" or card strings: checks, table, reply,
     // line.
-    bool discardBy(JsonCmd& jsonCmd, Player& player, const std::string& cardsText);
+    // asGiven: the cards of cardsText are played whoever the seat is (a precomputed choice).
+    bool discardBy(JsonCmd& jsonCmd, Player& player, const std::string& cardsText, bool asGiven = false);
     void updatePlayerComplete(Player* player);
     void updateScore();
     // The score update itself; runs inside the score store's write transaction, on freshly read values.

@@ -129,7 +129,7 @@ TalvaneGameEngine::TalvaneGameEngine() : TalvaneGameEngine(defaultClock(), defau
 TalvaneGameEngine::TalvaneGameEngine(ClockMs clock, Uniform uniform)
     : mCardManager(std::make_unique<CardManager>(this)),
       mPlayerManager(std::make_unique<PlayerManager>(this)),
-      mStrongAI(std::make_unique<StrongAI>(this, StrongAI::platformSeed())),
+      mStrongAI(std::make_unique<StrongAI>(this)),
       mClock(std::move(clock)),
       mUniform(std::move(uniform)) {
     mState = STATE_WAIT_INIT;
@@ -373,6 +373,7 @@ bool TalvaneGameEngine::cmdNew(JsonCmd& cmd) {
     int32_t seed = cmd.params.empty() ? 0 : ParamReader::leadingDigits(cmd.params[0]);
     if (seed == 0) seed = static_cast<int32_t>(static_cast<uint32_t>(mClock()));
     mSeed = seed;
+    mStrongAI->startGame(seed);
     Rand::srand(seed);
     mCardManager->initStockCards(Rule::i().get(Rule::JOKER_NUM));
     mCardManager->dealToPlayerAll();
@@ -472,6 +473,25 @@ void TalvaneGameEngine::answerHandOverForStrongSeat(JsonCmd& cmd) {
     if (!seat || !mStrongAI->playsStrong(*seat)) return;
     const bool take = mStrongAI->chooseTake(*seat, isNestedCommand());
     cmd.params = nlohmann::json::array({ids.front(), jokers.front()->print(), take ? "true" : "false"});
+}
+
+std::optional<StrongRequest> TalvaneGameEngine::strongRequest() {
+    if (mJsonObj) return std::nullopt;
+    mStrongAI->forgetLevel();
+    if (mState == STATE_WAIT_DISCARD) {
+        Player* cur = mPlayerManager->getCurrentPlayer();
+        if (!cur || cur->isComplete() || (!cur->isHuman() && !mStrongAI->playsStrong(*cur)))
+            return std::nullopt;
+        return mStrongAI->request(*cur, false);
+    }
+    if (mState == STATE_WAIT_DISCARD_JOKER_RECIVE_ASK &&
+        Rule::i().get(Rule::JOKER_RECEIVE_TYPE) == Rule::JOKER_RECIEVE_TYPE_ASK) {
+        const auto& ids = mPlayerManager->getAskJokerPlayerIds();
+        Player* seat = ids.empty() ? nullptr : mPlayerManager->getPlayerById(ids.front());
+        if (!seat || !mStrongAI->playsStrong(*seat)) return std::nullopt;
+        return mStrongAI->request(*seat, false);
+    }
+    return std::nullopt;
 }
 
 bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {

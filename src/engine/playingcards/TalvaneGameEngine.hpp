@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "playingcards/json/JsonCmd.hpp"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.hpp"
+#include "playingcards/strong/StrongRequest.hpp"
 
 namespace talvane {
 
@@ -65,8 +67,8 @@ class TalvaneGameEngine {
 
     CardManager* getCardManager() const { return mCardManager.get(); }
     PlayerManager* getPlayerManager() const { return mPlayerManager.get(); }
-    // The strong level's search and what it noted in the game under way; seeded from the platform's random
-    // source unless a caller sets its seed.
+    // The strong level's search and what it noted in the game under way; seeded from the engine's uniform
+    // source and the deal's seed unless a caller sets its seed.
     StrongAI& getStrongAI() const { return *mStrongAI; }
     // True while a command runs inside another one (the steps of "gSkip").
     bool isNestedCommand() const { return mJsonObj && mJsonObj->immediate; }
@@ -79,6 +81,12 @@ class TalvaneGameEngine {
     double nextRandom() { return mUniform(); }
     void setUniform(Uniform uniform) { mUniform = std::move(uniform); }
     void setClock(ClockMs clock) { mClock = std::move(clock); }
+    const ClockMs& getClock() const { return mClock; }
+    // The decision the strong level faces now, copied out of the engine (StrongRequest): the current seat's
+    // play when it is a strong computer seat or the human (the hint), or a strong seat's answer to the
+    // pending hand-over question under "JkReType" 2. Nothing when no such decision is pending. Deciding it
+    // touches nothing here; its command() applies the answer.
+    std::optional<StrongRequest> strongRequest();
 
     static ClockMs defaultClock();
     // UniformSource numbers from the given seed, or from a seed the system picks.

@@ -163,10 +163,25 @@ bool TalvaneGameEngine::cmdHint(JsonCmd& cmd) {
         sendCmd("hint:NG,not the human's turn");
         return false;
     }
-    auto group = mStrongAI->choosePlay(*cur, false);
-    if (!group) {
-        sendCmd("hint:NG,no play found");
-        return false;
+    std::optional<CardList> group;
+    if (cmd.params.size() == 1) {
+        // [cards]: advice worked out away from the engine (StrongRequest); it must be a play now.
+        if (auto cards = cur->findDiscardCards(ParamReader::asText(cmd.params[0]))) {
+            if (isPassList(*cards))
+                group = Card::getPathCards();
+            else if (const CardGroup* g = mCardManager->findGroup(*cards, false))
+                group = g->toList();
+        }
+        if (!group) {
+            sendCmd("hint:NG,the cards are not a play now");
+            return false;
+        }
+    } else {
+        group = mStrongAI->choosePlay(*cur, false);
+        if (!group) {
+            sendCmd("hint:NG,no play found");
+            return false;
+        }
     }
     auto reply = std::make_shared<RecvDataHint>();
     reply->playerId = cur->getId();

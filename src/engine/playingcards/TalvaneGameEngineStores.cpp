@@ -43,7 +43,8 @@ bool TalvaneGameEngine::cmdSave(JsonCmd&) {
                           {"mGameCompleteNum", mGameCompleteNum},
                           {"mCardManager", mCardManager->save()},
                           {"mPlayerManager", mPlayerManager->save()},
-                          {"Card", nlohmann::json::object()}};
+                          {"Card", nlohmann::json::object()},
+                          {"mStrongAI", mStrongAI->save()}};
     auto store = SharedObject::getLocal(SAVE_STORE);
     store->data()[SAVE_FIELD] = std::move(record);
     if (!store->flush()) {
@@ -76,7 +77,6 @@ bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
     }
     const nlohmann::json& rec = *it;
     mTurnPrompts.clear();
-    mStrongAI->forgetGame();
     const std::string state = rec["mState"].get<std::string>();
     for (const char* known : {STATE_WAIT_INIT, STATE_WAIT_NEW, STATE_WAIT_DISCARD7, STATE_WAIT_START,
                               STATE_WAIT_DISCARD, STATE_WAIT_DISCARD_JOKER_BEHAVE,
@@ -85,6 +85,9 @@ bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
     }
     mSeed = rec["mSeed"].get<int32_t>();
     mGameCompleteNum = rec["mGameCompleteNum"].get<int32_t>();
+    // A game saved before the strong level's record was kept gets the seed its deal alone gives.
+    const auto strong = rec.find("mStrongAI");
+    mStrongAI->load(strong == rec.end() ? nullptr : &*strong, mSeed);
     // Joker behave cards come only from the record.
     for (size_t i = 0; i < mCardManager->getAllCards().size(); ++i)
         mCardManager->cardAt(i)->reset();

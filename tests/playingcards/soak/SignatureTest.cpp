@@ -40,5 +40,10 @@ TEST_F(SignatureTest, BothRuleSetsPlayTheReferenceGames) {
     }
 }
 
+TEST_F(SignatureTest, StrongPlayPlaysTheReferenceGames) {
+    const EngineSignature::Result got = EngineSignature::runStrong();
+    EXPECT_EQ(describe(got), describe(EngineSignature::STRONG_REFERENCE));
+}
+
 }  // namespace
 }  // namespace talvane::test

@@ -15,6 +15,7 @@
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
+#include "playingcards/strong/StrongAI.hpp"
 #include "storage/SharedObject.hpp"
 
 namespace talvane {
@@ -40,6 +41,12 @@ class EngineSignature {
     static constexpr uint32_t AI_SEED = 12345;
     static constexpr Result DEFAULT_RULES_REFERENCE{GAMES, 0x9a4cfce890359571ull, 29685};
     static constexpr Result JOKERS_AND_TUNNELS_REFERENCE{GAMES, 0x4ff10c524617990dull, 33465};
+    // Strong play: the computer seats at the strong level, 2 Jokers and tunnels, its seed drawn from the same
+    // uniform source; a small fixed search (the fixed clock never ends one early), so fewer games.
+    static constexpr Rules STRONG_RULES{4, 2, 2};
+    static constexpr int32_t STRONG_GAMES = 200;
+    static constexpr StrongChooser::Budget STRONG_BUDGET{8000, 4, 64, 0};
+    static constexpr Result STRONG_REFERENCE{STRONG_GAMES, 0x948b3915861b3c2full, 2095};
 
     // Fresh rule, setting and score stores with r applied; in memory, or in the file TALVANE_BENCH_STORE
     // names.
@@ -81,6 +88,20 @@ class EngineSignature {
     static Result run(const Rules& r, int32_t games = GAMES) {
         useStores(r);
         auto e = makeEngine(AI_SEED);
+        return play(*e, games);
+    }
+
+    // The same with the computer seats at the strong level and the search of STRONG_BUDGET.
+    static Result runStrong(const Rules& r = STRONG_RULES, int32_t games = STRONG_GAMES) {
+        useStores(r);
+        Setting::i().set(Setting::CPU_LEVEL, StrongAI::LEVEL_STRONG);
+        auto e = makeEngine(AI_SEED);
+        e->getStrongAI().setBudget(STRONG_BUDGET);
+        return play(*e, games);
+    }
+
+    static Result play(TalvaneGameEngine& engine, int32_t games) {
+        TalvaneGameEngine* e = &engine;
         Result out{0, 1469598103934665603ull, 0};
         for (int32_t seed = 1; seed <= games; ++seed) {
             if (!playGame(*e, seed)) continue;

@@ -104,6 +104,10 @@ bool Determinizer::attempt(const SeatView& v, FastRandom& rng, SimPosition& out,
 }
 
 bool Determinizer::deal(const SeatView& view, FastRandom& rng, SimPosition& out) {
+    if (view.perfect) {
+        out = view.pos;
+        return true;
+    }
     for (int32_t i = 0; i < MAX_ATTEMPTS; ++i) {
         if (attempt(view, rng, out, true)) return true;
     }

@@ -59,14 +59,23 @@ SimMove PlayoutPolicy::greedy(const SimPosition& p, FastRandom& rng) {
         begin = slotEnd[0];
         end = count;
     }
-    int32_t best = -1, bestScore = -1000000;
+    int32_t best = -1, bestScore = -1000000, bestRaw = 0;
     for (int32_t i = begin; i < end; ++i) {
-        const int32_t s = greedyScore(p, seat, groups[i]) * 16 + static_cast<int32_t>(rng.below(16)) +
-                          (jokersFirst ? groups[i].k * 64 : 0);
+        const int32_t raw = greedyScore(p, seat, groups[i]);
+        const int32_t s =
+            raw * 16 + static_cast<int32_t>(rng.below(16)) + (jokersFirst ? groups[i].k * 64 : 0);
         if (s > bestScore) {
             bestScore = s;
             best = i;
+            bestRaw = raw;
         }
+    }
+    // Every play opens a card for another seat: a long hand holds on while a pass is left that does not put
+    // it out (blocking pays only while the seat has many cards still to come).
+    if (bestRaw < 0 && suitCards >= HOLD_MIN_CARDS) {
+        const int32_t left =
+            p.rules.nPass < 0 ? HOLD_FREE_PASSES - p.passes[seat] : p.rules.nPass - p.passes[seat];
+        if (left >= 1) return SimMove{};
     }
     return groups[best];
 }

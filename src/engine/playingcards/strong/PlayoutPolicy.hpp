@@ -16,8 +16,13 @@ class PlayoutPolicy {
 
     // The plain chooser's play for the current seat.
     static SimMove plainChooser(const SimPosition& p, FastRandom& rng);
+    // Suit cards a seat must hold for the greedy player to pass rather than open a card for another seat.
+    static constexpr int32_t HOLD_MIN_CARDS = 6;
+    // Under unlimited passes, the greedy player holds on for at most this many passes in a game.
+    static constexpr int32_t HOLD_FREE_PASSES = 6;
     // A greedy play for the current seat: plays that lead on to its own cards first, Jokers kept for when
-    // nothing else goes or the hand is nearly done, never a pass while a play is left.
+    // nothing else goes or the hand is nearly done; a long hand whose every play opens another seat's card
+    // passes instead while it has a pass to spare.
     static SimMove greedy(const SimPosition& p, FastRandom& rng);
     // Plays p on until `self` has its final slot (or the game ends), the seats in `plainChooserMask` by the
     // plain chooser and all others greedily. Returns the slot of self; adds the turns played to `turns`.

@@ -21,6 +21,10 @@ uint64_t SeatView::hash() const {
             static_cast<uint64_t>(p.tunR[s]) << 24);
     add(p.hand[self]);
     add(p.jokers[self]);
+    if (perfect) {
+        for (int32_t i = 0; i < p.n; ++i)
+            add(p.hand[i] ^ (static_cast<uint64_t>(p.jokers[i]) << 62));
+    }
     for (int32_t i = 0; i < p.n; ++i) {
         add(static_cast<uint64_t>(counts[i]) | static_cast<uint64_t>(p.passes[i] & 0xFF) << 8 |
             static_cast<uint64_t>(p.slot[i] & 0xFF) << 16 | static_cast<uint64_t>(points[i] & 0xFFFF) << 24);
@@ -34,6 +38,16 @@ uint64_t SeatView::hash() const {
             static_cast<uint64_t>(p.pending[i].n) << 16 |
             static_cast<uint64_t>(p.pending[i].holder & 0xFF) << 24);
     return h;
+}
+
+SeatView SeatView::perfectOf(const SimPosition& full, int32_t self, uint8_t plainChooser,
+                             int32_t firstBonus) {
+    SeatView v = of(full, self, nullptr, nullptr, plainChooser, firstBonus);
+    v.pos = full;
+    v.jokerAt[0] = v.jokerAt[1] = -1;
+    v.hiddenJokers = 0;
+    v.perfect = true;
+    return v;
 }
 
 int32_t SeatView::slotPoints(int32_t slot, int32_t n) {

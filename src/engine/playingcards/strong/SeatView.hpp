@@ -24,6 +24,9 @@ struct SeatView {
     uint8_t plainChooserMask = 0;
     // Points the seat gets for each finishing slot (slot 0 is first place).
     int16_t points[SimPosition::MAX_SEATS] = {};
+    // Every hand is in `pos` and nothing is dealt: a measuring reference that sees all cards. Made only by
+    // perfectOf, which nothing in play or the console calls.
+    bool perfect = false;
 
     // A digest of every field, so equal views seed equal searches.
     uint64_t hash() const;
@@ -34,6 +37,9 @@ struct SeatView {
     // added to first place's points.
     static SeatView of(const SimPosition& full, int32_t self, const uint64_t* notHeldBySeat,
                        const int8_t jokerTakenBy[2], uint8_t plainChooser, int32_t firstBonus);
+    // The same with every hand left in (perfect set): for measuring how far the fair view is from it.
+    static SeatView perfectOf(const SimPosition& full, int32_t self, uint8_t plainChooser,
+                              int32_t firstBonus);
     // Points of a finishing slot with n seats, by its rank name: 30, 20, 10, 5 or 0.
     static int32_t slotPoints(int32_t slot, int32_t n);
 };

@@ -1,7 +1,8 @@
 // Strong level: views, decisions and their translation to the engine's groups.
 #include "playingcards/strong/StrongAI.hpp"
 
-#include <random>
+#include <cstdio>
+#include <cstdlib>
 
 #include "playingcards/CardManager.hpp"
 #include "playingcards/Player.hpp"
@@ -15,11 +16,87 @@
 
 namespace talvane {
 
-StrongAI::StrongAI(TalvaneGameEngine* engine, uint64_t seed) : mEngine(engine), mSeed(seed) {}
+namespace {
 
-uint64_t StrongAI::platformSeed() {
-    std::random_device rd;
-    return (uint64_t{rd()} << 32) ^ rd();
+// 64-bit numbers are kept as hexadecimal text: every reader of the stored record gets them exactly.
+std::string hex(uint64_t v) {
+    char text[20];
+    std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(v));
+    return text;
+}
+
+std::optional<uint64_t> fromHex(const nlohmann::json& j) {
+    if (!j.is_string()) return std::nullopt;
+    const std::string& s = j.get_ref<const std::string&>();
+    if (s.empty() || s.size() > 16) return std::nullopt;
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(s.c_str(), &end, 16);
+    if (!end || *end != '\0') return std::nullopt;
+    return static_cast<uint64_t>(v);
+}
+
+uint64_t gameSeedOf(uint64_t base, int32_t dealSeed) {
+    return FastRandom::mix(base, static_cast<uint64_t>(static_cast<uint32_t>(dealSeed)));
+}
+
+}  // namespace
+
+StrongAI::StrongAI(TalvaneGameEngine* engine) : mEngine(engine) {
+    mBudget.timeMs = DECISION_MS;
+}
+
+void StrongAI::setSeed(uint64_t seed) {
+    mFixedSeed = seed;
+    mGameSeed = gameSeedOf(seed, mEngine->getSeed());
+}
+
+void StrongAI::startGame(int32_t dealSeed) {
+    mKnowledge.reset();
+    uint64_t base = 0;
+    if (mFixedSeed) {
+        base = *mFixedSeed;
+    } else if (currentLevel() == LEVEL_STRONG) {
+        // One draw of the injected source: the 53 bits of a number in [0, 1).
+        base = static_cast<uint64_t>(mEngine->nextRandom() * 0x1.0p53);
+    }
+    mGameSeed = gameSeedOf(base, dealSeed);
+}
+
+nlohmann::json StrongAI::save() const {
+    nlohmann::json notHeld = nlohmann::json::array();
+    for (int32_t id = 0; id < SeatKnowledge::MAX_IDS; ++id)
+        notHeld.push_back(hex(mKnowledge.notHeld(id)));
+    return {{"mGameSeed", hex(mGameSeed)},
+            {"mNotHeld", std::move(notHeld)},
+            {"mJokerTakenBy", {mKnowledge.jokerTakenBy(0), mKnowledge.jokerTakenBy(1)}}};
+}
+
+void StrongAI::load(const nlohmann::json* record, int32_t dealSeed) {
+    mKnowledge.reset();
+    mGameSeed = gameSeedOf(mFixedSeed.value_or(0), dealSeed);
+    if (!record || !record->is_object()) return;
+    SeatKnowledge k;
+    const auto seed = record->find("mGameSeed");
+    const auto notHeld = record->find("mNotHeld");
+    const auto taken = record->find("mJokerTakenBy");
+    if (seed == record->end() || notHeld == record->end() || taken == record->end()) return;
+    const std::optional<uint64_t> s = fromHex(*seed);
+    if (!s || !notHeld->is_array() || notHeld->size() > SeatKnowledge::MAX_IDS || !taken->is_array() ||
+        taken->size() != 2)
+        return;
+    for (size_t id = 0; id < notHeld->size(); ++id) {
+        const std::optional<uint64_t> bits = fromHex((*notHeld)[id]);
+        if (!bits) return;
+        k.noteNotHeld(static_cast<int32_t>(id), *bits & SimPosition::ALL_SUIT_CARDS);
+    }
+    for (int32_t j = 0; j < 2; ++j) {
+        const nlohmann::json& id = (*taken)[static_cast<size_t>(j)];
+        if (!id.is_number_integer()) return;
+        const int32_t v = id.get<int32_t>();
+        if (v >= 0 && v < SeatKnowledge::MAX_IDS) k.noteJokerTaken(v, j);
+    }
+    mGameSeed = *s;
+    mKnowledge = k;
 }
 
 int32_t StrongAI::level() {
@@ -71,22 +148,46 @@ StrongChooser::Budget StrongAI::budget(bool quick) const {
     StrongChooser::Budget b = mBudget;
     if (quick) {
         b.turns /= QUICK_DIVISOR;
+        b.timeMs /= QUICK_DIVISOR;
         b.minSamples = b.minSamples / 2 > 4 ? b.minSamples / 2 : 4;
     }
     return b;
 }
 
-std::optional<CardList> StrongAI::choosePlay(const Player& seat, bool quick) {
-    const std::optional<const CardGroup*> g = chooseGroup(seat, quick);
-    if (!g) return std::nullopt;
-    return *g ? (*g)->toList() : Card::getPathCards();
+StrongRequest StrongAI::build(const Player& seat, StrongRequest::Kind kind, bool quick) {
+    StrongRequest r;
+    r.kind = kind;
+    r.seatId = seat.getId();
+    r.hint = seat.isHuman();
+    r.budget = budget(quick);
+    const PlayerManager& pm = *mEngine->getPlayerManager();
+    if (kind == StrongRequest::Kind::TAKE && !pm.getAskJokerCards().empty())
+        r.jokerCard = pm.getAskJokerCards().front()->print();
+    r.view = view(seat);
+    r.seed = FastRandom::mix(mGameSeed, r.view.hash());
+    return r;
 }
 
-std::optional<const CardGroup*> StrongAI::chooseGroup(const Player& seat, bool quick) {
-    const SeatView v = view(seat);
-    const SimMove m = mChooser.choosePlay(v, FastRandom::mix(mSeed, v.hash()), budget(quick), &mStats);
+std::optional<StrongRequest> StrongAI::request(const Player& seat, bool quick) {
+    const PlayerManager& pm = *mEngine->getPlayerManager();
+    const std::string state = mEngine->getState();
+    if (state == TalvaneGameEngine::STATE_WAIT_DISCARD) {
+        if (pm.getCurrentPlayer() != &seat || seat.isComplete()) return std::nullopt;
+        return build(seat, StrongRequest::Kind::PLAY, quick);
+    }
+    if (state == TalvaneGameEngine::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) {
+        if (pm.getAskJokerPlayerIds().empty() || pm.getAskJokerCards().empty() ||
+            pm.getAskJokerPlayerIds().front() != seat.getId())
+            return std::nullopt;
+        return build(seat, StrongRequest::Kind::TAKE, quick);
+    }
+    return std::nullopt;
+}
+
+std::optional<const CardGroup*> StrongAI::groupOf(const SimMove& m) const {
     if (m.isPass()) return nullptr;
     const DiscardableCardsLists& lists = mEngine->getCardManager()->getDiscardableCardsLists();
+    if (static_cast<size_t>(m.k) >= DiscardableCardsLists::SLOT_NUM) return std::nullopt;
     for (const CardGroup& g : lists.slot(static_cast<size_t>(m.k))) {
         bool suitCard = false;
         uint8_t jokers = 0;
@@ -101,9 +202,24 @@ std::optional<const CardGroup*> StrongAI::chooseGroup(const Player& seat, bool q
     return std::nullopt;
 }
 
+std::optional<CardList> StrongAI::choosePlay(const Player& seat, bool quick) {
+    const std::optional<const CardGroup*> g = chooseGroup(seat, quick);
+    if (!g) return std::nullopt;
+    return *g ? (*g)->toList() : Card::getPathCards();
+}
+
+std::optional<const CardGroup*> StrongAI::chooseGroup(const Player& seat, bool quick) {
+    const StrongRequest r = build(seat, StrongRequest::Kind::PLAY, quick);
+    const StrongRequest::Decision d = r.decide(mChooser, mEngine->getClock());
+    mStats = d.stats;
+    return groupOf(d.play);
+}
+
 bool StrongAI::chooseTake(const Player& seat, bool quick) {
-    const SeatView v = view(seat);
-    return mChooser.chooseTake(v, FastRandom::mix(mSeed, v.hash()), budget(quick), &mStats);
+    const StrongRequest r = build(seat, StrongRequest::Kind::TAKE, quick);
+    const StrongRequest::Decision d = r.decide(mChooser, mEngine->getClock());
+    mStats = d.stats;
+    return d.take;
 }
 
 }  // namespace talvane

@@ -1,9 +1,13 @@
 // The strong level ("cpuLV" 2) of one engine: the knowledge collected during the game, the search, and the
 // translation between the engine's seats and lists and the search's compact model. Owned by the engine.
-// Decisions are pure functions of the seat's view and the seed, so the same position gives the same answer.
+// Decisions are pure functions of the seat's view and the game's strong seed, so the same position gives the
+// same answer. The game's strong seed comes from the engine's own seeds: one draw of its injected uniform
+// source at "new" (when the strong level is on) mixed with the deal's seed, or a fixed seed set by the caller
+// mixed with the deal's seed. It and the knowledge travel in the saved game.
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "playingcards/Card.hpp"
@@ -12,6 +16,7 @@
 #include "playingcards/setting/Setting.hpp"
 #include "playingcards/strong/SeatKnowledge.hpp"
 #include "playingcards/strong/StrongChooser.hpp"
+#include "playingcards/strong/StrongRequest.hpp"
 
 namespace talvane {
 
@@ -23,13 +28,26 @@ class StrongAI {
     static constexpr int32_t LEVEL_STRONG = Setting::CPU_LEVEL_STRONG;
     // Share of the budget spent inside "gSkip" and other nested commands, where nobody waits to watch.
     static constexpr int32_t QUICK_DIVISOR = 8;
+    // Milliseconds of the engine's clock one decision may take at most (the search's time budget). The
+    // turns of the budget take well under it on a quiet core, so replays are exact there; on a slower or
+    // busy machine the time ends the search first and its answer may differ from a quiet core's.
+    static constexpr int64_t DECISION_MS = 45;
 
-    StrongAI(TalvaneGameEngine* engine, uint64_t seed);
-    // A seed from the platform's unseeded random source.
-    static uint64_t platformSeed();
+    explicit StrongAI(TalvaneGameEngine* engine);
 
-    void setSeed(uint64_t seed) { mSeed = seed; }
-    uint64_t getSeed() const { return mSeed; }
+    // A fixed seed in place of the draw from the engine's uniform source (tests, benchmarks): this game and
+    // every later one take it, mixed with their deal's seed.
+    void setSeed(uint64_t seed);
+    // The seed of the game under way (what its decisions are seeded from, with each view's digest).
+    uint64_t getGameSeed() const { return mGameSeed; }
+    // A new game with the deal's seed `dealSeed`: knowledge forgotten, the game's seed made.
+    void startGame(int32_t dealSeed);
+    // The record kept in the saved game: the game's seed and the knowledge.
+    nlohmann::json save() const;
+    // Takes a record of save(); a saved game without one (or with a damaged one) gets the seed a fixed seed
+    // or none would give its deal, and no knowledge.
+    void load(const nlohmann::json* record, int32_t dealSeed);
+    const SeatKnowledge& knowledge() const { return mKnowledge; }
     void setBudget(const StrongChooser::Budget& budget) { mBudget = budget; }
     const StrongChooser::Budget& getBudget() const { return mBudget; }
 
@@ -56,6 +74,13 @@ class StrongAI {
     // A hand-over was answered: a taken Joker is in that seat's hand now.
     void noteHandOver(int32_t seatId, const Card& joker, bool taken);
 
+    // The decision `seat` faces now, copied out: its play when it is the current seat in wait_discard, its
+    // answer when it must answer the pending hand-over question. Nothing otherwise.
+    std::optional<StrongRequest> request(const Player& seat, bool quick);
+    // The group of the current lists that is play m of the current seat (nullptr for a pass); nothing when m
+    // is not in the lists.
+    std::optional<const CardGroup*> groupOf(const SimMove& m) const;
+
     // The strong play of `seat`, which must be the current seat with its lists built: a group of the lists
     // or the pass list. Nothing when the search's play is not in the lists (a model fault).
     std::optional<CardList> choosePlay(const Player& seat, bool quick);
@@ -68,10 +93,13 @@ class StrongAI {
 
   private:
     SeatView view(const Player& seat);
+    // The request of `seat` for a decision of that kind, whatever the state (the engine's own turns).
+    StrongRequest build(const Player& seat, StrongRequest::Kind kind, bool quick);
     StrongChooser::Budget budget(bool quick) const;
 
     TalvaneGameEngine* mEngine;
-    uint64_t mSeed;
+    std::optional<uint64_t> mFixedSeed;
+    uint64_t mGameSeed = 0;
     SeatKnowledge mKnowledge;
     StrongChooser mChooser;
     StrongChooser::Budget mBudget;

@@ -31,7 +31,7 @@ int32_t StrongChooser::playCandidates(const SeatView& view, SimMove* out) {
 }
 
 int32_t StrongChooser::search(const SeatView& view, uint64_t seed, const Budget& budget, int32_t count,
-                              bool takeDecision, Stats* stats) {
+                              bool takeDecision, Stats* stats, const Clock& clock) {
     int32_t active[MAX_CANDIDATES];
     int32_t activeCount = count;
     for (int32_t i = 0; i < count; ++i) {
@@ -44,7 +44,18 @@ int32_t StrongChooser::search(const SeatView& view, uint64_t seed, const Budget&
     bool narrowed = false;
     SimPosition base;
     SimPosition p;
+    const bool timed = budget.timeMs > 0 && clock;
+    const int64_t start = timed ? clock() : 0;
+    bool timedOut = false;
+    bool halfTime = false;
     while (samples < budget.maxSamples && (samples < budget.minSamples || turns < budget.turns)) {
+        // Every candidate has had the same deals after each sample, so stopping between two is fair.
+        const int64_t elapsed = timed ? clock() - start : 0;
+        if (timed && samples > 0 && elapsed >= budget.timeMs) {
+            timedOut = true;
+            break;
+        }
+        halfTime = timed && elapsed * 2 >= budget.timeMs;
         Determinizer::deal(view, dealRng, base);
         const uint64_t playSeed = dealRng.next();
         for (int32_t a = 0; a < activeCount; ++a) {
@@ -59,7 +70,7 @@ int32_t StrongChooser::search(const SeatView& view, uint64_t seed, const Budget&
                 p.playCurrent(mCandidates[i]);
             }
             const int32_t slot = PlayoutPolicy::playout(p, view.self, view.plainChooserMask, rng, turns);
-            mTotals[i] += view.points[slot];
+            mTotals[i] += view.points[slot] + (slot == 0 ? FIRST_PLACE_BONUS : 0);
             // Finishing out costs more than its place: the player sees a forbidden finish.
             if (p.isOut(view.self)) mTotals[i] -= OUT_PENALTY;
             // A pass spends one of a limited number; under no limit it is still a small cost, so passing is
@@ -69,7 +80,7 @@ int32_t StrongChooser::search(const SeatView& view, uint64_t seed, const Budget&
         ++samples;
         // Halfway through the work, the rest goes to the few best candidates (all have had the same deals).
         if (!narrowed && activeCount > KEEP_AFTER_HALF && samples >= budget.minSamples &&
-            turns >= budget.turns / 2) {
+            (turns >= budget.turns / 2 || halfTime)) {
             for (int32_t a = 1; a < activeCount; ++a) {
                 const int32_t x = active[a];
                 int32_t b = a;
@@ -92,23 +103,26 @@ int32_t StrongChooser::search(const SeatView& view, uint64_t seed, const Budget&
         stats->candidates = count;
         stats->samples = samples;
         stats->turns = turns;
+        stats->timedOut = timedOut;
     }
     return best;
 }
 
-SimMove StrongChooser::choosePlay(const SeatView& view, uint64_t seed, const Budget& budget, Stats* stats) {
+SimMove StrongChooser::choosePlay(const SeatView& view, uint64_t seed, const Budget& budget, Stats* stats,
+                                  const Clock& clock) {
     const int32_t count = playCandidates(view, mCandidates);
     if (count == 1) {
-        if (stats) *stats = Stats{1, 0, 0};
+        if (stats) *stats = Stats{1, 0, 0, false};
         return mCandidates[0];
     }
-    return mCandidates[search(view, seed, budget, count, false, stats)];
+    return mCandidates[search(view, seed, budget, count, false, stats, clock)];
 }
 
-bool StrongChooser::chooseTake(const SeatView& view, uint64_t seed, const Budget& budget, Stats* stats) {
+bool StrongChooser::chooseTake(const SeatView& view, uint64_t seed, const Budget& budget, Stats* stats,
+                               const Clock& clock) {
     if (!view.pos.awaitingAnswer() || view.pos.pending[0].holder != view.self) return false;
     // Candidate 0 leaves the Joker, candidate 1 takes it.
-    return search(view, seed, budget, 2, true, stats) == 1;
+    return search(view, seed, budget, 2, true, stats, clock) == 1;
 }
 
 }  // namespace talvane
