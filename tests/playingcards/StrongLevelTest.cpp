@@ -65,6 +65,10 @@ TEST_F(StrongLevelTest, DecisionsDoNotDependOnHowHiddenCardsAreSplit) {
     Setting::i().set(Setting::CPU_LEVEL, 2);
     const std::vector<std::string> first = hintCards();
     ASSERT_FALSE(first.empty());
+    // The console's "hint 0" (a seat number) asks the same question.
+    auto bySeat = send("hint", {"0"});
+    ASSERT_TRUE(bySeat.succeeded());
+    EXPECT_EQ(RecvDataHint::get(bySeat.recvData)->cards, first);
     const uint64_t seatOneView = PositionReader::seatView(*mEngine, *seat(1), SeatKnowledge{}, 0, 0).hash();
     // Other deals of the same hidden cards: every seat keeps its count, seat 1 keeps its own hand.
     std::vector<Card*> hidden;

@@ -164,7 +164,10 @@ bool TalvaneGameEngine::cmdHint(JsonCmd& cmd) {
         return false;
     }
     std::optional<CardList> group;
-    if (cmd.params.size() == 1) {
+    // A lone seat number ("hint 0", as the console has always taken it) asks for the search's advice.
+    const std::string given = cmd.params.size() == 1 ? ParamReader::asText(cmd.params[0]) : std::string();
+    const bool seatNumber = !given.empty() && given.find_first_not_of("0123456789") == std::string::npos;
+    if (cmd.params.size() == 1 && !seatNumber) {
         // [cards]: advice worked out away from the engine (StrongRequest); it must be a play now.
         if (auto cards = cur->findDiscardCards(ParamReader::asText(cmd.params[0]))) {
             if (isPassList(*cards))
