@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "common/gettext/GetText.hpp"
 #include "common/gettext/TextFormat.hpp"
@@ -186,8 +187,56 @@ std::optional<std::string> TableEngine::unplayableReason(const std::string& card
 }
 
 std::shared_ptr<RecvDataHint> TableEngine::hint() {
-    auto r = send(TalvaneCMD::GET_HINT);
+    std::optional<JsonCmd> advice = takeThought(true);
+    auto r =
+        advice && advice->cmd == TalvaneCMD::GET_HINT ? send(std::move(*advice)) : send(TalvaneCMD::GET_HINT);
     return r.succeeded() ? RecvDataHint::get(r.recvData) : nullptr;
+}
+
+// ---- thinking off the frame loop ------------------------------------------------------------------------
+
+bool TableEngine::thinkAhead() {
+    std::optional<StrongRequest> request = mEngine->strongRequest();
+    if (!request || request->kind != StrongRequest::Kind::PLAY) return false;
+    if (mThinking && mThinking->request.seed == request->seed && mThinking->request.seatId == request->seatId)
+        return true;
+    // A search for a moment that has passed is left to end by itself (its budget bounds it); its future is
+    // kept until then, as dropping it would wait for it here.
+    std::erase_if(mRetired, [](const std::future<StrongRequest::Decision>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (mThinking) mRetired.push_back(std::move(mThinking->decision));
+    mThinking.reset();
+    const StrongRequest copy = *request;
+    mThinking =
+        Thinking{std::move(*request), std::async(std::launch::async, [copy] {
+                     thread_local StrongChooser chooser;
+                     const auto started = std::chrono::steady_clock::now();
+                     return copy.decide(chooser, [started] {
+                         return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                         std::chrono::steady_clock::now() - started)
+                                                         .count());
+                     });
+                 })};
+    return true;
+}
+
+bool TableEngine::isThinking() const {
+    return mThinking && mThinking->decision.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+std::optional<JsonCmd> TableEngine::thought() {
+    return takeThought(false);
+}
+
+std::optional<JsonCmd> TableEngine::takeThought(bool wait) {
+    if (!mThinking || (!wait && isThinking())) return std::nullopt;
+    Thinking done = std::move(*mThinking);
+    mThinking.reset();
+    const StrongRequest::Decision decision = done.decision.get();
+    const std::optional<StrongRequest> now = mEngine->strongRequest();
+    if (!now || now->seed != done.request.seed || now->seatId != done.request.seatId) return std::nullopt;
+    return done.request.command(decision);
 }
 
 // ---- table facts ----------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "game/GameSceneContext.hpp"
 #include "playingcards/json/JsonCmd.hpp"
+#include "playingcards/strong/StrongRequest.hpp"
 
 namespace talvane {
 
@@ -67,8 +69,20 @@ class TableEngine {
     // Why `card` of the current seat's hand cannot be played now, as one sentence; none when it can or
     // the engine refuses.
     std::optional<std::string> unplayableReason(const std::string& card);
-    // The play the strong level would make for the current seat now; none when refused.
+    // The play the strong level would make for the current seat now; none when refused. Takes the advice
+    // thought out by thinkAhead when it is for this moment (waiting for the rest of it if needed).
     std::shared_ptr<RecvDataHint> hint();
+
+    // ---- thinking off the frame loop ------------------------------------------------------------------
+    // When the engine waits on a decision of the strong level (a strong computer seat's play, or the
+    // human's hint), starts its search on a worker thread unless one for this moment is already out;
+    // true when a decision is on its way. The search is bounded by its budget in real milliseconds.
+    bool thinkAhead();
+    // The command that applies the thought-out decision, once the worker is done and the engine still waits
+    // on that very decision; none while it thinks or when the moment has passed (then nothing is kept).
+    std::optional<JsonCmd> thought();
+    // Whether a search is out and not yet done.
+    bool isThinking() const;
 
     // ---- table facts ----------------------------------------------------------------------------------
     // Suit indices of the grid rows, top to bottom ("gcso"); empty when refused.
@@ -101,7 +115,18 @@ class TableEngine {
     TableEngine(std::unique_ptr<TalvaneGameEngine> engine, CommandObserver observer, bool savesTurns);
     bool playableAlone(const std::string& card);
 
+    // A search on the worker: the request it answers and its future answer.
+    struct Thinking {
+        StrongRequest request;
+        std::future<StrongRequest::Decision> decision;
+    };
+    // The thought-out command for the pending decision, when the worker answered it (waits for it).
+    std::optional<JsonCmd> takeThought(bool wait);
+
     std::unique_ptr<TalvaneGameEngine> mEngine;
+    std::optional<Thinking> mThinking;
+    // Searches whose moment passed, kept until they end.
+    std::vector<std::future<StrongRequest::Decision>> mRetired;
     CommandObserver mObserver;
     bool mSavesTurns;
     std::string mState = "none";

@@ -114,6 +114,8 @@ void TurnLoop::beginLoop(const JsonCmd* reply) {
             // The demo plays the human's seat like a computer seat; no buttons flash up for it.
             inputDiscard("auto");
         } else if (cur->mType == Player::TYPE_HUMAN) {
+            // The hint's advice is thought out meanwhile, so H answers at once.
+            mEngine.thinkAhead();
             mHost.enableInput();
             if (doAutoPass()) mHost.getUITimeline()->completeForce();
         } else {
@@ -173,9 +175,35 @@ void TurnLoop::inputDiscard(const std::string& cardsText) {
     }
     auto cur = mHost.currentPlayer();
     if (!cur) return;
+    if (text == "auto" && cur->mType != Player::TYPE_HUMAN && mEngine.thinkAhead()) {
+        // A strong seat thinks on a worker; the table keeps drawing and asks again next frame.
+        awaitThought();
+        return;
+    }
     auto params = nlohmann::json::array({cur->mId});
     if (!text.empty()) params.push_back(text);
-    auto r = mEngine.send(TalvaneCMD::RECV_DISCARD, params);
+    showDiscard(mEngine.send(TalvaneCMD::RECV_DISCARD, params), cur->mType == Player::TYPE_HUMAN);
+}
+
+void TurnLoop::awaitThought() {
+    if (mEngine.isThinking()) {
+        auto& main = *mHost.getMainTimeline();
+        main.reInit();
+        main.append(Tween::wait(THINKING_POLL));
+        main.appendCall([this]() { awaitThought(); });
+        main.startT();
+        return;
+    }
+    auto cur = mHost.currentPlayer();
+    if (!cur || mEngine.state() != E::STATE_WAIT_DISCARD) return;
+    std::optional<JsonCmd> chosen = mEngine.thought();
+    // A moment that passed meanwhile (the table was reset) is played by the engine's own chooser.
+    showDiscard(chosen ? mEngine.send(std::move(*chosen))
+                       : mEngine.send(TalvaneCMD::RECV_DISCARD, nlohmann::json::array({cur->mId, "auto"})),
+                false);
+}
+
+void TurnLoop::showDiscard(const JsonCmd& r, bool byHuman) {
     if (!r.succeeded()) return;
 
     double t = CPU_PROC_TIME;
@@ -188,7 +216,7 @@ void TurnLoop::inputDiscard(const std::string& cardsText) {
     main.appendCall([this, r]() { onDiscardReply(r); });
     main.startT();
 
-    if (cur->mType == Player::TYPE_HUMAN) {
+    if (byHuman) {
         mHost.disableInput();
         if (!mAutoPassed && !mHost.isDemo()) main.completeForce();
     }

@@ -23,6 +23,8 @@ class TurnLoop {
   public:
     // Seconds (at time scale 1) between a play's reply and its animation.
     static constexpr double CPU_PROC_TIME = 0.5;
+    // Seconds (at time scale 1) between looks at a strong seat's search on the worker.
+    static constexpr double THINKING_POLL = 1.0 / 60.0;
     // Seconds before a game skip is sent, and, in demo mode, before the next game starts.
     static constexpr double GAME_SKIP_DELAY = 0.05;
     static constexpr double DEMO_NEXT_GAME_DELAY = 2.0;
@@ -76,6 +78,10 @@ class TurnLoop {
     void cancelDemoNextGame();
 
   private:
+    // Plays the strong seat's thought-out choice once its search is done, looking again each poll until then.
+    void awaitThought();
+    // A play's reply shown after its pause (the human's own at once, unless passed automatically).
+    void showDiscard(const JsonCmd& reply, bool byHuman);
     void onDiscardReply(const JsonCmd& reply);
     void onDiscardJokerBehaveReply(const JsonCmd& reply);
     void onDiscardJokerRecieveAskReply(const JsonCmd& reply);

@@ -3,8 +3,10 @@
 // and a turn-ending reply is followed by a save at a table only.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/ReplyGameInfo.hpp"
@@ -14,6 +16,7 @@
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/json/recvData/RecvDataCanSelect.hpp"
 #include "playingcards/json/recvData/RecvDataDiscardJokerBehave.hpp"
+#include "playingcards/json/recvData/RecvDataHint.hpp"
 #include "playingcards/json/recvData/RecvDataStart.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
@@ -120,6 +123,71 @@ TEST_F(TableEngineTest, TheHandsPlayableCardsAgreeWithTheEnginesOneCardAnswersOn
     EXPECT_TRUE(engine.inState(E::STATE_GAME_COMPLETE));
     EXPECT_GT(turnsChecked, 20);
     EXPECT_GT(multiCardSelections, 0);
+}
+
+// With the strong level on, every computer turn can be thought out on a worker: the answer is played as the
+// seat's chosen play and the engine takes it; an answer whose moment has passed is dropped, and the hint
+// takes the advice thought out for the human's turn.
+TEST_F(TableEngineTest, StrongTurnsThoughtOnAWorkerArePlayedAsChosen) {
+    TableEngine engine(context());
+    ASSERT_TRUE(engine.set(Store::Setting, Setting::CPU_LEVEL, Setting::CPU_LEVEL_STRONG));
+    ASSERT_TRUE(engine.set(Store::Rule, Rule::JOKER_NUM, 2));
+    engine.send(TalvaneCMD::RECV_INIT);
+    engine.send(TalvaneCMD::RECV_NEW_GAME);
+    engine.send(TalvaneCMD::RECV_DISCARD7);
+    JsonCmd reply = engine.send(TalvaneCMD::RECV_START);
+    int current = RecvDataStart::get(reply.recvData)->startPlayerId;
+    int chosen = 0, hints = 0, stale = 0;
+    for (int step = 0; step < 400 && !engine.inState(E::STATE_GAME_COMPLETE); ++step) {
+        if (engine.inState(E::STATE_WAIT_DISCARD)) {
+            ASSERT_TRUE(engine.thinkAhead()) << "a strong seat or the human's hint is always thought out";
+            while (engine.isThinking())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (current == 0) {
+                // The human: the hint takes the thought-out advice, then the human plays it.
+                auto hint = engine.hint();
+                ASSERT_TRUE(hint);
+                ++hints;
+                std::string play;
+                for (const auto& c : hint->handCards)
+                    play += (play.empty() ? "" : " ") + c;
+                reply = engine.send(TalvaneCMD::RECV_DISCARD, nlohmann::json::array({current, play}));
+            } else {
+                std::optional<JsonCmd> thought = engine.thought();
+                ASSERT_TRUE(thought);
+                EXPECT_EQ(thought->params.back(), StrongRequest::CHOSEN);
+                reply = engine.send(std::move(*thought));
+                ++chosen;
+                // Asked again for a moment that has passed: nothing.
+                if (engine.thinkAhead() && engine.inState(E::STATE_WAIT_DISCARD)) {
+                    engine.send(TalvaneCMD::CAN_PASS);
+                    while (engine.isThinking())
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    reply =
+                        engine.send(TalvaneCMD::RECV_DISCARD,
+                                    nlohmann::json::array({ReplyGameInfo::of(reply)->nextPlayerId, "auto"}));
+                    EXPECT_FALSE(engine.thought()) << "the search was for the turn just played";
+                    ++stale;
+                }
+            }
+        } else if (engine.inState(E::STATE_WAIT_DISCARD_JOKER_BEHAVE)) {
+            reply = engine.send(TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE);
+        } else if (engine.inState(E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK)) {
+            auto ask = RecvDataDiscardJokerBehave::get(reply.recvData);
+            reply = engine.send(
+                TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK,
+                nlohmann::json::array({std::to_string(ask->playerId), ask->jokerCardStr, "auto"}));
+        } else {
+            FAIL() << "unexpected state " << engine.state();
+        }
+        ASSERT_TRUE(reply.succeeded()) << reply.toJson().dump();
+        if (auto info = ReplyGameInfo::of(reply); info && info->nextPlayerId != -1)
+            current = info->nextPlayerId;
+    }
+    EXPECT_TRUE(engine.inState(E::STATE_GAME_COMPLETE));
+    EXPECT_GT(chosen, 5);
+    EXPECT_GT(hints, 0);
+    EXPECT_GT(stale, 0);
 }
 
 TEST_F(TableEngineTest, ATableSavesAfterEachTurnAndAClientWithoutATableNever) {
