@@ -2,8 +2,11 @@
 // --lang), fills the stores' folder from the browser's IndexedDB, installs the catalogue of the browser's
 // language, opens the canvas and runs the frame loop for as long as the page lives. The console hook
 // (talvane.ask) answers questions about the running game, for people and for the end-to-end test.
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -194,6 +197,21 @@ std::string answer(const std::string& question) {
     return json({{"error", "unknown question: " + verb}});
 }
 
+// The address's ?lang when it names a language the game has texts for (Japanese, or one with a catalogue
+// in the asset folder) in a plausible form ("en", "en-GB"); otherwise none, and the browser's languages
+// decide.
+std::optional<std::string> askedLanguage() {
+    const auto asked = WebServices::queryParameter("lang");
+    if (!asked || asked->empty() || asked->size() > 35) return std::nullopt;
+    for (char c : *asked)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return std::nullopt;
+    const std::string code = DeviceLanguage::languageOf(*asked);
+    if (code.size() < 2 || code.size() > 3) return std::nullopt;
+    std::error_code ec;
+    if (code != "ja" && !std::filesystem::exists(ASSET_DIR + "/" + code + ".mo", ec)) return std::nullopt;
+    return asked;
+}
+
 void frame(double dt) {
     Page& p = *gPage;
     p.clock.advance(dt);
@@ -205,6 +223,7 @@ void frame(double dt) {
         p.window->renderNow();
         p.menuReported = true;
         p.menuAtMs = WebPageHook::pageMilliseconds();
+        WebPageHook::ready();
         if (Common::mainAssets)
             for (const std::string& problem : Common::mainAssets->errors())
                 WebPageHook::log("talvane: " + problem);
@@ -264,12 +283,12 @@ int main() {
     gPage = new Page();
     const auto demo = WebServices::queryParameter("demo");
     gPage->tableContext.clock = &gPage->clock;
-    gPage->tableContext.demo = demo && (*demo == "1" || *demo == "true" || demo->empty());
+    gPage->tableContext.demo = demo && (*demo == "1" || *demo == "true");
     // The language and its catalogue come before any translated text is made.
-    Common::lang =
-        DeviceLanguage::resolve(WebServices::preferredLocales(), WebServices::queryParameter("lang"));
+    Common::lang = DeviceLanguage::resolve(WebServices::preferredLocales(), askedLanguage());
     for (const std::string& problem : GetText::init(Common::lang, ASSET_DIR))
         std::fprintf(stderr, "talvane: %s\n", problem.c_str());
+    WebPageHook::setLanguage(Common::lang);
     WebPageHook::install(answer);
     WebStorage::mount(DATA_DIR, start);
     return 0;
