@@ -1,7 +1,8 @@
-// talvane.html's program: the game in a web page. Reads the page address (?demo=1 as --demo, ?lang=CODE as
-// --lang), fills the stores' folder from the browser's IndexedDB, installs the catalogue of the browser's
-// language, opens the canvas and runs the frame loop for as long as the page lives. The console hook
-// (talvane.ask) answers questions about the running game, for people and for the end-to-end test.
+// talvane.html's program: the game in a web page. Reads the page address (?demo=1 as --demo, on stores of
+// its own in memory; ?lang=CODE as --lang), fills the player's stores' folder from the browser's IndexedDB
+// once this tab owns them, installs the catalogue of the browser's language, opens the canvas and runs the
+// frame loop for as long as the page lives. The console hook (talvane.ask) answers questions about the
+// running game, for people and for the end-to-end test.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/ui/ButtonCustom.hpp"
+#include "common/ui/StorageNotice.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/GameScene.hpp"
 #include "game/MenuScene.hpp"
@@ -35,6 +37,7 @@
 #include "platform/web/services/WebServices.hpp"
 #include "playingcards/setting/Setting.hpp"
 #include "storage/SharedObject.hpp"
+#include "storage/StorageStatus.hpp"
 #include "storage/StoreFolder.hpp"
 
 using namespace talvane;
@@ -44,6 +47,8 @@ namespace {
 const std::string ASSET_DIR = "/assets";
 const std::string DATA_DIR = "/data";
 const std::string STORE_DIR = DATA_DIR + "/stores";
+// The demo's stores: in memory only, fresh at each visit, so a demo never reads or writes the player's.
+const std::string DEMO_STORE_DIR = "/demo/stores";
 // The page around the game and the band below it: the dark green of the table's edge.
 constexpr uint32_t TABLE_EDGE_COLOR = 0x0B2E1B;
 
@@ -149,6 +154,9 @@ std::string answer(const std::string& question) {
                             {"syncsDone", WebStorage::syncsDone()},
                             {"syncsPending", WebStorage::syncsPending()},
                             {"syncsFailed", WebStorage::syncsFailed()},
+                            {"handedOver", WebStorage::handedOver()},
+                            {"demo", gPage->tableContext.demo},
+                            {"storageNote", StorageNotice::currentText()},
                             {"lang", Common::lang}};
         if (auto t = table()) {
             s["input"] = t->mHumanInputType();
@@ -241,11 +249,44 @@ void saveTables() {
         if (auto t = std::dynamic_pointer_cast<GameScene>(scene)) t->save();
 }
 
+// The player's stores, in the folder IndexedDB fills: every change is copied back; a failing copy is the
+// storage note's "not saving" until a copy succeeds again; another tab taking them over saves first.
+void usePlayerStores() {
+    SharedObject::setLocation(STORE_DIR);
+    StoreFolder::setChangeHook([] { WebStorage::sync(); });
+    WebStorage::setHandOverHandler([] { saveTables(); });
+    // The folder's own writes (in memory) succeed and put the status back to OK; while the copies to
+    // IndexedDB fail, the status says so again.
+    static std::string copyFailure;
+    WebStorage::setStatusHandler([](bool ok, const std::string& why) {
+        copyFailure = ok ? "" : "IndexedDB: " + why;
+        StorageStatus::setSaving(ok ? StorageStatus::Saving::OK : StorageStatus::Saving::WRITE_FAILED,
+                                 copyFailure);
+    });
+    StorageStatus::addListener([] {
+        if (!copyFailure.empty() && StorageStatus::saving() == StorageStatus::Saving::OK)
+            StorageStatus::setSaving(StorageStatus::Saving::WRITE_FAILED, copyFailure);
+    });
+}
+
+void useDemoStores() {
+    std::error_code ec;
+    std::filesystem::create_directories(DEMO_STORE_DIR, ec);
+    SharedObject::setLocation(DEMO_STORE_DIR);
+}
+
 void start(bool persistent) {
     Page& p = *gPage;
     p.persistent = persistent;
-    SharedObject::setLocation(STORE_DIR);
-    StoreFolder::setChangeHook([] { WebStorage::sync(); });
+    if (p.tableContext.demo) {
+        useDemoStores();
+    } else {
+        usePlayerStores();
+        // Without IndexedDB (some private modes) the stores last for this visit only: the player is told.
+        if (!persistent)
+            StorageStatus::setSaving(StorageStatus::Saving::UNUSABLE,
+                                     "IndexedDB: not available in this browser");
+    }
 
     WebServices::install();
     std::string reason;
@@ -290,6 +331,10 @@ int main() {
         std::fprintf(stderr, "talvane: %s\n", problem.c_str());
     WebPageHook::setLanguage(Common::lang);
     WebPageHook::install(answer);
-    WebStorage::mount(DATA_DIR, start);
+    if (gPage->tableContext.demo) {
+        start(false);
+    } else {
+        WebStorage::mount(DATA_DIR, start);
+    }
     return 0;
 }
