@@ -292,6 +292,7 @@ void start(bool persistent) {
     std::string reason;
     p.audio = WebAudioOutput::open(ASSET_DIR, &reason);
     if (!p.audio) WebPageHook::log("talvane: no sound: " + reason);
+    if (p.audio) p.audio->preload("sounds");
     SoundManager::setOutput(p.audio);
 
     WebWindow::Options options;

@@ -215,9 +215,35 @@ class PageTest(unittest.TestCase):
         self.assertTrue(b.evaluate("location.pathname.endsWith('/talvane.html')"))
         self.assertFalse([line for line in b.console if line.startswith("exception")], b.console)
 
+    def measure_the_deal(self, tab):
+        """Taps スタート and records the page's frames until the human's first turn: the game's steps a second
+        and the gaps between the browser's frames. Answers the figures' text."""
+        tab.ask("frames reset")
+        tab.evaluate("window.__frames = []; (function tick(t) { if (window.__frames) { __frames.push(t); "
+                     "requestAnimationFrame(tick); } })(performance.now()); 1")
+        started = time.time()
+        self.start_table(tab.tap_touch, tab=tab)
+        self.wait_for_my_turn(tab=tab)
+        seconds = time.time() - started - 0.6
+        stamps = tab.evaluate("(() => { const f = __frames; window.__frames = null; return f; })()")
+        gaps = sorted(b - a for a, b in zip(stamps, stamps[1:]))
+        deal = tab.ask("frames")
+        return (f"{deal['frames'] / max(0.1, seconds):.0f} steps a second, {len(gaps)} browser frames, "
+                f"{sum(g > 50 for g in gaps)} gaps over 50 ms, p95 {gaps[int(len(gaps) * 0.95)]:.0f} ms, "
+                f"worst {gaps[-1]:.0f} ms; {deal['workMs'] / max(1, deal['frames']):.2f} ms of work a step, "
+                f"canvas {deal['canvas'][0]}x{deal['canvas'][1]}")
+
     def test_installs_and_plays_offline(self):
         b = self.browser
+        # A phone: 390 x 844 CSS pixels at 3 device pixels each, with touch.
+        b.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True)
+        b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.open_menu()
+        # Every sound is decoded before the first touch, so none is silent at its first play.
+        sounds = len(list((PAGE / "pack" / "sounds").glob("*.mp3")))
+        b.wait_for("every sound decoded", lambda: b.evaluate(
+            f"Module.talvaneAudio.sounds.length === {sounds} && Module.talvaneAudio.sounds.every(s => s.buffer)"),
+            timeout=20)
         self.assertEqual(b.call("Page.getInstallabilityErrors")["installabilityErrors"], [])
         manifest = b.call("Page.getAppManifest")
         self.assertEqual(manifest.get("errors"), [], manifest)
@@ -233,8 +259,16 @@ class PageTest(unittest.TestCase):
         b.wait_for("the page to start again", lambda: b.ask("state") is None or not b.ask("state")["menu"],
                    timeout=30)
         self.wait_for_menu()
-        self.start_table(b.tap_touch)
+        print(f"\nfigures: the deal at DPR 3 (390x844): {self.measure_the_deal(b)}", file=sys.stderr)
         self.play_a_card(b.tap_touch)
+        # Held sideways, the phone shows the game dimmed under a hint to turn it.
+        self.assertEqual(b.evaluate("getComputedStyle(document.getElementById('turn')).display"), "none")
+        b.call("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=3, mobile=True,
+               screenOrientation={"type": "landscapePrimary", "angle": 90})
+        b.wait_for("the turn-your-phone hint",
+                   lambda: b.evaluate("getComputedStyle(document.getElementById('turn')).display") == "flex")
+        self.assertEqual(b.evaluate("document.getElementById('turn').textContent"), "端末を縦向きにしてください")
+        b.screenshot(str(OUT / "landscape.png"))
         self.assertFalse([line for line in b.console if line.startswith("exception")], b.console)
 
     def test_demo_plays_on_stores_of_its_own(self):
