@@ -51,6 +51,9 @@ const std::string STORE_DIR = DATA_DIR + "/stores";
 const std::string DEMO_STORE_DIR = "/demo/stores";
 // The page around the game and the band below it: the dark green of the table's edge.
 constexpr uint32_t TABLE_EDGE_COLOR = 0x0B2E1B;
+// The canvas's density at most, in pixels per CSS pixel: a phone of three is drawn at two and scaled up,
+// which keeps the frame rate where filling three times as many pixels as CSS pixels would not.
+constexpr double MAX_PIXEL_RATIO = 2.0;
 
 // Everything the page runs on. Made once and kept for the page's life: the browser's frame loop calls in
 // after main has returned.
@@ -297,6 +300,7 @@ void start(bool persistent) {
 
     WebWindow::Options options;
     options.fontDir = ASSET_DIR + "/fonts";
+    options.maxPixelRatio = MAX_PIXEL_RATIO;
     std::string error;
     p.window = WebWindow::open(options, error);
     if (!p.window) {
