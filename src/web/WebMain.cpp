@@ -257,7 +257,12 @@ void saveTables() {
 void usePlayerStores() {
     SharedObject::setLocation(STORE_DIR);
     StoreFolder::setChangeHook([] { WebStorage::sync(); });
-    WebStorage::setHandOverHandler([] { saveTables(); });
+    WebStorage::setHandOverHandler([] {
+        saveTables();
+        // The game goes on in the other tab only: this one falls silent and still.
+        if (gPage->audio) gPage->audio->setPageVisible(false);
+        if (gPage->window) gPage->window->stop();
+    });
     // The folder's own writes (in memory) succeed and put the status back to OK; while the copies to
     // IndexedDB fail, the status says so again.
     static std::string copyFailure;

@@ -2,7 +2,8 @@
 // cache named after the build, and answers the page's requests from it, so the game starts and plays
 // without the network. A new build is found when the browser checks this script (at each start); its files
 // are fetched in the background into a cache of its own, and it takes over at the next start, when no
-// page of the old build is open: a page never mixes the files of two builds. Older caches then go.
+// page of the old build is open, or at once when the page's "update" button asks: a page never mixes the
+// files of two builds. Older caches then go.
 'use strict';
 const VERSION = '@VERSION@';
 const CACHE = 'talvane-' + VERSION;
@@ -10,6 +11,11 @@ const FILES = @FILES@;
 
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
+});
+
+// The page's "update" button: the new build takes over now, and the page starts again on it.
+self.addEventListener('message', (event) => {
+    if (event.data === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {

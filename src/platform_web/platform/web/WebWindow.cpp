@@ -148,6 +148,11 @@ void WebWindow::run(std::function<void(double)> onFrame) {
     emscripten_set_main_loop_arg(frameTick, this, 0, 0);
 }
 
+void WebWindow::stop() {
+    emscripten_cancel_main_loop();
+    mStage->cancelTouches();
+}
+
 void WebWindow::onFrameTick() {
     const double now = emscripten_get_now();
     if (mLastStep < 0) mLastStep = now - 1000.0 / mFps;

@@ -81,6 +81,9 @@ class WebWindow {
     // Starts the frame loop and returns; `onFrame(dt)` then runs once a frame (dt in seconds, at most 0.25).
     void run(std::function<void(double dtSeconds)> onFrame);
 
+    // Stops the frame loop for the page's life (another tab plays the game now): nothing steps or draws.
+    void stop();
+
     // Draws the stage now if it changed (or `force`); true when it drew.
     bool renderNow(bool force = false);
     long framesDrawn() const { return mStats.drawn; }
