@@ -1,5 +1,5 @@
 """A small client of Chromium's DevTools protocol for the web page's tests: starts headless Chromium with a
-fresh profile, opens one page, runs JavaScript in it, sends touch and mouse input, takes screenshots and
+fresh profile, opens a page (and more tabs on the same profile), runs JavaScript in them, sends touch and mouse input, takes screenshots and
 collects the console's lines. Needs Debian's chromium and python3-websocket."""
 import base64
 import json

@@ -335,12 +335,17 @@ class PageTest(unittest.TestCase):
         self.wait_for_stores_copied(tab=second)
         self.assertEqual(b.ask("state")["syncsDone"], copies, "the first tab should write no more")
 
-    def test_cleared_stores_are_written_again_and_lost_ones_are_told(self):
+    def test_a_reload_keeps_the_last_play_and_lost_stores_are_told(self):
         b = self.browser
         origin = f"http://127.0.0.1:{self.server.port}"
         self.open_menu()
         self.start_table(b.tap_touch)
-        self.play_a_card(b.tap_touch)
+        # A reload right after a play keeps the play.
+        played = self.play_a_card(b.tap_touch)
+        b.reload(ignore_cache=False)
+        self.wait_for_menu()
+        self.start_table(b.tap_touch)
+        self.assertNotIn(played, [c["card"] for c in self.wait_for_my_turn()])
         self.wait_for_stores_copied()
         # The site's data cleared in the middle of a game: the next turns write the stores anew.
         b.call("Storage.clearDataForOrigin", origin=origin, storageTypes="indexeddb")

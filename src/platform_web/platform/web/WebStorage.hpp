@@ -1,7 +1,9 @@
 // The page's persistent folder: a folder of the in-memory file system mirrored to the browser's IndexedDB
 // (IDBFS). It is filled from IndexedDB once at start, before anything reads it, and copied back after every
-// change; a copy asked for while one runs follows it, so the last change always reaches IndexedDB. A
-// database the browser closed (the site's data cleared) is opened anew at the next copy.
+// change; a copy asked for while one runs follows it, so the last change always reaches IndexedDB. Until
+// it has, the folder's files wait in localStorage too (written before sync() returns), so a page closed
+// right after a change keeps it: the next start puts them back. A database the browser closed (the site's
+// data cleared) is opened anew at the next copy.
 // One tab at a time owns the folder: a second tab of the page waits until the person chooses to play there
 // (the page offers it), and the first then saves, makes its last copy and copies no more.
 #pragma once

@@ -1,11 +1,12 @@
-// The page side of WebStorage: the IDBFS folder, the chain of copies to IndexedDB (Module.talvaneSync) and
-// the one tab that owns them. Ownership is the Web Lock "talvane-stores", held for the tab's life; a tab that
+// The page side of WebStorage: the IDBFS folder, the chain of copies to IndexedDB (Module.talvaneSync), the
+// journal in localStorage that bridges a change and its copy, and the one tab that owns them. Ownership is the Web Lock "talvane-stores", held for the tab's life; a tab that
 // finds it held asks the page to offer "play here", and then asks the owner over the BroadcastChannel of the
 // same name to hand over: the owner saves, makes its last copy, stops copying and lets the lock go.
 mergeInto(LibraryManager.library, {
     $talvaneStores__deps: ['$FS', '$IDBFS'],
     $talvaneStores: {
         NAME: 'talvane-stores',
+        JOURNAL: 'talvane-stores-journal',
         // Milliseconds a copy may take before it counts as failed (an IndexedDB that never answers).
         TIMEOUT_MS: 15000,
         state: null,
@@ -47,6 +48,7 @@ mergeInto(LibraryManager.library, {
             var s = talvaneStores.state;
             s.running = true;
             s.again = false;
+            var changes = s.changes;
             var finished = false;
             var done = function(err) {
                 if (finished) return;
@@ -63,6 +65,12 @@ mergeInto(LibraryManager.library, {
                 } else {
                     s.done++;
                     s.streak = 0;
+                    if (s.changes === changes) {
+                        try {
+                            localStorage.removeItem(talvaneStores.JOURNAL);
+                        } catch (e) {
+                        }
+                    }
                     talvaneStores.report(true);
                     talvaneStores.watch();
                 }
@@ -96,14 +104,65 @@ mergeInto(LibraryManager.library, {
             }
             FS.syncfs(true, function(err) {
                 if (!err) talvaneStores.watch();
+                if (talvaneStores.replay()) talvaneStores.sync();
                 _talvane_storage_ready(err ? 0 : 1);
             });
+        },
+
+        // The folder's files (path to base64 of their bytes), written to localStorage at each change: unlike
+        // a copy to IndexedDB it is done before the call returns, so a page closed or reloaded right after a
+        // change keeps it. It goes once a copy that began after the change has finished.
+        journal: function() {
+            var s = talvaneStores.state;
+            var files = {};
+            (function walk(dir) {
+                FS.readdir(dir).forEach(function(name) {
+                    if (name === '.' || name === '..') return;
+                    var path = dir + '/' + name;
+                    var mode = FS.stat(path).mode;
+                    if (FS.isDir(mode)) {
+                        walk(path);
+                    } else if (FS.isFile(mode)) {
+                        var bytes = FS.readFile(path);
+                        var text = '';
+                        for (var i = 0; i < bytes.length; i += 8192)
+                            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+                        files[path] = btoa(text);
+                    }
+                });
+            })(s.dir);
+            ++s.changes;
+            try {
+                localStorage.setItem(talvaneStores.JOURNAL, JSON.stringify(files));
+            } catch (e) {
+                // No room or no localStorage: the copies to IndexedDB alone keep the stores.
+            }
+        },
+
+        // Files of a journal that outlived its page go back into the folder (they are newer than IndexedDB's);
+        // true when there were some.
+        replay: function() {
+            var text = null;
+            try {
+                text = localStorage.getItem(talvaneStores.JOURNAL);
+            } catch (e) {
+                return false;
+            }
+            if (!text) return false;
+            var files = JSON.parse(text);
+            Object.keys(files).forEach(function(path) {
+                var bytes = Uint8Array.from(atob(files[path]), function(c) { return c.charCodeAt(0); });
+                FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+                FS.writeFile(path, bytes);
+            });
+            return true;
         },
 
         // One more copy: now, or after the one running.
         sync: function() {
             var s = talvaneStores.state;
             if (!s || s.stopped) return;
+            talvaneStores.journal();
             if (s.running) {
                 s.again = true;
                 return;
@@ -152,7 +211,7 @@ mergeInto(LibraryManager.library, {
 
     talvane_storage_mount__deps: ['$talvaneStores'],
     talvane_storage_mount: function(folder) {
-        var s = { dir: UTF8ToString(folder), running: false, again: false, stopped: false, done: 0, failed: 0, streak: 0,
+        var s = { dir: UTF8ToString(folder), running: false, again: false, stopped: false, done: 0, failed: 0, streak: 0, changes: 0,
                   ok: true, idle: [], release: null,
                   channel: typeof BroadcastChannel === 'function' ? new BroadcastChannel(talvaneStores.NAME) : null };
         talvaneStores.state = s;
