@@ -238,7 +238,18 @@ class PageTest(unittest.TestCase):
         # A phone: 390 x 844 CSS pixels at 3 device pixels each, with touch.
         b.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True)
         b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        self.open_menu()
+        # The first visit over a phone's network (9 Mbit/s, 85 ms round trips) on a phone's CPU (4 times
+        # slower), for the figures.
+        b.call("Network.enable")
+        b.call("Network.emulateNetworkConditions", offline=False, latency=85, downloadThroughput=9e6 / 8,
+               uploadThroughput=2e6 / 8)
+        b.call("Emulation.setCPUThrottlingRate", rate=4)
+        state = self.open_menu()
+        print(f"\nfigures: first visit at 9 Mbit/s, 85 ms RTT, CPU x4: menu after {state['menuAtMs']:.0f} ms "
+              f"of page time", file=sys.stderr)
+        b.call("Emulation.setCPUThrottlingRate", rate=1)
+        b.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+               uploadThroughput=-1)
         # Every sound is decoded before the first touch, so none is silent at its first play.
         sounds = len(list((PAGE / "pack" / "sounds").glob("*.mp3")))
         b.wait_for("every sound decoded", lambda: b.evaluate(
@@ -259,7 +270,7 @@ class PageTest(unittest.TestCase):
         b.wait_for("the page to start again", lambda: b.ask("state") is None or not b.ask("state")["menu"],
                    timeout=30)
         self.wait_for_menu()
-        print(f"\nfigures: the deal at DPR 3 (390x844): {self.measure_the_deal(b)}", file=sys.stderr)
+        print(f"figures: the deal at DPR 3 (390x844): {self.measure_the_deal(b)}", file=sys.stderr)
         self.play_a_card(b.tap_touch)
         # Held sideways, the phone shows the game dimmed under a hint to turn it.
         self.assertEqual(b.evaluate("getComputedStyle(document.getElementById('turn')).display"), "none")
