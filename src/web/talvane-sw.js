@@ -31,7 +31,7 @@ self.addEventListener('fetch', (event) => {
     const url = new URL(request.url);
     if (url.origin !== self.location.origin) return;
     // The page is the same whatever its query (?lang, ?demo); the other files are asked for by name.
-    const page = request.mode === 'navigate' || url.pathname.endsWith('/talvane.html');
+    const page = url.pathname.endsWith('/talvane.html') || (request.mode === 'navigate' && url.pathname.endsWith('/'));
     event.respondWith(caches.open(CACHE).then((cache) =>
         cache.match(page ? 'talvane.html' : request, { ignoreSearch: page })
             .then((hit) => hit || fetch(request))));

@@ -135,7 +135,12 @@ mergeInto(LibraryManager.library, {
             try {
                 localStorage.setItem(talvaneStores.JOURNAL, JSON.stringify(files));
             } catch (e) {
-                // No room or no localStorage: the copies to IndexedDB alone keep the stores.
+                // No room or no localStorage: the copies to IndexedDB alone keep the stores, and an older
+                // journal must not come back over them.
+                try {
+                    localStorage.removeItem(talvaneStores.JOURNAL);
+                } catch (e2) {
+                }
             }
         },
 
