@@ -155,6 +155,8 @@ class PageTest(unittest.TestCase):
         # The page around the game is the table's edge colour, not white or black.
         self.assertEqual(b.evaluate("getComputedStyle(document.body).backgroundColor"), "rgb(11, 46, 27)")
         self.assertFalse(b.evaluate(COVER)["shown"], "the loading cover should be gone")
+        # Every atlas the game asks for is packed (the four-colour decks too).
+        self.assertFalse([line for line in b.console if "cannot" in line], b.console)
         self.assertEqual(b.evaluate("document.documentElement.lang"), "ja")
         sizes = b.evaluate(
             "performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
