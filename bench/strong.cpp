@@ -1,7 +1,7 @@
-// Strong level ("cpuLV" 2) measurements: one strong seat against seats of the specified chooser, over seeded
+// Strong level ("cpuLV" 2) measurements: one strong seat against seats of the plain chooser, over seeded
 // deals of 2, 4 and 6 seats under the default rules and under two Jokers with tunnels; share of first places,
 // average score (points of the human's score record, with the bonus for first places in a row, in seed
-// order), forbidden finishes and pass-outs, with the specified chooser in the same seat as the baseline.
+// order), forbidden finishes and pass-outs, with the plain chooser in the same seat as the baseline.
 // Deals come from the engine; the games are played in the search's own rule simulation (checked against the
 // engine by the tests) on several threads. A second part times real decisions through the engine's "hint"
 // command on one thread: median and worst time, samples per decision. TALVANE_BENCH_STRONG_GAMES (default
@@ -103,22 +103,22 @@ struct Outcome {
     bool passOut = false;
 };
 
-// One game from p with seat 0 strong (or the specified chooser) and the others specified.
+// One game from p with seat 0 strong (or the plain chooser) and the others by the plain chooser.
 Outcome playGame(SimPosition p, bool strong, uint64_t seed, StrongChooser& chooser) {
     FastRandom rng(seed);
     uint64_t notHeld[SimPosition::MAX_SEATS] = {};
     const int8_t takenBy[2] = {-1, -1};
-    const uint8_t specified = static_cast<uint8_t>(((1u << p.n) - 1) & ~1u);
+    const uint8_t plainChooser = static_cast<uint8_t>(((1u << p.n) - 1) & ~1u);
     const StrongChooser::Budget budget;
     for (int32_t turn = 0; turn < 4000 && !p.isComplete(); ++turn) {
         const int32_t seat = p.current;
         SimMove m{};
         if (seat == 0 && strong) {
-            const SeatView v = SeatView::of(p, 0, notHeld, takenBy, specified, 0);
+            const SeatView v = SeatView::of(p, 0, notHeld, takenBy, plainChooser, 0);
             m = chooser.choosePlay(v, FastRandom::mix(seed, v.hash()), budget);
         } else {
-            m = PlayoutPolicy::specified(p, rng);
-            // What every seat sees: a specified seat that passes had nothing playable without Jokers.
+            m = PlayoutPolicy::plainChooser(p, rng);
+            // What every seat sees: a plain chooser's seat that passes had nothing playable without Jokers.
             if (m.isPass()) notHeld[seat] |= p.plainFrontier();
         }
         p.playCurrent(m);
@@ -166,12 +166,12 @@ void tournament(const Rules& r, int32_t games, int32_t threads) {
         }
         for (auto& th : pool)
             th.join();
-        report(strong ? "strong" : "specified", r, outcomes);
+        report(strong ? "strong" : "plain", r, outcomes);
     }
 }
 
 // Decisions timed through the engine: the human's seat plays what "hint" answers, the others play by the
-// specified chooser; one thread.
+// plain chooser; one thread.
 void timeDecisions(const Rules& r, int32_t games) {
     useStores(r);
     auto e = makeEngine(99);

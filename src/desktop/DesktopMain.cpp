@@ -317,7 +317,7 @@ int main(int argc, char** argv) {
     // Closing the window keeps the game in progress (also under a pushed screen): the next start puts it
     // back on the table.
     for (const auto& scene : SceneManager::instance().scenes()) {
-        if (auto table = std::dynamic_pointer_cast<GameScene>(scene)) table->save();
+        if (auto table = std::dynamic_pointer_cast<GameScene>(scene)) table->engine().save();
     }
     const Window::Placement placement = window->windowedPlacement();
     WindowMemory::Record place{placement.x, placement.y, placement.width, placement.height,

@@ -4,6 +4,7 @@
 // frame loop for as long as the page lives. The console hook (talvane.ask) answers questions about the
 // running game, for people and for the end-to-end test.
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "framework/SceneManager.hpp"
 #include "game/GameScene.hpp"
 #include "game/MenuScene.hpp"
+#include "game/TableEngine.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
@@ -35,7 +37,6 @@
 #include "platform/web/WebWindow.hpp"
 #include "platform/web/audio/WebAudioOutput.hpp"
 #include "platform/web/services/WebServices.hpp"
-#include "playingcards/setting/Setting.hpp"
 #include "storage/SharedObject.hpp"
 #include "storage/StorageStatus.hpp"
 #include "storage/StoreFolder.hpp"
@@ -162,8 +163,8 @@ std::string answer(const std::string& question) {
                             {"storageNote", StorageNotice::currentText()},
                             {"lang", Common::lang}};
         if (auto t = table()) {
-            s["input"] = t->mHumanInputType();
-            s["engineState"] = t->getEngineState();
+            s["input"] = std::string(humanInputTypeName(t->humanInputType()));
+            s["engineState"] = t->engine().state();
         }
         return json(s);
     }
@@ -178,15 +179,17 @@ std::string answer(const std::string& question) {
         return b ? json(centreOf(*b)) : json(nlohmann::json::object());
     }
     if (verb == "setting") {
-        // "setting KEY VALUE": a setting changed as the settings screen would (gSpeed for quick tests).
+        // "setting KEY VALUE": a setting changed as the settings screen changes it, through an engine client
+        // without a table (gSpeed for quick tests); a value the store holds already is answered as set.
         std::istringstream args(rest);
         std::string key;
         double value = 0;
-        Setting& setting = Setting::i();
-        if (!(args >> key >> value) || !setting.isKnownKey(key) || !setting.isInRange(key, value) ||
-            (setting.getValue(key) != value && !setting.set(key, value)))
+        const auto store = TableEngine::Store::Setting;
+        auto engine = TableEngine::withoutTable();
+        if (!(args >> key >> value) || value != std::floor(value) || !TableEngine::isKnownKey(store, key) ||
+            (engine->setting(key) != value && !engine->set(store, key, static_cast<int>(value))))
             return json({{"error", "refused: " + rest}});
-        return json({{key, setting.getValue(key)}});
+        return json({{key, engine->setting(key)}});
     }
     if (verb == "hand") {
         auto t = table();
@@ -249,7 +252,7 @@ void frame(double dt) {
 // desktop window: the next visit puts it back on the table.
 void saveTables() {
     for (const auto& scene : SceneManager::instance().scenes())
-        if (auto t = std::dynamic_pointer_cast<GameScene>(scene)) t->save();
+        if (auto t = std::dynamic_pointer_cast<GameScene>(scene)) t->engine().save();
 }
 
 // The player's stores, in the folder IndexedDB fills: every change is copied back; a failing copy is the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/EndToEndFixture.hpp"
@@ -80,6 +81,49 @@ TEST_F(EndToEndTest, AnUntilThatTimesOutEndsTheProgramWithStatus1) {
               std::string::npos)
         << r.errors;
     EXPECT_FALSE(fs::exists(never));
+}
+
+// A damaged or missing asset is named on stderr; without a needed picture or font the program stops with
+// status 1 and says so, never showing a blank table; a damaged catalogue or four-colour deck only falls
+// back. The program runs from a copy beside a copy of the assets, each case damaging one file.
+TEST_F(EndToEndTest, DamagedAssetsAreNamedAndANeededOneStopsTheProgram) {
+    const fs::path bin = work() / "bin";
+    fs::create_directories(bin);
+    std::error_code ec;
+    fs::create_hard_link(programPath(), bin / "talvane", ec);
+    if (ec) fs::copy_file(programPath(), bin / "talvane");
+    const fs::path assets = programPath().parent_path() / "assets";
+    for (const auto& e : fs::recursive_directory_iterator(assets))
+        if (e.is_regular_file() && e.path().extension() != ".cmake" && e.path().filename() != "Makefile" &&
+            e.path().string().find("CMakeFiles") == std::string::npos) {
+            const fs::path to = bin / "assets" / fs::relative(e.path(), assets);
+            fs::create_directories(to.parent_path());
+            fs::copy_file(e.path(), to, fs::copy_options::overwrite_existing);
+        }
+    const struct {
+        const char* file;
+        const char* lang;
+        int status;
+        const char* said;  // a piece of stderr
+    } cases[] = {
+        {"cards.json", "ja", 1, "cards.json: damaged (not valid JSON)"},
+        {"cards_small.png", "ja", 1, "cannot start: the game's pictures (cards_small"},
+        {"fonts/MiguMix1PR.ttf", "ja", 1, "font file damaged"},
+        {"cards_4c.json", "ja", 0, "cards_4c.json: damaged (not valid JSON)"},
+        {"en.mo", "en", 0, "en.mo: damaged (Invalid file); texts show in Japanese"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = bin / "assets" / c.file;
+        const fs::path kept = work() / "kept";
+        fs::copy_file(file, kept, fs::copy_options::overwrite_existing);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << "{\"frames\": damaged";
+        // The fonts are the copy's own, not the system's.
+        const Run r = runShell("exec bin/talvane " + flags(c.lang, script("wait 2\nquit\n")) + "\n",
+                               Display::Offscreen, "SDL_AUDIODRIVER=dummy XDG_DATA_DIRS=/nonexistent");
+        EXPECT_EQ(r.status, c.status) << c.file << ": " << r.errors;
+        EXPECT_NE(r.errors.find(c.said), std::string::npos) << c.file << ": " << r.errors;
+        fs::copy_file(kept, file, fs::copy_options::overwrite_existing);
+    }
 }
 
 // Under Xvfb with a window manager, the sound left to SDL's own choice (the machines running this have no

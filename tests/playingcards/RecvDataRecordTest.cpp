@@ -23,10 +23,12 @@
 #include "playingcards/json/recvData/RecvDataGetScore.hpp"
 #include "playingcards/json/recvData/RecvDataGetSelectableCards.hpp"
 #include "playingcards/json/recvData/RecvDataGetSetting.hpp"
+#include "playingcards/json/recvData/RecvDataHint.hpp"
 #include "playingcards/json/recvData/RecvDataLoad.hpp"
 #include "playingcards/json/recvData/RecvDataNewGame.hpp"
 #include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.hpp"
 #include "playingcards/json/recvData/RecvDataStart.hpp"
+#include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
 
 namespace talvane {
 namespace {
@@ -214,6 +216,21 @@ std::vector<Case> cases() {
         make<RecvDataGetRule>([](auto& r) { r.value = 2; }, R"j({"value":2})j"),
         make<RecvDataGetSetting>([](auto& r) { r.value = -1; }, R"j({"value":-1})j"),
         make<RecvDataGetScore>([](auto& r) { r.value = 1234.5; }, R"j({"value":1234.5})j"),
+        make<RecvDataHint>(
+            [](auto& r) {
+                r.playerId = 0;
+                r.cards = {"J01(S09)", "S10"};
+                r.handCards = {"J01", "S10"};
+            },
+            R"j({"cards":["J01(S09)","S10"],"handCards":["J01","S10"],"isPass":false,"playerId":0})j"),
+        make<RecvDataUnplayableReason>(
+            [](auto& r) {
+                r.cardStr = "S05";
+                r.reason = "先に♠6が出ている必要があります";
+                r.kind = "needsCardFirst";
+                r.cards = {"S06"};
+            },
+            R"j({"cardStr":"S05","cards":["S06"],"kind":"needsCardFirst","reason":"先に♠6が出ている必要があります"})j"),
     };
 }
 

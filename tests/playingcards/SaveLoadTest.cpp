@@ -1,7 +1,14 @@
 // Save and load in every waiting state, the load reply, and refused loads.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "PositionFixture.hpp"
 #include "playingcards/json/recvData/RecvDataCanExecute.hpp"
 #include "playingcards/json/recvData/RecvDataLoad.hpp"
+#include "storage/StorageStatus.hpp"
 
 namespace talvane::test {
 
@@ -41,12 +48,18 @@ TEST_F(SaveLoadTest, EveryWaitingStateComesBack) {
                 EXPECT_EQ(load.engineState, state);
                 EXPECT_EQ(snapshot(), before) << state;
             }
-            if (state == "wait_discard7") send("discard7");
-            else if (state == "start") send("start");
-            else if (state == "wait_discard") send("discard");
-            else if (state == "wait_discard_jb") send("discard_jb");
-            else if (state == "wait_discard_jra") send("discard_jra");
-            else break;
+            if (state == "wait_discard7")
+                send("discard7");
+            else if (state == "start")
+                send("start");
+            else if (state == "wait_discard")
+                send("discard");
+            else if (state == "wait_discard_jb")
+                send("discard_jb");
+            else if (state == "wait_discard_jra")
+                send("discard_jra");
+            else
+                break;
         }
     }
     EXPECT_EQ(seen, (std::set<std::string>{"wait_discard7", "start", "wait_discard", "wait_discard_jb",
@@ -108,11 +121,15 @@ TEST_F(SaveLoadTest, NothingSavedOrDamaged) {
         {"unknownCard", [](nlohmann::json& r) { r["mPlayerManager"]["mPlayers"][0]["mCards"][0] = "X99"; }},
         {"cardInTwoHands",
          [](nlohmann::json& r) {
-             r["mPlayerManager"]["mPlayers"][1]["mCards"].push_back(r["mPlayerManager"]["mPlayers"][0]["mCards"][0]);
+             r["mPlayerManager"]["mPlayers"][1]["mCards"].push_back(
+                 r["mPlayerManager"]["mPlayers"][0]["mCards"][0]);
          }},
         {"oneSeat", [](nlohmann::json& r) { r["mPlayerManager"]["mPlayers"].erase(1); }},
         {"wrongType", [](nlohmann::json& r) { r["mSeed"] = "seed"; }},
-        {"notAnObject", [](nlohmann::json& r) { r = nlohmann::json::array({1, 2}); }},
+        {"notAnObject",
+         [](nlohmann::json& r) {
+             r = nlohmann::json::array({1, 2});
+         }},
         {"badState", [](nlohmann::json& r) { r["mState"] = "discarding"; }},
         {"tableBits", [](nlohmann::json& r) { r["mCardManager"]["mDiscardedCardsBitTbls"][0] = 1; }},
     };
@@ -125,6 +142,99 @@ TEST_F(SaveLoadTest, NothingSavedOrDamaged) {
         EXPECT_FALSE(r.succeeded());
         EXPECT_EQ(snapshot(), before);
     }
+}
+
+// A saved game that is there but fails the check is copied aside exactly as the file held it before the
+// next game's save replaces it, "load" says so, and the player's note names it; an absent one is no news.
+TEST_F(SaveLoadTest, ARefusedSavedGameIsKeptAsideBeforeAnythingReplacesIt) {
+    namespace fs = std::filesystem;
+    const fs::path file =
+        fs::temp_directory_path() / ("talvane-refused-" + std::to_string(::getpid()) + ".db");
+    StorageStatus::setReporter([](const std::string&) {});
+    const struct {
+        const char* name;
+        std::function<void(nlohmann::json&)> damage;
+    } cases[] = {
+        {"unknown state", [](nlohmann::json& r) { r["mState"] = "wait_nothing"; }},
+        {"seed as text", [](nlohmann::json& r) { r["mSeed"] = "1"; }},
+        {"nine seats",
+         [](nlohmann::json& r) {
+             auto& seats = r["mPlayerManager"]["mPlayers"];
+             while (seats.size() < 9)
+                 seats.push_back(seats[0]);
+         }},
+        {"a card in two hands",
+         [](nlohmann::json& r) {
+             r["mPlayerManager"]["mPlayers"][1]["mCards"].push_back(
+                 r["mPlayerManager"]["mPlayers"][0]["mCards"][0]);
+         }},
+        {"bad bit table", [](nlohmann::json& r) { r["mCardManager"]["mDiscardedCardsBitTbls"][0] = 1; }},
+        {"nested 250 deep",
+         [](nlohmann::json& r) {
+             nlohmann::json deep = 0;
+             for (int i = 0; i < 250; ++i)
+                 deep = nlohmann::json::array({deep});
+             r["mCardManager"] = deep;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        resetStores(file.string());
+        mEngine = makeEngine();
+        ASSERT_TRUE(send("init").succeeded());
+        ASSERT_TRUE(send("new", {"1"}).succeeded());
+        ASSERT_TRUE(send("discard7").succeeded());
+        ASSERT_TRUE(send("start").succeeded());
+        ASSERT_TRUE(send("save").succeeded());
+        auto store = SharedObject::getLocal(TalvaneGameEngine::SAVE_STORE);
+        nlohmann::json record = store->data();
+        c.damage(record[TalvaneGameEngine::SAVE_FIELD]);
+        store->data() = record;
+        ASSERT_TRUE(store->flush());
+        const std::string damagedText = record.dump();
+
+        // The next start: the file read again, the load refused, a new game saved over it.
+        resetStores(file.string());
+        mEngine = makeEngine();
+        ASSERT_TRUE(send("init").succeeded());
+        const JsonCmd load = send("load");
+        EXPECT_FALSE(load.succeeded());
+        std::string said;
+        for (const std::string& line : load.messages)
+            said += line + "\n";
+        EXPECT_NE(said.find("the saved game is kept aside"), std::string::npos) << said;
+        EXPECT_TRUE(StorageStatus::keptAsideFrom(TalvaneGameEngine::SAVE_STORE));
+        ASSERT_TRUE(send("new", {"2"}).succeeded());
+        ASSERT_TRUE(send("save").succeeded());
+        mEngine.reset();
+        resetStores(":memory:");
+
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(
+            sqlite3_prepare_v2(db, "SELECT record FROM kept_records WHERE name = 'Save'", -1, &st, nullptr),
+            SQLITE_OK);
+        std::vector<std::string> kept;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            kept.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(nlohmann::json::parse(kept[0]), nlohmann::json::parse(damagedText));
+    }
+    // No saved game at all: nothing to keep.
+    fs::remove(file);
+    resetStores(file.string());
+    mEngine = makeEngine();
+    ASSERT_TRUE(send("init").succeeded());
+    EXPECT_FALSE(send("load").succeeded());
+    EXPECT_FALSE(StorageStatus::keptAsideFrom(TalvaneGameEngine::SAVE_STORE));
+    mEngine.reset();
+    resetStores(":memory:");
+    StorageStatus::setReporter(nullptr);
+    fs::remove(file);
 }
 
 }  // namespace talvane::test

@@ -134,6 +134,39 @@ TEST_F(StoresTest, StoredRecordsAndFallbacks) {
     EXPECT_NE(listed.messages.front().find("tType:2\n"), std::string::npos);
 }
 
+// A key is its whole name, wherever the text lives: a view of part of a key constant names another key or
+// none, also right after the whole constant was read.
+TEST_F(StoresTest, AKeyIsItsWholeNameWhereverItsTextLives) {
+    ASSERT_TRUE(Setting::i().set(Setting::GAME_SPEED, 150));
+    ASSERT_TRUE(Score::i().set(Score::TOTAL_SCORE, 10));
+    ASSERT_TRUE(Score::i().set(Score::TOTAL_SCORE_BEST, 20));
+    const std::string speedCopy = Setting::GAME_SPEED;
+    struct Case {
+        const char* name;
+        DicStore& store;
+        std::string_view key;
+        bool known;
+        double value;
+    };
+    const Case cases[] = {
+        {"a constant", Setting::i(), Setting::GAME_SPEED, true, 150},
+        {"the first letters of a constant", Setting::i(), std::string_view(Setting::GAME_SPEED, 2), false, 0},
+        {"a copy of the name", Setting::i(), speedCopy, true, 150},
+        {"another key's constant", Score::i(), Score::TOTAL_SCORE_BEST, true, 20},
+        {"a constant's first letters that are another key", Score::i(),
+         std::string_view(Score::TOTAL_SCORE_BEST, 6), true, 10},
+        {"the first letter of a rule", Rule::i(), std::string_view(Rule::TUNNEL_TYPE, 1), false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.store.isKnownKey(c.key), c.known);
+        EXPECT_EQ(c.store.getValue(c.key), c.value);
+        EXPECT_EQ(c.store.print(c.key).find("読み込みミス") == std::string::npos, c.known);
+    }
+    EXPECT_FALSE(Setting::i().set(std::string_view(Setting::GAME_SPEED, 2), 120));
+    EXPECT_EQ(Setting::i().get(Setting::GAME_SPEED), 150);
+}
+
 class ScoreTest : public PositionTest {
   protected:
     // A new table (the stores stay) on which the human wins: it holds one playable card.
@@ -302,7 +335,32 @@ TEST_F(ScoreFileTest, RecordsOfTheWrongTypeAreKeptAsideAndTheGoodFieldsKept) {
     }
 }
 
-TEST_F(ScoreFileTest, ALockedFileIsReadOnceReleasedAndKeepsItsScore) {
+// A number out of its key's range, or a name given twice, is copied aside as the file held it before the
+// next game's write replaces it; the default (or, for a name given twice, the last value) stands in.
+TEST_F(ScoreFileTest, OutOfRangeValuesAndNamesGivenTwiceAreKeptAsideFirst) {
+    const struct {
+        std::string record;
+        const char* key;
+        double read;
+    } cases[] = {
+        {R"({"mDic":{"compNum":3,"tScore":-5}})", "tScore", 0},
+        {R"({"mDic":{"compNum":3,"tScore":1e20}})", "tScore", 0},
+        {R"({"mDic":{"compNum":3,"compNum":5}})", "compNum", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        startWith(c.record);
+        EXPECT_EQ(sc(c.key), c.read);
+        EXPECT_EQ(column("SELECT record FROM kept_records WHERE name = 'Score'"),
+                  std::vector<std::string>{c.record});
+        win();
+        EXPECT_EQ(column("SELECT record FROM kept_records WHERE name = 'Score'"),
+                  std::vector<std::string>{c.record});
+        std::filesystem::remove(mPath);
+    }
+}
+
+TEST_F(ScoreFileTest, ALockedFileShowsItsLastScoreAndAGameWonMeanwhileCounts) {
     startWith(R"({"mDic":{"compNum":37,"tScore":500,"fstNum":10}})");
     resetStores();
     sqlite3* other = nullptr;
@@ -313,9 +371,10 @@ TEST_F(ScoreFileTest, ALockedFileIsReadOnceReleasedAndKeepsItsScore) {
         SQLITE_OK);
     resetStores(mPath);
     mEngine = makeEngine();
-    EXPECT_EQ(send("getSc", {"compNum"}).messages, std::vector<std::string>{"Get Score: compNum:0"});
+    EXPECT_EQ(send("getSc", {"compNum"}).messages, std::vector<std::string>{"Get Score: compNum:37"});
     EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::BUSY);
-    win();  // played while saving is paused: not stored, and nothing overwritten
+    win();  // played while saving is paused: counted, written once the file is free, and nothing overwritten
+    EXPECT_EQ(sc("compNum"), 38);
     EXPECT_FALSE(send("save").succeeded());
     EXPECT_EQ(std::filesystem::directory_iterator(mRoot)->path().filename().string().find("damaged"),
               std::string::npos);
@@ -324,11 +383,13 @@ TEST_F(ScoreFileTest, ALockedFileIsReadOnceReleasedAndKeepsItsScore) {
     sqlite3_close(other);
     EXPECT_TRUE(send("save").succeeded());
     EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::OK);
-    EXPECT_EQ(send("getSc", {"compNum"}).messages, std::vector<std::string>{"Get Score: compNum:37"});
+    const auto written = column("SELECT record FROM stores WHERE name = 'Score'");
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_NE(written[0].find("\"compNum\":38"), std::string::npos) << written[0];
     win();
-    EXPECT_EQ(sc("compNum"), 38);
-    EXPECT_EQ(sc("tScore"), 530);
-    EXPECT_EQ(sc("fstNum"), 11);
+    EXPECT_EQ(sc("compNum"), 39);
+    EXPECT_EQ(sc("tScore"), 570);
+    EXPECT_EQ(sc("fstNum"), 12);
 }
 
 // The record written after a game: the JSON the library itself gives for it, with the keys it does not

@@ -132,10 +132,9 @@ TEST_F(StrongLevelTest, CpuLevelSettingReadsOneOrTwo) {
     EXPECT_EQ(StrongAI::level(), 1);
 }
 
-// A computer seat whose only play uses its Joker, one pass from being out: the specified chooser passes in
-// one case out of two (and is out); the strong level plays. The human's automatic play stays the specified
-// chooser.
-TEST_F(StrongLevelTest, StrongSeatsAvoidAPassOutAndTheHumansAutoPlayStaysSpecified) {
+// A computer seat whose only play uses its Joker, one pass from being out: the plain chooser passes in one
+// case out of two (and is out); the strong level plays. The human's automatic play stays the plain chooser.
+TEST_F(StrongLevelTest, StrongSeatsAvoidAPassOutAndTheHumansAutoPlayStaysPlain) {
     for (int32_t level : {1, 2}) {
         mEngine = makeEngine();
         mEngine->getStrongAI().setBudget({20000, 8, 200});
@@ -147,7 +146,7 @@ TEST_F(StrongLevelTest, StrongSeatsAvoidAPassOutAndTheHumansAutoPlayStaysSpecifi
         ASSERT_TRUE(send("discard", {0, "auto"}).succeeded());
         EXPECT_EQ(seat(0)->getKinshiAgaris(), std::vector<std::string>{KinshiAgariType::PASS_OVER()});
         ASSERT_EQ(pm()->getCurrentPlayer()->getId(), 1);
-        mUniform->push(0.1);  // the specified chooser passes over its Joker slot
+        mUniform->push(0.1);  // the plain chooser passes over its Joker slot
         auto r = send("discard", {1, "auto"});
         ASSERT_TRUE(r.succeeded());
         const auto played = RecvDataDiscard::get(r.recvData)->discardCards;
@@ -172,6 +171,39 @@ TEST_F(StrongLevelTest, StrongSeatDeclinesAJokerThatWouldPutItOut) {
     EXPECT_TRUE(seat(1)->isComplete());
     EXPECT_TRUE(seat(1)->getKinshiAgaris().empty());
     EXPECT_EQ(pm()->getNextPlayerRank(seat(1), false), Player::RANK_FIRST());
+}
+
+// Under "JkReType" 2 "auto" lets a strong seat answer only the pending question: sent for another seat or
+// another Joker it is refused like any answer, and the question stays pending.
+TEST_F(StrongLevelTest, AnAutoAnswerForAnotherSeatOrJokerIsRefused) {
+    Rule::i().set(Rule::JOKER_RECEIVE_TYPE, Rule::JOKER_RECIEVE_TYPE_ASK);
+    Setting::i().set(Setting::CPU_LEVEL, 2);
+    arrange({"S07", "H07", "D07", "C07", "S08"}, {"S10", "J01", "H03"});
+    giveOnly(1, {"S09", "H02"});
+    ASSERT_TRUE(send("discard", {0, "S10 J01"}).succeeded());
+    ASSERT_TRUE(send("discard_jb").succeeded());
+    struct Case {
+        std::vector<nlohmann::json> params;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"2", "J01(S09)", "auto"}, "JRA:NG,playerIdが違う"},
+        {{2, "J01(S09)", "auto"}, "JRA:NG,playerIdが違う"},
+        {{"9", "J01(S09)", "auto"}, "JRA:NG,プレイヤーが見つからない"},
+        {{"1", "J01", "auto"}, "JRA:NG,カードが違う"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params[0].dump() + " " + c.params[1].dump());
+        auto r = send("discard_jra", c.params);
+        EXPECT_FALSE(r.succeeded());
+        EXPECT_EQ(r.messages, std::vector<std::string>{c.line});
+        EXPECT_EQ(r.engineState, "wait_discard_jra");
+        EXPECT_EQ(pm()->getAskJokerPlayerIds(), std::vector<int32_t>{1});
+    }
+    auto answered = send("discard_jra", {"1", "J01(S09)", "auto"});
+    ASSERT_TRUE(answered.succeeded());
+    EXPECT_EQ(answered.params.size(), 3u);
+    EXPECT_NE(answered.params[2], "auto");  // the strong seat's own answer
 }
 
 TEST_F(StrongLevelTest, HintIsRefusedOutsideTheHumansTurn) {

@@ -46,7 +46,7 @@ TEST(TextLinesTest, CopiesAreIndependentAndMovedFromLinesAreEmptyAndUsable) {
 
     TextLines moved = std::move(a);
     EXPECT_EQ(moved, (S{"one", "two"}));
-    EXPECT_TRUE(a.empty());  // NOLINT(bugprone-use-after-move): the moved-from state is specified
+    EXPECT_TRUE(a.empty());  // NOLINT(bugprone-use-after-move): the moved-from state is defined
     a.push_back("after the move");
     EXPECT_EQ(a, (S{"after the move"}));
     TextLines target{"x"};

@@ -76,6 +76,24 @@ TEST_F(SharedObjectTest, GarbledOrNonObjectRecordsReadAsEmptyStoresAndAreKeptAsi
     }
 }
 
+// A record left unusable (nothing replaced it) is kept once, however many starts read it.
+TEST_F(SharedObjectTest, AnUnusableRecordIsKeptOnceAcrossStarts) {
+    putRaw("Save", "{\"save1\": broken");
+    for (int start = 0; start < 3; ++start) {
+        SharedObject::setLocation(mPath);
+        EXPECT_TRUE(SharedObject::getLocal("Save")->isEmpty());
+        EXPECT_FALSE(StorageStatus::keptAside().empty());
+    }
+    putRaw("Save", "{\"save1\": broken again");
+    SharedObject::setLocation(mPath);
+    SharedObject::getLocal("Save");
+    SharedObject::setLocation(":memory:");
+    const auto copies = kept(mPath);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0].record, "{\"save1\": broken");
+    EXPECT_EQ(copies[1].record, "{\"save1\": broken again");
+}
+
 // A record nested many thousands deep used to parse, then overflow the stack when flushed again.
 TEST_F(SharedObjectTest, AbsurdlyDeepRecordReadsAsEmptyAndIsReplaced) {
     const int depth = 100000;
@@ -132,6 +150,22 @@ TEST_F(SharedObjectTest, FilesThatAreNotDatabasesAreKeptAsideUnderNewNumbers) {
     EXPECT_TRUE(bytes(mPath + ".damaged-2") == junk[1]);
     EXPECT_EQ(otherFiles(), (std::vector<std::string>{"stores.db.damaged-1", "stores.db.damaged-1-wal",
                                                       "stores.db.damaged-2"}));
+}
+
+// Through a link the stores are the linked file's: records, and a damaged file's copy, lie beside it.
+TEST_F(SharedObjectTest, ALinkedStoresFileIsUsedWhereItIs) {
+    fs::create_directories(mRoot / "real");
+    const std::string real = (mRoot / "real" / "stores.db").string();
+    const std::string link = (mRoot / "link.db").string();
+    writeBytes(real, "not a database");
+    fs::create_symlink(real, link);
+    SharedObject::setLocation(link);
+    SharedObject::getLocal("Rule")->data()["mDic"] = {{"nPass", 2}};
+    ASSERT_TRUE(SharedObject::getLocal("Rule")->flush());
+    SharedObject::setLocation(":memory:");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(bytes(real + ".damaged-1"), "not a database");
+    EXPECT_EQ(stored(real, "Rule"), R"({"mDic":{"nPass":2}})");
 }
 
 TEST_F(SharedObjectTest, OneObjectPerNameUntilTheLocationChanges) {

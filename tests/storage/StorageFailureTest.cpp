@@ -27,6 +27,22 @@ class StorageFailureTest : public StoreFileTest {
         return d.contains("mDic") ? d["mDic"].value("compNum", -1) : -1;
     }
     // A start of the game: a new location, the stores read, a record written (as the game does at once).
+    // A game's result as the score store writes it: one transaction on the record as the file holds it
+    // (or, while changes wait to be written, as they left it).
+    static bool addGame(int points) {
+        auto score = SharedObject::getLocal("Score");
+        return score->updateText([&](std::string& text) {
+            nlohmann::json record = std::as_const(*score).data();
+            nlohmann::json& dic = record["mDic"];
+            dic["compNum"] = dic.value("compNum", 0) + 1;
+            dic["tScore"] = dic.value("tScore", 0) + points;
+            text = record.dump();
+            return true;
+        });
+    }
+    static std::string scoreText(int compNum, int tScore) {
+        return nlohmann::json{{"mDic", {{"compNum", compNum}, {"tScore", tScore}}}}.dump();
+    }
     static bool start(const std::string& path) {
         SharedObject::setLocation(path);
         SharedObject::getLocal("Score");
@@ -36,40 +52,121 @@ class StorageFailureTest : public StoreFileTest {
     }
 };
 
-TEST_F(StorageFailureTest, ABusyFileIsWaitedForAndReadOnceReleased) {
+TEST_F(StorageFailureTest, ABusyFileShowsWhatItLastHeldAndGamesPlayedMeanwhileAllCount) {
     struct Lock {
         const char* kind;
         const char* sql;
+        int compNum, tScore;  // what the file holds once the other program is done
     };
     const Lock locks[] = {
         {"rollback journal, exclusive transaction",
-         "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; UPDATE stores SET record = record;"},
+         "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; UPDATE stores SET record = 'uncommitted';", 37, 500},
         {"exclusive locking mode",
-         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE stores SET record = record;"},
+         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE stores SET record = 'uncommitted';", 37,
+         500},
+        {"exclusive locking mode, its own commit still in its WAL",
+         "PRAGMA locking_mode=EXCLUSIVE; UPDATE stores SET record = '{\"mDic\":{\"compNum\":40,"
+         "\"tScore\":600}}' WHERE name = 'Score'; BEGIN EXCLUSIVE;",
+         40, 600},
     };
     for (const Lock& lock : locks) {
         SCOPED_TRACE(lock.kind);
         seedScore();
+        putRaw("Save", R"({"save1":"the game in progress before"})");
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(mPath.c_str(), &other), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, lock.sql, nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(other);
 
+        // While held: nothing saved, nothing moved, and the records read as the file last held them.
         EXPECT_FALSE(start(mPath));
         EXPECT_EQ(StorageStatus::saving(), Saving::BUSY);
         EXPECT_FALSE(SharedObject::getLocal("Score")->isRead());
-        EXPECT_EQ(compNum(), -1);
+        EXPECT_EQ(compNum(), lock.compNum);
         EXPECT_TRUE(otherFiles().empty()) << "a busy file is not damaged";
+        EXPECT_FALSE(addGame(30));
+        EXPECT_EQ(compNum(), lock.compNum + 1);
 
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(other);
-        // The next write finds the file free: the score that was there all along is read, saving resumes.
-        EXPECT_TRUE(SharedObject::getLocal("Save")->flush());
+        // The next write finds the file free: the game played while held is written with it, and so is the
+        // saved game that could not be.
+        EXPECT_TRUE(addGame(10));
         EXPECT_EQ(StorageStatus::saving(), Saving::OK);
-        EXPECT_EQ(compNum(), 37);
-        EXPECT_EQ(SharedObject::getLocal("Score")->data()["mDic"]["tScore"], 500);
+        EXPECT_EQ(compNum(), lock.compNum + 2);
         SharedObject::setLocation(":memory:");
-        EXPECT_EQ(stored(mPath, "Score"), R"({"mDic":{"compNum":37,"tScore":500}})");
+        EXPECT_EQ(stored(mPath, "Score"), scoreText(lock.compNum + 2, lock.tScore + 40));
+        EXPECT_EQ(stored(mPath, "Save"), R"({"save1":"a game in progress"})");
+        EXPECT_TRUE(kept(mPath).empty());
+    }
+}
+
+TEST_F(StorageFailureTest, ResultsMadeWhileWritesFailAreWrittenOnceTheyWorkAndNeverUndone) {
+    struct Case {
+        const char* what;
+        // What another program writes to the file between the failure and the next write that works.
+        const char* meanwhile;
+        const char* written;  // the Score record then
+        bool theirsKept;      // the other program's record kept aside (it changed what was changed here)
+    };
+    const Case cases[] = {
+        {"the file unchanged", nullptr, R"({"mDic":{"compNum":38,"tScore":530}})", false},
+        {"another field changed in the file", R"({"mDic":{"compNum":37,"fstNum":4,"tScore":500}})",
+         R"({"mDic":{"compNum":38,"fstNum":4,"tScore":530}})", false},
+        {"the same field changed in the file", R"({"mDic":{"compNum":40,"tScore":500}})",
+         R"({"mDic":{"compNum":38,"tScore":530}})", true},
+    };
+    for (const Case& c : cases) {
+        for (const bool whole : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (whole ? ", changed through update" : ", through updateText"));
+            FaultyVfs vfs;
+            seedScore();
+            SharedObject::setLocation(mPath);
+            EXPECT_EQ(compNum(), 37);
+            FaultyVfs::faults.failWrite = true;
+            EXPECT_FALSE(whole ? SharedObject::getLocal("Score")->update([](nlohmann::json& record) {
+                record["mDic"]["compNum"] = 38;
+                record["mDic"]["tScore"] = 530;
+                return true;
+            })
+                               : addGame(30));
+            EXPECT_EQ(StorageStatus::saving(), Saving::WRITE_FAILED);
+            EXPECT_TRUE(SharedObject::getLocal("Score")->hasUnsavedChanges());
+            // Further failing writes neither undo it nor lose it.
+            SharedObject::getLocal("Save")->data()["save1"] = "a turn played on the full disk";
+            EXPECT_FALSE(SharedObject::getLocal("Save")->flush());
+            EXPECT_EQ(compNum(), 38);
+            EXPECT_EQ(SharedObject::getLocal("Score")->data()["mDic"]["tScore"], 530);
+
+            FaultyVfs::faults.failWrite = false;
+            if (c.meanwhile) {
+                sqlite3* other = nullptr;
+                ASSERT_EQ(sqlite3_open(mPath.c_str(), &other), SQLITE_OK);
+                const std::string sql =
+                    "UPDATE stores SET record = '" + std::string(c.meanwhile) + "' WHERE name = 'Score'";
+                ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+                sqlite3_close(other);
+            }
+            // A write of another store works: the waiting result goes with it.
+            auto save = SharedObject::getLocal("Save");
+            save->data()["save1"] = "next turn";
+            EXPECT_TRUE(save->flush());
+            EXPECT_EQ(StorageStatus::saving(), Saving::OK);
+            EXPECT_FALSE(SharedObject::getLocal("Score")->hasUnsavedChanges());
+            EXPECT_EQ(stored(mPath, "Score"), c.written);
+            const auto copies = kept(mPath);
+            EXPECT_EQ(copies.size(), c.theirsKept ? 1u : 0u);
+            if (c.theirsKept && !copies.empty()) {
+                EXPECT_EQ(copies[0].record, c.meanwhile);
+            }
+            // The next game counts from there, here and after a restart.
+            EXPECT_TRUE(addGame(30));
+            SharedObject::setLocation(mPath);
+            EXPECT_EQ(compNum(), 39);
+            SharedObject::setLocation(":memory:");
+            fs::remove_all(mRoot);
+            fs::create_directories(mRoot);
+        }
     }
 }
 
@@ -349,6 +446,39 @@ TEST_F(DamagedFileTest, TruncatedAtEveryPageBoundary) {
     }
     // A cut inside the first page too.
     openDamagedAndCheck(mOriginal.substr(0, 100), "truncated to 100");
+}
+
+// A damaged file whose WAL holds commits not yet in it: both go aside byte for byte, nothing checkpointed.
+TEST_F(DamagedFileTest, ADamagedFileGoesAsideWithItsWalExactlyAsFound) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(mPath.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA wal_autocheckpoint=0; UPDATE stores SET record = "
+                           "'{\"mDic\":{\"compNum\":38,\"tScore\":530}}' WHERE name = 'Score';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // The commit stays in the WAL, as when the program was killed before a checkpoint.
+    sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(fs::exists(mPath + "-wal"));
+    // Page 4, the root of the kept records, which the WAL does not hold: a page type that does not exist.
+    std::string damaged = bytes(mPath);
+    damaged[3 * 4096] = '\x55';
+    writeBytes(mPath, damaged);
+    const std::string wal = bytes(mPath + "-wal");
+    ASSERT_GT(wal.size(), 32u);
+    fs::remove(mPath + "-shm");
+
+    SharedObject::setLocation(mPath);
+    auto score = SharedObject::getLocal("Score");
+    EXPECT_TRUE(score->isEmpty());
+    score->data()["mDic"] = {{"compNum", 1}};
+    EXPECT_TRUE(score->flush());
+    SharedObject::setLocation(":memory:");
+    EXPECT_TRUE(bytes(mPath + ".damaged-1") == damaged) << "the damaged file was changed";
+    EXPECT_TRUE(bytes(mPath + ".damaged-1-wal") == wal) << "its WAL was changed";
+    EXPECT_FALSE(fs::exists(mPath + "-wal.kept"));
+    EXPECT_EQ(stored(mPath, "Score"), R"({"mDic":{"compNum":1}})");
 }
 
 TEST_F(DamagedFileTest, RandomByteFlips) {

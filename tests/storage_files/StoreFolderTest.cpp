@@ -119,6 +119,16 @@ TEST_F(StoreFolderTest, DamagedRecordsAreCopiedAsideAndReadAsEmpty) {
     EXPECT_EQ(SharedObject::getLocal("Score")->data()["games"], 1);
 }
 
+TEST_F(StoreFolderTest, AnUnusableRecordIsKeptOnceAcrossStarts) {
+    putRaw("Save", "{\"save1\": broken");
+    for (int start = 0; start < 3; ++start) {
+        SharedObject::setLocation(mFolder);
+        EXPECT_TRUE(SharedObject::getLocal("Save")->isEmpty());
+    }
+    EXPECT_EQ(slurp(file("Save").string() + ".damaged-1"), "{\"save1\": broken");
+    EXPECT_FALSE(fs::exists(file("Save").string() + ".damaged-2"));
+}
+
 TEST_F(StoreFolderTest, AFailedWriteLeavesTheOldRecordWhole) {
     auto setting = SharedObject::getLocal("Setting");
     setting->data()["speed"] = 150;
@@ -153,6 +163,36 @@ TEST_F(StoreFolderTest, AFailedWriteLeavesTheOldRecordWhole) {
     ASSERT_TRUE(again->flush());
     SharedObject::setLocation(mFolder);
     EXPECT_EQ(SharedObject::getLocal("Setting")->data()["speed"], 75);
+}
+
+// A change the folder could not take stays in use and is written with the next write that works, of any
+// store.
+TEST_F(StoreFolderTest, AChangeThatCouldNotBeWrittenIsWrittenOnceWritesWork) {
+    putRaw("Score", R"({"mDic":{"compNum":37}})");
+    auto score = SharedObject::getLocal("Score");
+    const auto addGame = [&] {
+        return score->updateText([&](std::string& text) {
+            nlohmann::json record = std::as_const(*score).data();
+            record["mDic"]["compNum"] = record["mDic"].value("compNum", 0) + 1;
+            text = record.dump();
+            return true;
+        });
+    };
+    fs::create_directories(file("Score").string() + ".tmp");
+    EXPECT_FALSE(addGame());
+    EXPECT_FALSE(addGame());
+    EXPECT_EQ(StorageStatus::saving(), StorageStatus::Saving::WRITE_FAILED);
+    EXPECT_EQ(score->data()["mDic"]["compNum"], 39);
+    EXPECT_EQ(slurp(file("Score")), R"({"mDic":{"compNum":37}})");
+
+    fs::remove_all(file("Score").string() + ".tmp");
+    auto save = SharedObject::getLocal("Save");
+    save->data()["save1"] = "game";
+    ASSERT_TRUE(save->flush());
+    EXPECT_EQ(slurp(file("Score")), R"({"mDic":{"compNum":39}})");
+    EXPECT_TRUE(addGame());
+    SharedObject::setLocation(mFolder);
+    EXPECT_EQ(SharedObject::getLocal("Score")->data()["mDic"]["compNum"], 40);
 }
 
 TEST_F(StoreFolderTest, NamesMapToDistinctSafeFiles) {

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "ane/AdANE.hpp"
+#include "common/Common.hpp"
+#include "platform/display/Stage.hpp"
 
 namespace talvane {
 
@@ -97,6 +99,18 @@ void MultipleScreenSizeHelper::reset() {
     Environment environment = std::move(state().environment);
     state() = State{};
     state().environment = std::move(environment);
+}
+
+float MultipleScreenSizeHelper::appWidth(const Stage* stage) {
+    if (isSized()) return static_cast<float>(appRect().width);
+    if (!stage) stage = Common::stage.get();
+    return stage ? stage->stageWidth() : static_cast<float>(LOGICAL_WIDTH);
+}
+
+float MultipleScreenSizeHelper::appHeight(const Stage* stage) {
+    if (isSized()) return static_cast<float>(appRect().height);
+    if (!stage) stage = Common::stage.get();
+    return stage ? stage->stageHeight() : 480.0f;
 }
 
 }  // namespace talvane

@@ -15,6 +15,7 @@
 namespace talvane {
 
 class AdANE;
+class Stage;
 
 class MultipleScreenSizeHelper {
   public:
@@ -60,6 +61,10 @@ class MultipleScreenSizeHelper {
     static ScreenRect appScreenRect();
     static ScreenRect adScreenRect();
     static ScreenRect appRect();
+    // The app area's size in units: the last sizing's; before any, the size of `stage` (none: the app's
+    // display stage), else 320 x 480.
+    static float appWidth(const Stage* stage = nullptr);
+    static float appHeight(const Stage* stage = nullptr);
     static double aspect();
     static double contentScaleFactor();
     // The layout in force: always "ad bottom".

@@ -35,14 +35,10 @@ void DisplayMain::start(std::function<void()> completeCallback) {
     mStarted = true;
     mCompleteCallback = std::move(completeCallback);
 
-    float w = 320.0f, h = 480.0f;
-    if (MultipleScreenSizeHelper::isSized()) {
-        w = static_cast<float>(MultipleScreenSizeHelper::appRect().width);
-        h = static_cast<float>(MultipleScreenSizeHelper::appRect().height);
-    } else if (Stage* s = stage()) {
-        w = s->stageWidth();
-        h = s->stageHeight();
-    }
+    // Before the first sizing: the stage this loader is on, else the portrait 320 x 480.
+    const bool known = MultipleScreenSizeHelper::isSized() || stage();
+    const float w = known ? MultipleScreenSizeHelper::appWidth(stage()) : 320.0f;
+    const float h = known ? MultipleScreenSizeHelper::appHeight(stage()) : 480.0f;
     mLoadingBackground = std::make_shared<Quad>(w, h, 0x000000);
     addChild(mLoadingBackground);
     mProgressBar = std::make_shared<ProgressBar>(BAR_WIDTH, BAR_HEIGHT);

@@ -6,7 +6,9 @@
 
 #include "common/Common.hpp"
 #include "common/ScopedMute.hpp"
-#include "game/GameScene.hpp"
+#include "game/TableEngine.hpp"
+#include "game/TableHost.hpp"
+#include "game/TurnLoop.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/DiscardView.hpp"
@@ -29,32 +31,31 @@ using E = TalvaneGameEngine;
 }  // namespace
 
 bool GameRestore::load() {
-    GameScene& s = mScene;
-    s.reset();
-    auto r = s.send(TalvaneCMD::RECV_LOAD);
+    mHost.reset();
+    auto r = mEngine.send(TalvaneCMD::RECV_LOAD);
     auto data = r.succeeded() ? RecvDataLoad::get(r.recvData) : nullptr;
     if (!data) {
-        s.send(TalvaneCMD::RECV_NEW_GAME);
-        s.onNextGame();
+        mEngine.send(TalvaneCMD::RECV_NEW_GAME);
+        mHost.onNextGame();
         return false;
     }
-    s.showMyAdText();
-    const std::string& state = s.mEngineState;
-    if (state == E::STATE_WAIT_INIT) s.send(TalvaneCMD::RECV_INIT);
+    mHost.showMyAdText();
+    const std::string& state = mEngine.state();
+    if (state == E::STATE_WAIT_INIT) mEngine.send(TalvaneCMD::RECV_INIT);
     if (state == E::STATE_WAIT_NEW || state == E::STATE_END || state == E::STATE_WAIT_INIT) {
-        s.send(TalvaneCMD::RECV_NEW_GAME);
-        s.onNextGame();
+        mEngine.send(TalvaneCMD::RECV_NEW_GAME);
+        mHost.onNextGame();
         return true;
     }
 
     dealHands(*data);
     if (state == E::STATE_WAIT_DISCARD7) {
-        s.mTurnLoop.sendDiscard7();
+        mTurns.sendDiscard7();
         return true;
     }
     refillGrid(*data);
     if (state == E::STATE_WAIT_START) {
-        s.mTurnLoop.onStartReply(s.send(TalvaneCMD::RECV_START));
+        mTurns.onStartReply(mEngine.send(TalvaneCMD::RECV_START));
         return true;
     }
     resume(*data);
@@ -63,14 +64,14 @@ bool GameRestore::load() {
 
 void GameRestore::dealHands(const RecvDataLoad& data) {
     // Every card in its hand at once, silently.
-    mScene.mPlayerViewManager->createPlayers(data.players);
+    mHost.getPlayerViewManager()->createPlayers(data.players);
     ScopedMute mute;
-    mScene.mPlayerViewManager->deal(data.players);
-    mScene.mAnimationManager->completeForce();
+    mHost.getPlayerViewManager()->deal(data.players);
+    mHost.getAnimationManager()->completeForce();
 }
 
 void GameRestore::refillGrid(const RecvDataLoad& data) {
-    CardViewManager& cards = *mScene.mCardViewManager;
+    CardViewManager& cards = *mHost.getCardViewManager();
     auto grid = cards.getDiscardView();
     if (!grid) return;
     // Jokers first, so a card played since on a Joker's slot lies above it.
@@ -93,9 +94,8 @@ void GameRestore::refillGrid(const RecvDataLoad& data) {
 }
 
 void GameRestore::resume(const RecvDataLoad& data) {
-    GameScene& s = mScene;
-    AnimationManager& animations = *s.mAnimationManager;
-    s.mPlayerViewManager->setTurn(data.turnId);
+    AnimationManager& animations = *mHost.getAnimationManager();
+    mHost.getPlayerViewManager()->setTurn(data.turnId);
     RecvDataSubGameInfo info;
     info.nextPlayerRankIds = data.nextPlayerRankIds;
     info.tunnelLefts = data.tunnelLefts;
@@ -111,24 +111,24 @@ void GameRestore::resume(const RecvDataLoad& data) {
             ranks->completeForce(true);
     }
 
-    const std::string& state = s.mEngineState;
+    const std::string& state = mEngine.state();
     if (Common::checkValidState(state, E::STATE_WAIT_DISCARD, E::STATE_WAIT_DISCARD_JOKER_BEHAVE,
                                 E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK)) {
-        auto human = s.mPlayerViewManager->getHumanPlayer();
+        auto human = mHost.getPlayerViewManager()->getHumanPlayer();
         const auto& ranked = data.nextPlayerRankIds;
         if (human && std::find(ranked.begin(), ranked.end(), human->mId) != ranked.end()) {
-            s.mHumanPlayerComplete = true;
-            s.mTurnLoop.doGameSkip();
+            mTurns.setHumanPlayerComplete(true);
+            mTurns.doGameSkip();
             // A skip with "skipG" on has already taken the game on.
-            if (s.mTurnLoop.isGameSkipPending()) return;
+            if (mTurns.isGameSkipPending()) return;
         }
         if (state == E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) {
             // The question that was open when the game was saved.
-            s.mTurnLoop.askJokerRecieve(data.askJokerPlayerIds.empty() ? 0 : data.askJokerPlayerIds.front(),
-                                        data.askJokerCards.empty() ? "" : data.askJokerCards.front());
+            mTurns.askJokerRecieve(data.askJokerPlayerIds.empty() ? 0 : data.askJokerPlayerIds.front(),
+                                   data.askJokerCards.empty() ? "" : data.askJokerCards.front());
         } else {
             // The current seat stays as restored above.
-            s.mTurnLoop.beginLoop(nullptr);
+            mTurns.beginLoop(nullptr);
         }
         return;
     }
@@ -138,7 +138,7 @@ void GameRestore::resume(const RecvDataLoad& data) {
     ScopedMute mute;
     animations.mGameCompleteAnimation->showResult(info);
     animations.animationTimeline()->completeForce();
-    s.mUITimeline->completeForce();
+    mHost.getUITimeline()->completeForce();
 }
 
 }  // namespace talvane

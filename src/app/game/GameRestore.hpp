@@ -6,12 +6,15 @@
 
 namespace talvane {
 
-class GameScene;
+class TableEngine;
+class TableHost;
+class TurnLoop;
 class RecvDataLoad;
 
 class GameRestore {
   public:
-    explicit GameRestore(GameScene& scene) : mScene(scene) {}
+    GameRestore(TableEngine& engine, TableHost& host, TurnLoop& turns)
+        : mEngine(engine), mHost(host), mTurns(turns) {}
 
     // Resets the table and sends "load". False when nothing could be loaded and a fresh game was dealt
     // instead; true otherwise (a saved game that had not begun is dealt afresh too).
@@ -23,7 +26,9 @@ class GameRestore {
     // The current seat, the tunnel and rank labels; then the game goes on from its state.
     void resume(const RecvDataLoad& data);
 
-    GameScene& mScene;
+    TableEngine& mEngine;
+    TableHost& mHost;
+    TurnLoop& mTurns;
 };
 
 }  // namespace talvane

@@ -1,5 +1,5 @@
-// GameScene: the engine and its send step, the table's views, input types, settings, the new-game
-// question, pause and the lifecycle hooks.
+// GameScene: the table's views, input types, settings, the new-game and pass questions, pause and the
+// lifecycle hooks.
 #include "game/GameScene.hpp"
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 #include "common/admediation/MyAdText.hpp"
 #include "common/admediation/NativeAdManager.hpp"
 #include "common/gettext/GetText.hpp"
-#include "common/gettext/TextFormat.hpp"
 #include "common/ui/Popup.hpp"
 #include "common/ui/StorageNotice.hpp"
 #include "framework/SceneManager.hpp"
@@ -40,59 +39,22 @@
 #include "platform/display/TouchEvent.hpp"
 #include "playingcards/Const/TalvaneCMD.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
-#include "playingcards/json/recvData/RecvDataGetCardSuitOrders.hpp"
-#include "playingcards/json/recvData/RecvDataGetNextPlayerRank.hpp"
-#include "playingcards/json/recvData/RecvDataGetRule.hpp"
-#include "playingcards/json/recvData/RecvDataGetScore.hpp"
-#include "playingcards/json/recvData/RecvDataGetSetting.hpp"
-#include "playingcards/json/recvData/RecvDataHint.hpp"
-#include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
 #include "playingcards/setting/Rule.hpp"
+#include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
 
 namespace talvane {
 
-namespace {
-
-using E = TalvaneGameEngine;
-
-// Replies after which the engine stands at the next turn (or the game's end): the game is saved then.
-bool endsTurn(const std::string& cmd) {
-    return cmd == TalvaneCMD::RECV_DISCARD || cmd == TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE ||
-           cmd == TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK || cmd == TalvaneCMD::RECV_GAME_SKIP;
-}
-
-// The engine writes places from the 4th on with ASCII digits ("4位"); the table shows every place up to the
-// most seats in full-width digits like the first three ("４位"), in each language through the catalogue.
-std::string placeTextShown(const std::string& engineText) {
-    for (int place = 4; place <= 8; ++place) {
-        if (engineText != TextFormat::format(_("{0}位"), {std::to_string(place)})) continue;
-        switch (place) {
-            case 4:
-                return _("４位");
-            case 5:
-                return _("５位");
-            case 6:
-                return _("６位");
-            case 7:
-                return _("７位");
-            default:
-                return _("８位");
-        }
-    }
-    return engineText;
-}
-
-}  // namespace
-
 GameScene::GameScene(GameSceneContext context)
     : mContext(std::move(context)),
       mClock(mContext.clockOrFallback()),
+      mEngine(mContext),
       mMainTimeline(std::make_shared<TimeLineCustom>("GameSceneMain", TimelineOptions{.paused = true})),
       mUITimeline(std::make_shared<TimeLineCustom>("GameSceneUI", TimelineOptions{.paused = true})),
-      mSelection(*this),
-      mTurnLoop(*this),
-      mKeyboard(*this) {
+      mTopBar(*this),
+      mSelection(mEngine, *this),
+      mTurnLoop(mEngine, *this, mSelection, mClock),
+      mKeyboard(*this, mSelection, mTurnLoop) {
     NativeAdManager::i().nativeAdResume(TalvaneAdConfig::NATIVE_AD_GAME_END());
 }
 
@@ -118,40 +80,16 @@ GameScene::~GameScene() {
 }
 
 std::vector<SceneItemRecord> GameScene::newSceneMCParams() const {
-    auto textButton = [](const std::string& name, const std::string& text, float x,
-                         const std::string& action) {
-        SceneItemRecord r;
-        r.name = name;
-        r.text = text;
-        r.fontSize = 12.3f;
-        r.fontColor = 0xFFFF00;
-        r.action = action;
-        r.x = x;
-        r.y = TOP_BUTTON_Y;
-        r.pivotX = 0.5f;
-        r.pivotY = 0.5f;
-        r.isStopPropagation = true;
-        return r;
-    };
     std::vector<SceneItemRecord> items;
     SceneItemRecord bg;
     bg.name = "bgMC";
     bg.scaleX = 1.0f;
     bg.scaleY = 1.0f;
     items.push_back(bg);
-    auto menu = textButton("menuButtonMC", _("メニュー"), 25.0f, SceneItemRecord::ACTION_REPLACE_SCENE);
-    menu.nextScene = MenuScene::NAME;
-    items.push_back(menu);
-    items.push_back(textButton("newButtonMC", _("新規"), 75.0f, "new"));
-    auto rule = textButton("settingButton2MC", _("ルール"), 245.0f, SceneItemRecord::ACTION_PUSH_SCENE);
-    rule.nextScene = SettingScene::NAME;
-    rule.sceneParam = "Rule";
-    items.push_back(rule);
-    auto help = textButton("helpButton2MC", _("ヘルプ"), 295.0f, SceneItemRecord::ACTION_HELP);
     std::string path = HELP_PATH;
     path.replace(path.find("{0}"), 3, HELP_PAGE);
-    help.helpUrl = DEFAULT_HELP_URL + path;
-    items.push_back(help);
+    for (auto& item : TopBar::items(MenuScene::NAME, SettingScene::NAME, DEFAULT_HELP_URL + path))
+        items.push_back(std::move(item));
     SceneItemRecord button;
     button.name = "discardButtonMC";
     button.scaleX = 0.7f;
@@ -165,30 +103,17 @@ std::vector<SceneItemRecord> GameScene::newSceneMCParams() const {
 }
 
 bool GameScene::onSceneBuilt() {
-    mEngineState = "none";
-    mHumanInputType_ = HUMAN_INPUT_TYPE_DISABLE;
+    mHumanInputType = HumanInputType::Disabled;
     mMainTimeline->pause();
     mUITimeline->pause();
 
-    computeGameArea();
-
+    mGameArea = mTopBar.gameArea();
     mGameLayer = std::make_shared<GameLayer>();
-    Clock* clock = &mClock;
-    mGameEngine = std::make_unique<TalvaneGameEngine>(
-        [clock]() { return clock->nowMs(); }, mContext.uniform ? mContext.uniform : E::defaultUniform());
     mPlayerViewManager = std::make_unique<PlayerViewManager>(*this);
-    send(TalvaneCMD::RECV_INIT);
+    mEngine.send(TalvaneCMD::RECV_INIT);
 
     sceneMC()->addChildAt(mGameLayer, std::min(1, sceneMC()->numChildren()));
-    auto menu = sceneItem("menuButtonMC");
-    // Tall enough for the buttons at their row, 1.2 times as tall as they are at least.
-    const float buttonHeight = menu ? menu->height() : 16.0f;
-    const float stripHeight = std::max(1.2f * buttonHeight, TOP_BUTTON_Y + 0.5f * buttonHeight + 2.0f);
-    mTopStrip = std::make_shared<Quad>(mGameArea.width, stripHeight, 0x000000);
-    // Dark enough that the buttons read over the top seats' fans, which pass under it.
-    mTopStrip->setAlpha(TOP_BAR_ALPHA);
-    placeTopButtons();
-    sceneMC()->addChildAt(mTopStrip, sceneMC()->getChildIndex(mGameLayer.get()) + 1);
+    mTopBar.build(mGameArea.width, sceneMC()->getChildIndex(mGameLayer.get()) + 1);
 
     mPausePopup =
         std::make_shared<Popup>(_("ポーズ中"), _("再開するには画面をタップしてください"), Popup::MODE_POPUP);
@@ -199,7 +124,7 @@ bool GameScene::onSceneBuilt() {
         [this](Popup& p) {
             p.hide();
             resumeScene();
-            send(TalvaneCMD::RECV_NEW_GAME);
+            mEngine.send(TalvaneCMD::RECV_NEW_GAME);
             onNextGame();
         },
         [this](Popup& p) {
@@ -213,7 +138,7 @@ bool GameScene::onSceneBuilt() {
         Popup::MODE_OKCANCEL, _("パスする"), _("やめる"),
         [this](Popup& p) {
             p.hide();
-            inputDiscard("pass");
+            mTurnLoop.inputDiscard("pass");
         },
         [](Popup& p) { p.hide(); });
     mHintLine = std::make_unique<HintLine>(*this);
@@ -242,8 +167,9 @@ void GameScene::onCardViewsCreated() {
     // The mouse over a card of the hand brightens it a little while the player may choose.
     if (Stage* st = stage()) {
         mHoverStage = std::static_pointer_cast<Stage>(st->shared_from_this());
-        mHoverListener = st->addEventListener(
-            Stage::POINTER_HOVER, [this](Event& e) { onHover(static_cast<PointerEvent&>(e).point()); });
+        mHoverListener = st->addEventListener(Stage::POINTER_HOVER, [this](Event& e) {
+            mSelection.onHover(static_cast<PointerEvent&>(e).point());
+        });
     }
     if (auto bg = sceneItem("bgMC")) {
         bg->setTouchable(true);
@@ -255,87 +181,6 @@ void GameScene::onCardViewsCreated() {
     load();
 }
 
-void GameScene::placeTopButtons() {
-    // Each button keeps its place unless it would touch the window's edge or its neighbour; then the
-    // pair on that side is moved in from the edge.
-    auto width = [this](const char* name) {
-        auto item = sceneItem(name);
-        return item ? item->getBounds(sceneMC().get()).width : 0.0f;
-    };
-    auto place = [this](const char* name, float x) {
-        if (auto item = sceneItem(name)) item->setX(x);
-    };
-    const float menuW = width("menuButtonMC"), newW = width("newButtonMC");
-    const float ruleW = width("settingButton2MC"), helpW = width("helpButton2MC");
-    const float right = mGameArea.width > 0 ? mGameArea.width : Common::LOGICAL_WIDTH;
-    const float menuX = std::max(25.0f, TOP_BUTTON_MARGIN + menuW / 2);
-    const float newX = std::max(75.0f, menuX + menuW / 2 + TOP_BUTTON_GAP + newW / 2);
-    const float helpX = std::min(right - 25.0f, right - TOP_BUTTON_MARGIN - helpW / 2);
-    const float ruleX = std::min(right - 75.0f, helpX - helpW / 2 - TOP_BUTTON_GAP - ruleW / 2);
-    // The row stays in the bar whatever the screen's height (the base layout moves items down).
-    for (const char* name : {"menuButtonMC", "newButtonMC", "settingButton2MC", "helpButton2MC"})
-        if (auto item = sceneItem(name)) item->setY(TOP_BUTTON_Y);
-    place("menuButtonMC", menuX);
-    place("newButtonMC", newX);
-    place("settingButton2MC", ruleX);
-    place("helpButton2MC", helpX);
-}
-
-void GameScene::computeGameArea() {
-    auto bg = sceneItem("bgMC");
-    float w = bg ? bg->width() : Common::LOGICAL_WIDTH;
-    float h = bg ? bg->height() : Popup::appHeight();
-    // Tall screens keep 40 units free under the table for the own-app line.
-    if (h > 460.0f) h -= 40.0f;
-    mGameArea = Rectangle{0.0f, 0.0f, w, h};
-}
-
-// ---- commands -------------------------------------------------------------------------------------------
-
-JsonCmd GameScene::send(JsonCmd cmd) {
-    mGameEngine->recvCmd(cmd);
-    if (cmd.engineState) mEngineState = *cmd.engineState;
-    if (mContext.commandObserver) mContext.commandObserver(cmd);
-    // A crash or a killed process then loses at most the play in progress.
-    if (cmd.succeeded() && endsTurn(cmd.cmd)) save();
-    return cmd;
-}
-
-bool GameScene::save() {
-    return mGameEngine && send(TalvaneCMD::RECV_SAVE).succeeded();
-}
-
-JsonCmd GameScene::send(const std::string& cmd, nlohmann::json params) {
-    return send(JsonCmd::create(cmd, params));
-}
-
-int GameScene::getSetting(const std::string& key) {
-    auto r = send(TalvaneCMD::GET_SETTING, nlohmann::json::array({key}));
-    auto d = RecvDataGetSetting::get(r.recvData);
-    return r.succeeded() && d ? d->value : 0;
-}
-
-int GameScene::getRule(const std::string& key) {
-    auto r = send(TalvaneCMD::GET_RULE, nlohmann::json::array({key}));
-    auto d = RecvDataGetRule::get(r.recvData);
-    return r.succeeded() && d ? d->value : 0;
-}
-
-std::vector<int> GameScene::getCardSuitOrder() {
-    auto r = send(TalvaneCMD::GET_CARD_SUITS_ORDERS);
-    auto d = RecvDataGetCardSuitOrders::get(r.recvData);
-    if (!r.succeeded() || !d) return {};
-    return std::vector<int>(d->suits.begin(), d->suits.end());
-}
-
-std::optional<std::string> GameScene::getNextPlayerRank(int playerId, bool isNumber) {
-    auto r = send(TalvaneCMD::GET_NEXT_PLAYER_RANK, nlohmann::json::array({playerId, isNumber}));
-    auto d = RecvDataGetNextPlayerRank::get(r.recvData);
-    if (!r.succeeded() || !d) return std::nullopt;
-    if (isNumber && d->rank) return placeTextShown(*d->rank);
-    return d->rank;
-}
-
 TimeLineCustom& GameScene::getAnimationTimeline() {
     if (mAnimationManager) return *mAnimationManager->animationTimeline();
     // Before the manager exists (the deal never runs that early) moves go on the main timeline.
@@ -345,7 +190,7 @@ TimeLineCustom& GameScene::getAnimationTimeline() {
 std::shared_ptr<Texture> GameScene::getTexture(const std::string& name) {
     if (!Common::mainAssets) return nullptr;
     // The four-colour deck has its own faces for the suits it colours differently.
-    if (Setting::i().get(Setting::FOUR_COLOR_DECK) != 0) {
+    if (TableEngine::peek(TableEngine::Store::Setting, Setting::FOUR_COLOR_DECK) != 0) {
         if (auto four = Common::mainAssets->getTexture(name + FOUR_COLOR_SUFFIX)) return four;
     }
     return Common::mainAssets->getTexture(name);
@@ -353,7 +198,8 @@ std::shared_ptr<Texture> GameScene::getTexture(const std::string& name) {
 
 float GameScene::getHandScale() const {
     // Read from the settings' store like the pass limit: no command for a look.
-    return Setting::i().get(Setting::HAND_CARD_SIZE) != 0 ? LARGE_HAND_SCALE : 1.0f;
+    return TableEngine::peek(TableEngine::Store::Setting, Setting::HAND_CARD_SIZE) != 0 ? LARGE_HAND_SCALE
+                                                                                        : 1.0f;
 }
 
 std::optional<Rectangle> GameScene::getGridRoom() const {
@@ -374,7 +220,7 @@ std::shared_ptr<PlayerView> GameScene::currentPlayer() const {
 // ---- start-up, new game, reset --------------------------------------------------------------------------
 
 bool GameScene::load() {
-    return GameRestore(*this).load();
+    return GameRestore(mEngine, *this, mTurnLoop).load();
 }
 
 void GameScene::showMyAdText() {
@@ -390,7 +236,7 @@ void GameScene::onNextGame() {
     mTurnLoop.cancelDemoNextGame();
     reset();
     showMyAdText();
-    mTurnLoop.onNewGameReply(send(TalvaneCMD::RECV_NEW_GAME));
+    mTurnLoop.onNewGameReply(mEngine.send(TalvaneCMD::RECV_NEW_GAME));
 }
 
 void GameScene::reset() {
@@ -398,8 +244,8 @@ void GameScene::reset() {
     {
         ScopedMute mute;
         mTurnLoop.cancelGameSkip();
-        send(TalvaneCMD::RECV_END);
-        mHumanPlayerComplete = false;
+        mEngine.send(TalvaneCMD::RECV_END);
+        mTurnLoop.setHumanPlayerComplete(false);
         disableInput();
         mSelection.clear(false);
         mSelection.forgetTouchedCard();
@@ -429,38 +275,26 @@ void GameScene::setTimeScale(double scale) {
 }
 
 void GameScene::updateSetting() {
-    int speed = getSetting("gSpeed");
+    int speed = mEngine.setting(Setting::GAME_SPEED);
     if (speed <= 0) speed = 100;
     setTimeScale(speed / 100.0);
-    SoundManager::setMasterVolume(getSetting("seVol") / 100.0);
-    mAutoPass = getSetting("auPass") != 0;
+    SoundManager::setMasterVolume(mEngine.setting(Setting::SOUND_EFFECTS_VOLUME) / 100.0);
+    mAutoPass = mEngine.setting(Setting::AUTO_PASS) != 0;
     mTurnLoop.doAutoPass();
-    mGameSkip = getSetting("skipG") != 0;
+    mGameSkip = mEngine.setting(Setting::GAME_SKIP) != 0;
     mTurnLoop.doGameSkip();
-    mCardSelectdMode =
-        getSetting("cSmode") == CARD_SELECT_MODE_NORMAL ? CARD_SELECT_MODE_NORMAL : CARD_SELECT_MODE_QUICK;
+    mCardSelectMode = mEngine.setting(Setting::CARD_SELECT_MODE) == Setting::CARD_SELECT_MODE_NORMAL
+                          ? Setting::CARD_SELECT_MODE_NORMAL
+                          : Setting::CARD_SELECT_MODE_QUICK;
     // The deck's colours may have changed on the setting screen: the card views take them at once.
-    // (Read where getTexture reads it.)
-    const int fourColor = Setting::i().get(Setting::FOUR_COLOR_DECK) != 0 ? 1 : 0;
+    const int fourColor =
+        TableEngine::peek(TableEngine::Store::Setting, Setting::FOUR_COLOR_DECK) != 0 ? 1 : 0;
     if (mFourColor >= 0 && fourColor != mFourColor && mCardViewManager) mCardViewManager->retexture();
     mFourColor = fourColor;
-    // The hand's size may have changed on the setting screen: the seats take it at once.
-    auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr;
-    if (human) {
-        const auto places = PlayerViewLayout::calcPlaces(mPlayerViewManager->getPlayersNum(), mGameArea.width,
-                                                         mGameArea.height);
-        if (!places.empty() && std::fabs(human->scaleX() - places.front().scale * getHandScale()) > 1e-4f) {
-            // Labels placed anew show no turn: the seat whose turn it is keeps its highlight.
-            const PlayerView* current = mPlayerViewManager->getCurrentPlayerView();
-            const int currentId = current ? current->mId : -1;
-            mPlayerViewManager->recalcLayout();
-            human->getRecalcLayoutCardsAnimation(0.0)->completeForce();
-            mPlayerViewManager->showPlayerViewInfo();
-            mPlayerViewManager->setTurn(currentId);
-            // The play and pass row follows the hand's new reach.
-            if (mDiscardButtonManager) mDiscardButtonManager->recalcLayout();
-        }
-    }
+    // The hand's size may have changed on the setting screen: the seats take it at once, and the play and
+    // pass row follows the hand's new reach.
+    if (mPlayerViewManager && mPlayerViewManager->fitHandScale() && mDiscardButtonManager)
+        mDiscardButtonManager->recalcLayout();
 }
 
 void GameScene::confirmNewGame() {
@@ -470,7 +304,7 @@ void GameScene::confirmNewGame() {
 
 std::optional<int> GameScene::getPassLimit() {
     // Read from the rules' store, which the engine reads too, so showing it costs the game no command.
-    const int limit = Rule::i().get(Rule::PASS_NUM);
+    const int limit = TableEngine::peek(TableEngine::Store::Rule, Rule::PASS_NUM);
     return limit < 0 ? PASS_UNLIMITED : limit;
 }
 
@@ -482,37 +316,12 @@ int GameScene::passesLeft() {
 }
 
 void GameScene::requestPass() {
-    if (mHumanInputType_ != HUMAN_INPUT_TYPE_DISCARD) return;
+    if (mHumanInputType != HumanInputType::Discard) return;
     if (passesLeft() == 0) {
         mPassWarningPopup->show(0.4f, std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
         return;
     }
-    inputDiscard("pass");
-}
-
-void GameScene::showUnplayableReason(const CardView& card) {
-    auto r = send(TalvaneCMD::GET_UNPLAYABLE_REASON, nlohmann::json::array({card.mCardStr}));
-    auto d = RecvDataUnplayableReason::get(r.recvData);
-    if (r.succeeded() && d && !d->reason.empty()) showHandLine(d->reason);
-}
-
-void GameScene::showHint() {
-    if (mHumanInputType_ != HUMAN_INPUT_TYPE_DISCARD || !mCardViewManager) return;
-    auto r = send(TalvaneCMD::GET_HINT);
-    auto d = RecvDataHint::get(r.recvData);
-    if (!r.succeeded() || !d) return;
-    if (d->isPass) {
-        mSelection.selectExactly({});
-        // A pass while cards could be played holds them back on purpose; say so.
-        auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr;
-        const bool couldPlay = human && std::any_of(human->getCards().begin(), human->getCards().end(),
-                                                    [](const auto& c) { return c && !c->isGray(); });
-        showHandLine(couldPlay ? _("おすすめはパス（今は出さずに温存）") : _("おすすめはパスです"));
-        return;
-    }
-    // The play's own strings: a Joker comes with the card it stands for.
-    if (auto views = mCardViewManager->getCardViewsFromStringArray(d->cards, true))
-        mSelection.selectExactly(*views);
+    mTurnLoop.inputDiscard("pass");
 }
 
 void GameScene::showHandLine(const std::string& text) {
@@ -578,7 +387,7 @@ void GameScene::onHide() {
     if (mPausePopup) {
         mPausePopup->show(0.4f, std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
     }
-    if (!DeviceInfo::i().isPC()) save();
+    if (!DeviceInfo::i().isPC()) mEngine.save();
 }
 
 void GameScene::onShow() {
@@ -590,19 +399,19 @@ void GameScene::onShow() {
         pauseScene();
         return;
     }
-    if (mHumanInputType_ != HUMAN_INPUT_TYPE_DISABLE && mAnimationManager) {
+    if (mHumanInputType != HumanInputType::Disabled && mAnimationManager) {
         disableInput();
         mUITimeline->completeForce();
         mAnimationManager->completeForce();
         // The rules may have changed: the engine rebuilds the current seat's playable cards.
-        send(TalvaneCMD::PRINT_RECREATE_TE);
+        mEngine.send(TalvaneCMD::PRINT_RECREATE_TE);
         enableInput();
     }
 }
 
 void GameScene::onSceneChanging() {
     pauseScene();
-    save();
+    mEngine.save();
 }
 
 void GameScene::dispose() {
@@ -622,9 +431,8 @@ void GameScene::dispose() {
 void GameScene::recalcLayout() {
     SceneBase::recalcLayout();
     if (!mGameLayer) return;  // still building
-    computeGameArea();
-    if (mTopStrip) mTopStrip->setRectSize(mGameArea.width, mTopStrip->rectHeight());
-    placeTopButtons();
+    mGameArea = mTopBar.gameArea();
+    mTopBar.layout(mGameArea.width);
     if (mPlayerViewManager) mPlayerViewManager->recalcLayout();
     if (mCardViewManager && mCardViewManager->isCreated()) mCardViewManager->recalcLayout();
     if (mAnimationManager) mAnimationManager->mTunnelAnimation->recalcLayout();
@@ -654,14 +462,14 @@ void GameScene::onKeyDown(KeyboardEvent& event) {
 
 void GameScene::enableInput() {
     ButtonManager* next = nullptr;
-    if (mEngineState == E::STATE_WAIT_DISCARD) {
-        mHumanInputType_ = HUMAN_INPUT_TYPE_DISCARD;
+    if (mEngine.inState(TalvaneGameEngine::STATE_WAIT_DISCARD)) {
+        mHumanInputType = HumanInputType::Discard;
         next = mDiscardButtonManager.get();
-    } else if (mEngineState == E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) {
-        mHumanInputType_ = HUMAN_INPUT_TYPE_DISCARD_JOKER_RECIEVE_ASK;
+    } else if (mEngine.inState(TalvaneGameEngine::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK)) {
+        mHumanInputType = HumanInputType::JokerReceiveAsk;
         next = mDiscardJokerRecieveAskButtonManager.get();
     } else {
-        mHumanInputType_ = HUMAN_INPUT_TYPE_DISABLE;
+        mHumanInputType = HumanInputType::Disabled;
     }
     if (mCurrentButtonManager && mCurrentButtonManager != next) mCurrentButtonManager->hide();
     mCurrentButtonManager = next;
@@ -671,9 +479,8 @@ void GameScene::enableInput() {
 }
 
 void GameScene::disableInput() {
-    mHumanInputType_ = HUMAN_INPUT_TYPE_DISABLE;
-    if (auto hovered = mHoveredCard.lock()) hovered->clearFilters();
-    mHoveredCard.reset();
+    mHumanInputType = HumanInputType::Disabled;
+    mSelection.clearHover();
     if (mCurrentButtonManager) mCurrentButtonManager->hide();
     mCurrentButtonManager = nullptr;
     mSelection.updateGrayCards();
@@ -685,40 +492,19 @@ void GameScene::showCurrentButtons() {
 }
 
 void GameScene::reportTotalScore() {
-    auto r = send(TalvaneCMD::GET_SCORE, nlohmann::json::array({"tScore"}));
-    auto d = RecvDataGetScore::get(r.recvData);
-    if (!r.succeeded() || !d) return;
-    Common::gameCenterReportScore(Common::LEADERBOARD_ID, static_cast<std::int64_t>(d->value));
+    if (auto total = mEngine.read(TableEngine::Store::Score, Score::TOTAL_SCORE))
+        Common::gameCenterReportScore(Common::LEADERBOARD_ID, static_cast<std::int64_t>(*total));
 }
 
 void GameScene::onTableTouch(TouchEvent& event, DisplayObject* object) {
     const Touch* touch = event.getTouch(object);
     if (!touch || !touch->target || !touch->target->touchable()) return;
     if (touch->phase == TouchPhase::Began) {
-        onTouchDown(touch->global());
+        resumeScene();
+        mSelection.onTouchDown(touch->global());
     } else if (touch->phase == TouchPhase::Ended) {
-        onTouchUp(touch->global());
+        mSelection.onTouchUp(touch->global());
     }
-}
-
-void GameScene::onHover(Point global) {
-    std::shared_ptr<CardView> card;
-    if (mHumanInputType_ == HUMAN_INPUT_TYPE_DISCARD && mPlayerViewManager) {
-        card = mPlayerViewManager->getMouseDownCard(global);
-    }
-    auto before = mHoveredCard.lock();
-    if (card == before) return;
-    if (before) before->clearFilters();
-    mHoveredCard.reset();
-    if (card) {
-        card->setFilter(Filter::makeBrightness(HOVER_BRIGHTNESS));
-        mHoveredCard = card;
-    }
-}
-
-void GameScene::onTouchDown(Point global) {
-    resumeScene();
-    mSelection.onTouchDown(global);
 }
 
 }  // namespace talvane

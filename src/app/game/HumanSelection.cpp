@@ -3,18 +3,15 @@
 
 #include <algorithm>
 
-#include "game/GameScene.hpp"
+#include "common/gettext/GetText.hpp"
+#include "game/TableEngine.hpp"
+#include "game/TableHost.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
 #include "game/view/button/ButtonManager.hpp"
-#include "playingcards/Const/TalvaneCMD.hpp"
-#include "playingcards/json/recvData/RecvDataCanExecute.hpp"
-#include "playingcards/json/recvData/RecvDataCanPass.hpp"
-#include "playingcards/json/recvData/RecvDataCanSelect.hpp"
-#include "playingcards/json/recvData/RecvDataGetSelectableCards.hpp"
-#include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.hpp"
+#include "playingcards/json/recvData/RecvDataHint.hpp"
 
 namespace talvane {
 
@@ -31,28 +28,40 @@ bool HumanSelection::canSelect(const CardView& card) {
 }
 
 bool HumanSelection::canSelect(const CardView& card, const std::string& selectedCardsStr) {
-    if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE) return false;
-    if (!card.mCardStr.empty() && selectedCardsStr.find(card.mCardStr) != std::string::npos) return true;
-    auto params = nlohmann::json::array({card.mCardStr});
-    if (!selectedCardsStr.empty()) params.push_back(selectedCardsStr);
-    auto r = mScene.send(TalvaneCMD::CAN_SELECT, params);
-    auto d = RecvDataCanSelect::get(r.recvData);
-    return r.succeeded() && d && d->canSelect;
+    if (mHost.humanInputType() == HumanInputType::Disabled) return false;
+    return mEngine.canSelect(card.mCardStr, selectedCardsStr);
 }
 
 bool HumanSelection::canExecute() {
-    if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE || mSelectedCards.empty())
-        return false;
-    auto r = mScene.send(TalvaneCMD::CAN_EXECUTE, nlohmann::json::array({getSelectedCardsStr()}));
-    auto d = RecvDataCanExecute::get(r.recvData);
-    return r.succeeded() && d && d->canExecute;
+    if (mHost.humanInputType() == HumanInputType::Disabled || mSelectedCards.empty()) return false;
+    return mEngine.canExecute(getSelectedCardsStr());
 }
 
 bool HumanSelection::canPass() {
-    if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE) return false;
-    auto r = mScene.send(TalvaneCMD::CAN_PASS);
-    auto d = RecvDataCanPass::get(r.recvData);
-    return r.succeeded() && d && d->canPass;
+    if (mHost.humanInputType() == HumanInputType::Disabled) return false;
+    return mEngine.canPass();
+}
+
+void HumanSelection::showHint() {
+    if (mHost.humanInputType() != HumanInputType::Discard || !mHost.getCardViewManager()) return;
+    auto hint = mEngine.hint();
+    if (!hint) return;
+    if (hint->isPass) {
+        selectExactly({});
+        // A pass while cards could be played holds them back on purpose; say so.
+        auto human = mHost.getPlayerViewManager()->getHumanPlayer();
+        const bool couldPlay = human && std::any_of(human->getCards().begin(), human->getCards().end(),
+                                                    [](const auto& c) { return c && !c->isGray(); });
+        mHost.showHandLine(couldPlay ? _("おすすめはパス（今は出さずに温存）") : _("おすすめはパスです"));
+        return;
+    }
+    // The play's own strings: a Joker comes with the card it stands for.
+    if (auto views = mHost.getCardViewManager()->getCardViewsFromStringArray(hint->cards, true))
+        selectExactly(*views);
+}
+
+void HumanSelection::showUnplayableReason(const CardView& card) {
+    if (auto reason = mEngine.unplayableReason(card.mCardStr)) mHost.showHandLine(*reason);
 }
 
 void HumanSelection::updateSelectedCardsStr() {
@@ -71,7 +80,7 @@ void HumanSelection::updateSelectedCardsStr() {
 void HumanSelection::addSelectedCard(const std::shared_ptr<CardView>& card, bool isAnimation) {
     if (!card || isListed(mSelectedCards, card)) return;
     mSelectedCards.push_back(card);
-    if (isAnimation) mScene.mPlayerViewManager->selectCardAnimation(card);
+    if (isAnimation) mHost.getPlayerViewManager()->selectCardAnimation(card);
     updateSelectedCardsStr();
 }
 
@@ -79,7 +88,7 @@ void HumanSelection::removeSelectedCard(const std::shared_ptr<CardView>& card, b
     auto it = std::find(mSelectedCards.begin(), mSelectedCards.end(), card);
     if (it == mSelectedCards.end()) return;
     mSelectedCards.erase(it);
-    if (isAnimation) mScene.mPlayerViewManager->unSelectCardsAnimation(card);
+    if (isAnimation) mHost.getPlayerViewManager()->unSelectCardsAnimation(card);
     updateSelectedCardsStr();
 }
 
@@ -89,68 +98,68 @@ void HumanSelection::clear(bool isAnimation) {
 }
 
 void HumanSelection::selectExactly(const std::vector<std::shared_ptr<CardView>>& cards) {
-    if (mScene.mHumanInputType_ != GameScene::HUMAN_INPUT_TYPE_DISCARD) return;
+    if (mHost.humanInputType() != HumanInputType::Discard) return;
     mSelectedCard = nullptr;
     std::vector<std::shared_ptr<CardView>> lowered;
     for (const auto& c : mSelectedCards)
         if (!isListed(cards, c)) lowered.push_back(c);
-    if (!lowered.empty()) mScene.mPlayerViewManager->unSelectCardsAnimation(lowered);
+    if (!lowered.empty()) mHost.getPlayerViewManager()->unSelectCardsAnimation(lowered);
     mSelectedCards.clear();
     for (const auto& c : cards) {
         if (!c || isListed(mSelectedCards, c)) continue;
         mSelectedCards.push_back(c);
-        mScene.mPlayerViewManager->selectCardAnimation(c);
+        mHost.getPlayerViewManager()->selectCardAnimation(c);
     }
     updateSelectedCardsStr();
     updateGrayCards();
-    mScene.showCurrentButtons();
+    mHost.showCurrentButtons();
 }
 
 void HumanSelection::addSelectableCards(const std::optional<std::string>& cardStr) {
-    auto params = nlohmann::json::array({cardStr.value_or("")});
-    std::string text = getSelectedCardsStr();
-    if (!text.empty()) params.push_back(text);
-    auto r = mScene.send(TalvaneCMD::GET_SELECTABLE_CARDS, params);
-    auto d = RecvDataGetSelectableCards::get(r.recvData);
-    if (!r.succeeded() || !d) return;
-    if (auto views = mScene.mCardViewManager->getCardViewsFromStringArray(d->cards, true)) {
+    auto set = mEngine.selectableCards(cardStr.value_or(""), getSelectedCardsStr());
+    if (!set) return;
+    if (auto views = mHost.getCardViewManager()->getCardViewsFromStringArray(*set, true)) {
         for (const auto& v : *views)
             addSelectedCard(v);
     }
 }
 
 void HumanSelection::updateGrayCards() {
-    auto* players = mScene.mPlayerViewManager.get();
-    auto human = players ? players->getHumanPlayer() : nullptr;
+    auto human = mHost.getPlayerViewManager()->getHumanPlayer();
     if (!human) return;
-    for (const auto& card : human->getCards()) {
-        if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE) {
+    const auto& cards = human->getCards();
+    if (mHost.humanInputType() == HumanInputType::Disabled) {
+        for (const auto& card : cards) {
             card->setGray(false);
             card->setAccessiblePlayable(std::nullopt);
-        } else if (isListed(mSelectedCards, card)) {
-            card->setGray(false);
-            card->setAccessiblePlayable(true);
-        } else {
-            card->setGray(!canSelect(*card));
-            card->setAccessiblePlayable(!card->isGray());
         }
+        return;
+    }
+    // One question for the cards that are not raised.
+    std::vector<std::string> asked;
+    for (const auto& card : cards)
+        if (!isListed(mSelectedCards, card)) asked.push_back(card->mCardStr);
+    const std::vector<bool> playable = mEngine.playableCards(asked, getSelectedCardsStr());
+    std::size_t next = 0;
+    for (const auto& card : cards) {
+        const bool raised = isListed(mSelectedCards, card);
+        card->setGray(!raised && !playable[next]);
+        if (!raised) ++next;
+        card->setAccessiblePlayable(!card->isGray());
     }
 }
 
 void HumanSelection::onButtonCancel() {
     clear(true);
     updateGrayCards();
-    mScene.showCurrentButtons();
+    mHost.showCurrentButtons();
 }
 
 void HumanSelection::rebuildAround(const std::shared_ptr<CardView>& card, bool quick) {
     if (quick && !mSelectedCards.empty()) {
         // The selection in the engine's order first, so the cards kept below keep that order.
-        auto r = mScene.send(TalvaneCMD::SORT_SELECTED_CARDS_BY_DISCARD_SUIT,
-                             nlohmann::json::array({getSelectedCardsStr()}));
-        auto d = RecvDataSortSelectedCardsBySuit::get(r.recvData);
-        if (r.succeeded() && d) {
-            if (auto views = mScene.mCardViewManager->getCardViewsFromStringArray(d->cards, true)) {
+        if (auto sorted = mEngine.sortedBySuit(getSelectedCardsStr())) {
+            if (auto views = mHost.getCardViewManager()->getCardViewsFromStringArray(*sorted, true)) {
                 clear(false);
                 for (const auto& v : *views)
                     addSelectedCard(v, false);
@@ -173,22 +182,22 @@ void HumanSelection::rebuildAround(const std::shared_ptr<CardView>& card, bool q
 }
 
 void HumanSelection::onTouchDown(Point global) {
-    if (mScene.mHumanInputType_ != GameScene::HUMAN_INPUT_TYPE_DISCARD) return;
+    if (mHost.humanInputType() != HumanInputType::Discard) return;
     mSelectedCard = nullptr;
-    auto card = mScene.mPlayerViewManager->getMouseDownCard(global);
+    auto card = mHost.getPlayerViewManager()->getMouseDownCard(global);
     if (!card) {
         // A touch that just misses a visible button keeps the selection.
-        ButtonManager* buttons = mScene.mCurrentButtonManager;
-        if (!(buttons && buttons->isButtonArea(mScene.globalToLocal(global)))) onButtonCancel();
+        ButtonManager* buttons = mHost.getCurrentButtonManager();
+        if (!(buttons && buttons->isButtonArea(mHost.toScene(global)))) onButtonCancel();
         return;
     }
     touchCardDown(card);
 }
 
 void HumanSelection::touchCardDown(const std::shared_ptr<CardView>& card) {
-    if (mScene.mHumanInputType_ != GameScene::HUMAN_INPUT_TYPE_DISCARD || !card) return;
+    if (mHost.humanInputType() != HumanInputType::Discard || !card) return;
     mSelectedCard = nullptr;
-    const bool quick = mScene.mCardSelectdMode == GameScene::CARD_SELECT_MODE_QUICK;
+    const bool quick = mHost.quickCardSelect();
     if (isListed(mSelectedCards, card)) {
         mSelectedCard = card;
         return;
@@ -203,10 +212,10 @@ void HumanSelection::touchCardDown(const std::shared_ptr<CardView>& card) {
         rebuildAround(card, quick);
     } else {
         onButtonCancel();
-        mScene.showUnplayableReason(*card);
+        showUnplayableReason(*card);
         return;
     }
-    mScene.showCurrentButtons();
+    mHost.showCurrentButtons();
     updateGrayCards();
 }
 
@@ -216,17 +225,34 @@ void HumanSelection::touchCard(const std::shared_ptr<CardView>& card) {
 }
 
 void HumanSelection::onTouchUp(Point global) {
-    if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE || !mSelectedCard) return;
-    touchCardUp(mScene.mPlayerViewManager->getMouseDownCard(global));
+    if (mHost.humanInputType() == HumanInputType::Disabled || !mSelectedCard) return;
+    touchCardUp(mHost.getPlayerViewManager()->getMouseDownCard(global));
 }
 
 void HumanSelection::touchCardUp(const std::shared_ptr<CardView>& card) {
-    if (mScene.mHumanInputType_ == GameScene::HUMAN_INPUT_TYPE_DISABLE || !mSelectedCard) return;
+    if (mHost.humanInputType() == HumanInputType::Disabled || !mSelectedCard) return;
     mSelectedCard = nullptr;
     if (!card || !isListed(mSelectedCards, card)) return;
     removeSelectedCard(card);
     updateGrayCards();
-    mScene.showCurrentButtons();
+    mHost.showCurrentButtons();
+}
+
+void HumanSelection::onHover(Point global) {
+    std::shared_ptr<CardView> card;
+    if (mHost.humanInputType() == HumanInputType::Discard)
+        card = mHost.getPlayerViewManager()->getMouseDownCard(global);
+    if (card == mHoveredCard.lock()) return;
+    clearHover();
+    if (card) {
+        card->setFilter(Filter::makeBrightness(HOVER_BRIGHTNESS));
+        mHoveredCard = card;
+    }
+}
+
+void HumanSelection::clearHover() {
+    if (auto hovered = mHoveredCard.lock()) hovered->clearFilters();
+    mHoveredCard.reset();
 }
 
 }  // namespace talvane

@@ -1,7 +1,7 @@
 // The human's card selection on the table: which cards are raised, which show their gray face, and what a
 // touch on the hand does, in the quick and the normal selection mode. Every question (may this card join,
-// which cards make a playable set, may the selection be played, may the player pass) is a query command
-// through the scene's send step; the selection holds no rules of its own. Owned by its GameScene.
+// which cards make a playable set, may the selection be played, may the player pass) goes to the table's
+// engine client; the selection holds no rules of its own. Owned by its GameScene.
 #pragma once
 
 #include <memory>
@@ -14,11 +14,15 @@
 namespace talvane {
 
 class CardView;
-class GameScene;
+class TableEngine;
+class TableHost;
 
 class HumanSelection {
   public:
-    explicit HumanSelection(GameScene& scene) : mScene(scene) {}
+    // The brightening of a hand card under the mouse.
+    static constexpr float HOVER_BRIGHTNESS = 0.12f;
+
+    HumanSelection(TableEngine& engine, TableHost& host) : mEngine(engine), mHost(host) {}
     HumanSelection(const HumanSelection&) = delete;
     HumanSelection& operator=(const HumanSelection&) = delete;
 
@@ -39,6 +43,12 @@ class HumanSelection {
     // Gray faces of the human's hand from the engine's answers (none while input is disabled).
     void updateGrayCards();
 
+    // The play the strong computer level would make for the human now, raised as a selection (a pass is
+    // said in the line above the hand). Only on the human's own turn; changes nothing in the game.
+    void showHint();
+    // Says in one line near the hand why `card` cannot be played; nothing when it can.
+    void showUnplayableReason(const CardView& card);
+
     // A touch on the table began / ended at a stage point; only the "discard" input takes them.
     void onTouchDown(Point global);
     void onTouchUp(Point global);
@@ -52,6 +62,10 @@ class HumanSelection {
     // The selection becomes exactly `cards` (raised in that order; a Joker keeps the card it stands for),
     // the hand re-grayed and the buttons shown for it. Nothing happens outside the "discard" input.
     void selectExactly(const std::vector<std::shared_ptr<CardView>>& cards);
+    // The mouse moved to a stage point: a card of the hand under it is brightened a little while the
+    // player may choose (the one before loses it).
+    void onHover(Point global);
+    void clearHover();
     // Forgets the card the current touch began on.
     void forgetTouchedCard() { mSelectedCard = nullptr; }
 
@@ -64,11 +78,13 @@ class HumanSelection {
     // A card that does not fit the selection but is playable alone: the selection is rebuilt around it.
     void rebuildAround(const std::shared_ptr<CardView>& card, bool quick);
 
-    GameScene& mScene;
+    TableEngine& mEngine;
+    TableHost& mHost;
     std::vector<std::shared_ptr<CardView>> mSelectedCards;
     std::optional<std::string> mSelectedCardsStr;
     // The selected card on which the current touch began.
     std::shared_ptr<CardView> mSelectedCard;
+    std::weak_ptr<CardView> mHoveredCard;
 };
 
 }  // namespace talvane

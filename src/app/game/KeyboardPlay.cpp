@@ -6,7 +6,9 @@
 #include "common/ui/ButtonCustom.hpp"
 #include "common/ui/Popup.hpp"
 #include "common/ui/SpriteButtonCustom.hpp"
-#include "game/GameScene.hpp"
+#include "game/HumanSelection.hpp"
+#include "game/TableHost.hpp"
+#include "game/TurnLoop.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
@@ -24,11 +26,11 @@ bool isShownButton(const std::shared_ptr<DisplayObjectContainer>& b) {
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(GameScene& scene) : mScene(scene), mRing(std::make_shared<FocusRing>()) {}
+KeyboardPlay::KeyboardPlay(TableHost& host, HumanSelection& selection, TurnLoop& turns)
+    : mHost(host), mSelection(selection), mTurns(turns), mRing(std::make_shared<FocusRing>()) {}
 
 std::shared_ptr<CardView> KeyboardPlay::cardAt(int index) const {
-    auto* seats = mScene.getPlayerViewManager();
-    auto human = seats ? seats->getHumanPlayer() : nullptr;
+    auto human = mHost.getPlayerViewManager()->getHumanPlayer();
     if (!human || index < 0 || index >= static_cast<int>(human->getCards().size())) return nullptr;
     return human->getCards()[static_cast<std::size_t>(index)];
 }
@@ -46,24 +48,20 @@ std::vector<std::shared_ptr<DisplayObjectContainer>> KeyboardPlay::buttons() con
     auto question = questionButtons();
     if (!question.empty()) return question;
     std::vector<std::shared_ptr<DisplayObjectContainer>> out;
-    if (ButtonManager* set = mScene.getCurrentButtonManager()) {
+    if (ButtonManager* set = mHost.getCurrentButtonManager()) {
         for (const auto& b : {set->executeButton(), set->passButton(), set->cancelButton()})
             if (isShownButton(b)) out.push_back(b);
     }
-    if (auto* skip = mScene.getGameSkipButtonManager()) {
-        if (isShownButton(skip->executeButton())) out.push_back(skip->executeButton());
-    }
-    for (const char* name : {"menuButtonMC", "newButtonMC", "settingButton2MC", "helpButton2MC"}) {
-        auto item = std::dynamic_pointer_cast<DisplayObjectContainer>(mScene.sceneItem(name));
+    auto* skip = mHost.getGameSkipButtonManager();
+    if (skip && isShownButton(skip->executeButton())) out.push_back(skip->executeButton());
+    for (const auto& item : mHost.topButtons())
         if (isShownButton(item)) out.push_back(item);
-    }
     return out;
 }
 
 bool KeyboardPlay::focusCard(int index) {
-    if (mScene.mHumanInputType() != GameScene::HUMAN_INPUT_TYPE_DISCARD) return false;
-    auto* seats = mScene.getPlayerViewManager();
-    auto human = seats ? seats->getHumanPlayer() : nullptr;
+    if (mHost.humanInputType() != HumanInputType::Discard) return false;
+    auto human = mHost.getPlayerViewManager()->getHumanPlayer();
     if (!human || human->getCards().empty()) return false;
     mCardIndex = std::clamp(index, 0, static_cast<int>(human->getCards().size()) - 1);
     mOnHand = true;
@@ -138,7 +136,7 @@ bool KeyboardPlay::onKey(int code) {
                 return true;
             }
             if (auto card = focused() ? cardAt(mCardIndex) : nullptr) {
-                mScene.touchCard(card);
+                mSelection.touchCard(card);
                 return true;
             }
             return focusCard(mCardIndex);
@@ -148,19 +146,19 @@ bool KeyboardPlay::onKey(int code) {
                 press(*focused());
                 return true;
             }
-            if (mScene.mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISCARD && mScene.canExecute()) {
-                mScene.inputDiscard(mScene.getSelectedCardsStr());
+            if (mHost.humanInputType() == HumanInputType::Discard && mSelection.canExecute()) {
+                mTurns.inputDiscard(mSelection.getSelectedCardsStr());
                 return true;
             }
             return false;
         case KeyboardEvent::KEY_H:
-            if (mScene.mHumanInputType() != GameScene::HUMAN_INPUT_TYPE_DISCARD) return false;
-            mScene.showHint();
+            if (mHost.humanInputType() != HumanInputType::Discard) return false;
+            mSelection.showHint();
             return true;
         case KeyboardEvent::KEY_P: {
-            ButtonManager* set = mScene.getCurrentButtonManager();
+            ButtonManager* set = mHost.getCurrentButtonManager();
             if (!set || !isShownButton(set->passButton())) return false;
-            mScene.requestPass();
+            mHost.requestPass();
             return true;
         }
         default:
@@ -169,8 +167,7 @@ bool KeyboardPlay::onKey(int code) {
 }
 
 void KeyboardPlay::restoreHandOrder() {
-    auto* seats = mScene.getPlayerViewManager();
-    auto human = seats ? seats->getHumanPlayer() : nullptr;
+    auto human = mHost.getPlayerViewManager()->getHumanPlayer();
     if (human && mOnHand && focused()) human->updateCardsOrder();
 }
 
@@ -178,12 +175,12 @@ void KeyboardPlay::refresh() {
     // A card that left the hand takes no ring along; a button that is gone neither.
     auto* target = focused();
     if (target && (!target->stage() || !target->visible() ||
-                   (mOnHand && (mScene.mHumanInputType() != GameScene::HUMAN_INPUT_TYPE_DISCARD ||
+                   (mOnHand && (mHost.humanInputType() != HumanInputType::Discard ||
                                 cardAt(mCardIndex).get() != target)))) {
         restoreHandOrder();
         mRing->attachTo(nullptr);
     }
-    if (mUsed && mOnHand && !focused() && mScene.mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISCARD) {
+    if (mUsed && mOnHand && !focused() && mHost.humanInputType() == HumanInputType::Discard) {
         focusCard(mCardIndex);
     }
 }

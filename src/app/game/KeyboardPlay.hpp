@@ -1,8 +1,9 @@
 // Playing the table with the keyboard: Left/Right move a focus ring along the human's hand, Space raises
 // or lowers the focused card as a touch would, Enter plays the raised cards (the play button's action) or
 // presses the focused button, P passes (the pass button's action, with its question), H raises the cards a
-// strong player would play (a hint), Tab moves among the buttons shown. While a modal question is up the keys move among its buttons instead, so the focus is
-// never hidden under it. Escape stays the back key. Owned by its GameScene.
+// strong player would play (a hint), Tab moves among the buttons shown. While a modal question is up the keys
+// move among its buttons instead, so the focus is never hidden under it. Escape stays the back key. Owned by
+// its GameScene.
 #pragma once
 
 #include <memory>
@@ -14,11 +15,13 @@
 namespace talvane {
 
 class CardView;
-class GameScene;
+class HumanSelection;
+class TableHost;
+class TurnLoop;
 
 class KeyboardPlay {
   public:
-    explicit KeyboardPlay(GameScene& scene);
+    KeyboardPlay(TableHost& host, HumanSelection& selection, TurnLoop& turns);
 
     // One key press; true when it did something (the key is then consumed).
     bool onKey(int keyCode);
@@ -46,7 +49,9 @@ class KeyboardPlay {
     void restoreHandOrder();
     bool moveAmong(const std::vector<std::shared_ptr<DisplayObjectContainer>>& list, int step);
 
-    GameScene& mScene;
+    TableHost& mHost;
+    HumanSelection& mSelection;
+    TurnLoop& mTurns;
     std::shared_ptr<FocusRing> mRing;
     int mCardIndex = 0;
     bool mOnHand = true;

@@ -8,8 +8,9 @@
 #include "game/HelpScene.hpp"
 #include "game/ScoreScene.hpp"
 #include "game/SettingScene.hpp"
-#include "playingcards/Const/TalvaneCMD.hpp"
-#include "playingcards/TalvaneGameEngine.hpp"
+#include "game/TableEngine.hpp"
+#include "game/ui/screens/ScoreScreen.hpp"
+#include "game/ui/screens/SettingScreen.hpp"
 
 #include "Config.hpp"
 #include "common/gettext/GetText.hpp"
@@ -25,9 +26,10 @@ std::vector<SceneItemRecord> MenuScene::newSceneMCParams() const {
     items.push_back(SceneItemRecord::label("startButtonMC", _("スタート"), 160, 226, 24, 0xFFFFFF)
                         .withAction(SceneItemRecord::ACTION_REPLACE_SCENE, GameScene::NAME));
     items.push_back(SceneItemRecord::label("scoreButtonMC", _("成績"), 160, 270.65f, 24, 0xFF9900)
-                        .withAction(SceneItemRecord::ACTION_PUSH_SCENE, ScoreScene::NAME, "Score"));
-    items.push_back(SceneItemRecord::label("settingButtonMC", _("設 定"), 160, 315.3f, 24, 0xFFFFFF)
-                        .withAction(SceneItemRecord::ACTION_PUSH_SCENE, SettingScene::NAME, "Setting"));
+                        .withAction(SceneItemRecord::ACTION_PUSH_SCENE, ScoreScene::NAME, ScoreScreen::NAME));
+    items.push_back(
+        SceneItemRecord::label("settingButtonMC", _("設 定"), 160, 315.3f, 24, 0xFFFFFF)
+            .withAction(SceneItemRecord::ACTION_PUSH_SCENE, SettingScene::NAME, SettingScreen::NAME));
     items.push_back(SceneItemRecord::label("helpButtonMC", _("ヘルプ"), 160, 360, 24, 0xFFFFFF)
                         .withAction(SceneItemRecord::ACTION_HELP)
                         .withHelp(Config::HELP_PAGE_URL()));
@@ -92,13 +94,7 @@ bool MenuScene::onSceneBuilt() {
 }
 
 bool MenuScene::hasSavedGame() {
-    TalvaneGameEngine engine;
-    JsonCmd load = JsonCmd::create(TalvaneCMD::RECV_LOAD);
-    engine.recvCmd(load);
-    if (!load.succeeded()) return false;
-    const std::string state = engine.getState();
-    return state != TalvaneGameEngine::STATE_WAIT_NEW && state != TalvaneGameEngine::STATE_END &&
-           state != TalvaneGameEngine::STATE_WAIT_INIT && state != TalvaneGameEngine::STATE_GAME_COMPLETE;
+    return TableEngine::withoutTable()->loadsGameInProgress();
 }
 
 }  // namespace talvane

@@ -5,8 +5,10 @@
 
 #include "common/Common.hpp"
 #include "common/ScopedMute.hpp"
-#include "game/GameScene.hpp"
+#include "game/HumanSelection.hpp"
 #include "game/ReplyGameInfo.hpp"
+#include "game/TableEngine.hpp"
+#include "game/TableHost.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/PlayerView.hpp"
@@ -26,11 +28,13 @@
 #include "game/view/button/GameSkipButtonManager.hpp"
 #include "platform/tween/Tween.hpp"
 #include "playingcards/Const/TalvaneCMD.hpp"
+#include "playingcards/Player.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/json/recvData/RecvDataDiscard.hpp"
 #include "playingcards/json/recvData/RecvDataDiscardJokerBehave.hpp"
 #include "playingcards/json/recvData/RecvDataNewGame.hpp"
 #include "playingcards/json/recvData/RecvDataStart.hpp"
+#include "playingcards/setting/Rule.hpp"
 
 namespace talvane {
 
@@ -63,28 +67,28 @@ void TurnLoop::cancelDemoNextGame() {
 void TurnLoop::onNewGameReply(const JsonCmd& reply) {
     auto data = RecvDataNewGame::get(reply.recvData);
     if (!reply.succeeded() || !data) return;
-    mScene.mPlayerViewManager->createPlayers(data->players);
-    mScene.mCardViewManager->layoutCards(data->jokerNum);
-    if (mScene.mEngineState == E::STATE_WAIT_DISCARD7) {
-        mScene.mPlayerViewManager->deal(data->players, [this]() { sendDiscard7(); });
+    mHost.getPlayerViewManager()->createPlayers(data->players);
+    mHost.getCardViewManager()->layoutCards(data->jokerNum);
+    if (mEngine.state() == E::STATE_WAIT_DISCARD7) {
+        mHost.getPlayerViewManager()->deal(data->players, [this]() { sendDiscard7(); });
     }
 }
 
 void TurnLoop::sendDiscard7() {
-    if (mScene.mEngineState != E::STATE_WAIT_DISCARD7) return;
-    auto r = mScene.send(TalvaneCMD::RECV_DISCARD7);
-    if (!r.succeeded() || mScene.mEngineState == E::STATE_END) return;
-    auto* m = mScene.mAnimationManager.get();
+    if (mEngine.state() != E::STATE_WAIT_DISCARD7) return;
+    auto r = mEngine.send(TalvaneCMD::RECV_DISCARD7);
+    if (!r.succeeded() || mEngine.state() == E::STATE_END) return;
+    auto* m = mHost.getAnimationManager();
     m->execute({m->mDiscard7Animation.get()}, r, [this](const JsonCmd&) {
-        if (mScene.mEngineState == E::STATE_END) return;
-        onStartReply(mScene.send(TalvaneCMD::RECV_START));
+        if (mEngine.state() == E::STATE_END) return;
+        onStartReply(mEngine.send(TalvaneCMD::RECV_START));
     });
 }
 
 void TurnLoop::onStartReply(const JsonCmd& reply) {
-    if (mScene.mEngineState == E::STATE_END) return;
+    if (mEngine.state() == E::STATE_END) return;
     if (RecvDataStart::get(reply.recvData)) {
-        auto* m = mScene.mAnimationManager.get();
+        auto* m = mHost.getAnimationManager();
         m->execute({m->mStartAnimation.get()}, reply, [this](const JsonCmd& r) { beginLoop(&r); });
     } else {
         beginLoop(&reply);
@@ -94,29 +98,29 @@ void TurnLoop::onStartReply(const JsonCmd& reply) {
 // ---- the turn loop --------------------------------------------------------------------------------------
 
 void TurnLoop::beginLoop(const JsonCmd* reply) {
-    const std::string& state = mScene.mEngineState;
+    const std::string& state = mEngine.state();
     if (state == E::STATE_WAIT_DISCARD) {
         mAutoPassed = false;
         if (reply) {
             if (auto info = ReplyGameInfo::of(*reply)) {
-                if (info->nextPlayerId != -1) mScene.mPlayerViewManager->setTurn(info->nextPlayerId);
+                if (info->nextPlayerId != -1) mHost.getPlayerViewManager()->setTurn(info->nextPlayerId);
             } else if (auto start = RecvDataStart::get(reply->recvData)) {
-                if (start->startPlayerId != -1) mScene.mPlayerViewManager->setTurn(start->startPlayerId);
+                if (start->startPlayerId != -1) mHost.getPlayerViewManager()->setTurn(start->startPlayerId);
             }
         }
-        auto cur = mScene.currentPlayer();
+        auto cur = mHost.currentPlayer();
         if (!cur) return;
-        if (cur->mType == GameScene::PLAYER_TYPE_HUMAN && mScene.mContext.demo) {
+        if (cur->mType == Player::TYPE_HUMAN && mHost.isDemo()) {
             // The demo plays the human's seat like a computer seat; no buttons flash up for it.
             inputDiscard("auto");
-        } else if (cur->mType == GameScene::PLAYER_TYPE_HUMAN) {
-            mScene.enableInput();
-            if (doAutoPass()) mScene.mUITimeline->completeForce();
+        } else if (cur->mType == Player::TYPE_HUMAN) {
+            mHost.enableInput();
+            if (doAutoPass()) mHost.getUITimeline()->completeForce();
         } else {
             inputDiscard("auto");
         }
     } else if (state == E::STATE_WAIT_DISCARD_JOKER_BEHAVE) {
-        onDiscardJokerBehaveReply(mScene.send(TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE));
+        onDiscardJokerBehaveReply(mEngine.send(TalvaneCMD::RECV_DISCARD_JOKER_BEHAVE));
     } else if (state == E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) {
         auto data = reply ? RecvDataDiscardJokerBehave::get(reply->recvData) : nullptr;
         if (data) askJokerRecieve(data->playerId, data->jokerCardStr);
@@ -124,13 +128,13 @@ void TurnLoop::beginLoop(const JsonCmd* reply) {
 }
 
 void TurnLoop::askJokerRecieve(int playerId, const std::string& jokerCardStr) {
-    if (mScene.mEngineState != E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) return;
-    auto player = mScene.mPlayerViewManager->getPlayerById(playerId);
-    const bool human = player && player->mType == GameScene::PLAYER_TYPE_HUMAN;
-    const bool asking = mScene.getRule("JkReType") == 2;
-    if (human && !mScene.mContext.demo && asking) {
-        mScene.mDiscardJokerRecieveAskButtonManager->setPlayerIdAndJokerCardStr(playerId, jokerCardStr);
-        mScene.enableInput();
+    if (mEngine.state() != E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) return;
+    auto player = mHost.getPlayerViewManager()->getPlayerById(playerId);
+    const bool human = player && player->mType == Player::TYPE_HUMAN;
+    const bool asking = mEngine.rule(Rule::JOKER_RECEIVE_TYPE) == Rule::JOKER_RECIEVE_TYPE_ASK;
+    if (human && !mHost.isDemo() && asking) {
+        mHost.getDiscardJokerRecieveAskButtonManager()->setPlayerIdAndJokerCardStr(playerId, jokerCardStr);
+        mHost.enableInput();
     } else if (player && !human && asking) {
         answerJokerRecieveAsk(playerId, jokerCardStr, "auto");
     } else {
@@ -139,69 +143,68 @@ void TurnLoop::askJokerRecieve(int playerId, const std::string& jokerCardStr) {
 }
 
 void TurnLoop::armDemoNextGame() {
-    if (!mScene.mContext.demo) return;
-    mDemoTimer = std::make_unique<Timer>(mScene.mClock, GameScene::DEMO_NEXT_GAME_DELAY,
-                                         [this]() { mScene.onNextGame(); });
+    if (!mHost.isDemo()) return;
+    mDemoTimer = std::make_unique<Timer>(mClock, DEMO_NEXT_GAME_DELAY, [this]() { mHost.onNextGame(); });
     mDemoTimer->start();
 }
 
 void TurnLoop::endLoop(const JsonCmd& reply) {
-    const std::string& state = mScene.mEngineState;
+    const std::string& state = mEngine.state();
     if (!isTurnState(state) && state != E::STATE_GAME_COMPLETE) return;
     if (state == E::STATE_GAME_COMPLETE) {
         // The game ended by play: the skip offer has nothing left to skip and must not stand behind the
         // result.
-        if (mScene.mGameSkipButtonManager) mScene.mGameSkipButtonManager->hide();
+        mHost.getGameSkipButtonManager()->hide();
         // Armed again when the result shows; this keeps the demo going if it never does.
         armDemoNextGame();
     }
-    auto* m = mScene.mAnimationManager.get();
+    auto* m = mHost.getAnimationManager();
     m->execute({m->mKinshiAgariAnimation.get(), m->mAgariAnimation.get(), m->mGameSkipAnimation.get(),
                 m->mGameCompleteAnimation.get()},
                reply, [this](const JsonCmd& r) { beginLoop(&r); });
 }
 
 void TurnLoop::inputDiscard(const std::string& cardsText) {
-    if (mScene.mEngineState != E::STATE_WAIT_DISCARD) return;
+    if (mEngine.state() != E::STATE_WAIT_DISCARD) return;
     std::string text = cardsText;
     if (text == "auto pass") {
         text = "pass";
         mAutoPassed = true;
     }
-    auto cur = mScene.currentPlayer();
+    auto cur = mHost.currentPlayer();
     if (!cur) return;
     auto params = nlohmann::json::array({cur->mId});
     if (!text.empty()) params.push_back(text);
-    auto r = mScene.send(TalvaneCMD::RECV_DISCARD, params);
+    auto r = mEngine.send(TalvaneCMD::RECV_DISCARD, params);
     if (!r.succeeded()) return;
 
-    double t = GameScene::CPU_PROC_TIME;
+    double t = CPU_PROC_TIME;
     auto data = RecvDataDiscard::get(r.recvData);
     if (data && !data->discardCards.empty() && data->discardCards.front() == "pass") t *= 0.2;
     if (mAutoPassed) t *= 0.5;
-    auto& main = *mScene.mMainTimeline;
+    auto& main = *mHost.getMainTimeline();
     main.reInit();
     main.append(Tween::wait(t));
     main.appendCall([this, r]() { onDiscardReply(r); });
     main.startT();
 
-    if (cur->mType == GameScene::PLAYER_TYPE_HUMAN) {
-        mScene.disableInput();
-        if (!mAutoPassed && !mScene.mContext.demo) main.completeForce();
+    if (cur->mType == Player::TYPE_HUMAN) {
+        mHost.disableInput();
+        if (!mAutoPassed && !mHost.isDemo()) main.completeForce();
     }
 }
 
 void TurnLoop::onDiscardReply(const JsonCmd& reply) {
-    if (mScene.mEngineState == E::STATE_END || !reply.succeeded()) return;
-    auto* m = mScene.mAnimationManager.get();
+    if (mEngine.state() == E::STATE_END || !reply.succeeded()) return;
+    auto* m = mHost.getAnimationManager();
     m->execute({m->mDiscardAnimation.get()}, reply, [this](const JsonCmd& r) { endLoop(r); });
     // Input is disabled by now, so the cards are not animated back: they are leaving the hand anyway.
-    mScene.mSelection.clear(false);
+    mSelection.clear(false);
 }
 
 void TurnLoop::onDiscardJokerBehaveReply(const JsonCmd& reply) {
-    if (mScene.mEngineState == E::STATE_END || !reply.succeeded()) return;
-    auto* m = mScene.mAnimationManager.get();
+    if (mEngine.state() == E::STATE_END || !reply.succeeded()) return;
+    auto* m = mHost.getAnimationManager();
     m->execute({m->mDiscardJokerBehaveAnimation.get()}, reply, [this](const JsonCmd& r) { endLoop(r); });
 }
 
@@ -211,26 +214,26 @@ void TurnLoop::inputDiscardJokerRecieveAsk(int playerId, const std::string& joke
 
 void TurnLoop::answerJokerRecieveAsk(int playerId, const std::string& jokerCardStr,
                                      const std::string& answer) {
-    if (mScene.mEngineState != E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) return;
-    auto player = mScene.mPlayerViewManager->getPlayerById(playerId);
-    if (player && player->mType == GameScene::PLAYER_TYPE_HUMAN) mScene.disableInput();
+    if (mEngine.state() != E::STATE_WAIT_DISCARD_JOKER_RECIVE_ASK) return;
+    auto player = mHost.getPlayerViewManager()->getPlayerById(playerId);
+    if (player && player->mType == Player::TYPE_HUMAN) mHost.disableInput();
     onDiscardJokerRecieveAskReply(
-        mScene.send(TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK,
-                    nlohmann::json::array({std::to_string(playerId), jokerCardStr, answer})));
+        mEngine.send(TalvaneCMD::RECV_DISCARD_JOKER_RECIVE_ASK,
+                     nlohmann::json::array({std::to_string(playerId), jokerCardStr, answer})));
 }
 
 void TurnLoop::onDiscardJokerRecieveAskReply(const JsonCmd& reply) {
-    if (mScene.mEngineState == E::STATE_END || !reply.succeeded()) return;
-    auto* m = mScene.mAnimationManager.get();
+    if (mEngine.state() == E::STATE_END || !reply.succeeded()) return;
+    auto* m = mHost.getAnimationManager();
     m->execute({m->mDiscardJokerRecieveAskAnimation.get()}, reply, [this](const JsonCmd& r) { endLoop(r); });
 }
 
 // ---- auto pass, game skip -------------------------------------------------------------------------------
 
 bool TurnLoop::doAutoPass() {
-    if (!mScene.mAutoPass || mScene.mEngineState != E::STATE_WAIT_DISCARD) return false;
-    auto cur = mScene.currentPlayer();
-    if (!cur || cur->mType != GameScene::PLAYER_TYPE_HUMAN || cur->getCards().empty()) return false;
+    if (!mHost.autoPass() || mEngine.state() != E::STATE_WAIT_DISCARD) return false;
+    auto cur = mHost.currentPlayer();
+    if (!cur || cur->mType != Player::TYPE_HUMAN || cur->getCards().empty()) return false;
     const auto& cards = cur->getCards();
     if (!std::all_of(cards.begin(), cards.end(), [](const auto& c) { return c->isGray(); })) return false;
     inputDiscard("auto pass");
@@ -238,43 +241,43 @@ bool TurnLoop::doAutoPass() {
 }
 
 void TurnLoop::doGameSkip() {
-    if (!mScene.mHumanPlayerComplete || !mScene.mGameSkipButtonManager) return;
-    if (mScene.mGameSkip) {
+    GameSkipButtonManager* skip = mHost.getGameSkipButtonManager();
+    if (!mHumanPlayerComplete || !skip) return;
+    if (mHost.gameSkip()) {
         doGameSkipExecute();
     } else {
-        mScene.mGameSkipButtonManager->show();
+        skip->show();
     }
 }
 
 void TurnLoop::doGameSkipExecute() {
-    if (!mScene.mHumanPlayerComplete || !isTurnState(mScene.mEngineState)) return;
-    mScene.mGameSkipButtonManager->showPopup();
-    mGameSkipTimer =
-        std::make_unique<Timer>(mScene.mClock, GameScene::GAME_SKIP_DELAY, [this]() { doGameSkipSend(); });
+    if (!mHumanPlayerComplete || !isTurnState(mEngine.state())) return;
+    mHost.getGameSkipButtonManager()->showPopup();
+    mGameSkipTimer = std::make_unique<Timer>(mClock, GAME_SKIP_DELAY, [this]() { doGameSkipSend(); });
     mGameSkipTimer->start();
 }
 
 void TurnLoop::doGameSkipSend() {
-    if (!isTurnState(mScene.mEngineState)) {
-        mScene.mGameSkipButtonManager->hide();
+    if (!isTurnState(mEngine.state())) {
+        mHost.getGameSkipButtonManager()->hide();
         return;
     }
-    auto r = mScene.send(TalvaneCMD::RECV_GAME_SKIP);
-    mScene.mGameSkipButtonManager->hide();
+    auto r = mEngine.send(TalvaneCMD::RECV_GAME_SKIP);
+    mHost.getGameSkipButtonManager()->hide();
     if (!r.succeeded()) return;
     {
         ScopedMute mute;
-        mScene.mMainTimeline->completeForce();
-        mScene.mAnimationManager->completeForce();
-        mScene.mUITimeline->completeForce();
+        mHost.getMainTimeline()->completeForce();
+        mHost.getAnimationManager()->completeForce();
+        mHost.getUITimeline()->completeForce();
     }
     JsonCmd wrapped;
     wrapped.cmd = TalvaneCMD::RECV_GAME_SKIP;
     wrapped.result = true;
-    wrapped.engineState = mScene.mEngineState;
+    wrapped.engineState = mEngine.state();
     wrapped.recvData = r.recvData;
-    if (mScene.mEngineState == E::STATE_GAME_COMPLETE) armDemoNextGame();
-    auto* m = mScene.mAnimationManager.get();
+    if (mEngine.state() == E::STATE_GAME_COMPLETE) armDemoNextGame();
+    auto* m = mHost.getAnimationManager();
     m->execute({m->mAgariGSkipAnimation.get(), m->mGameCompleteAnimation.get()}, wrapped,
                [this](const JsonCmd& rep) { beginLoop(&rep); });
 }

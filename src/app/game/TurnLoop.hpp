@@ -2,7 +2,8 @@
 // then each turn's play (a computer seat's after a short wait scaled by the game speed, the human's at once),
 // the Joker steps, automatic passing, the game skip once the human is out, and in demo mode the next game
 // after the result. Each reply is handed to the animation manager with its list; the list's end calls the
-// loop back. Owned by its GameScene, whose send step and views it uses.
+// loop back. Owned by its GameScene; it sends through the table's engine client and acts on the views the
+// scene's TableHost gives.
 #pragma once
 
 #include <memory>
@@ -13,11 +14,21 @@
 
 namespace talvane {
 
-class GameScene;
+class Clock;
+class HumanSelection;
+class TableEngine;
+class TableHost;
 
 class TurnLoop {
   public:
-    explicit TurnLoop(GameScene& scene) : mScene(scene) {}
+    // Seconds (at time scale 1) between a play's reply and its animation.
+    static constexpr double CPU_PROC_TIME = 0.5;
+    // Seconds before a game skip is sent, and, in demo mode, before the next game starts.
+    static constexpr double GAME_SKIP_DELAY = 0.05;
+    static constexpr double DEMO_NEXT_GAME_DELAY = 2.0;
+
+    TurnLoop(TableEngine& engine, TableHost& host, HumanSelection& selection, Clock& clock)
+        : mEngine(engine), mHost(host), mSelection(selection), mClock(clock) {}
     ~TurnLoop() { cancelTimers(); }
     TurnLoop(const TurnLoop&) = delete;
     TurnLoop& operator=(const TurnLoop&) = delete;
@@ -56,6 +67,9 @@ class TurnLoop {
     void onResultShown() { armDemoNextGame(); }
 
     bool getAutoPassed() const { return mAutoPassed; }
+    // The human's seat has finished this game (its rank is known); false at every new game.
+    bool getHumanPlayerComplete() const { return mHumanPlayerComplete; }
+    void setHumanPlayerComplete(bool val) { mHumanPlayerComplete = val; }
     // Stops the game skip's and the demo's waits.
     void cancelTimers();
     void cancelGameSkip();
@@ -68,7 +82,11 @@ class TurnLoop {
     void doGameSkipSend();
     void armDemoNextGame();
 
-    GameScene& mScene;
+    TableEngine& mEngine;
+    TableHost& mHost;
+    HumanSelection& mSelection;
+    Clock& mClock;
+    bool mHumanPlayerComplete = false;
     // The pass now being played was made by auto pass; false at the start of every turn.
     bool mAutoPassed = false;
     std::unique_ptr<Timer> mGameSkipTimer;

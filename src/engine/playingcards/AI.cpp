@@ -1,6 +1,6 @@
-// A seat's chooser: the strong search for a computer seat at "cpuLV" 2, otherwise the random choice among the
-// playable groups (the uniform source is the engine's injected one). The human's automatic play is always the
-// random choice.
+// A seat's chooser: the strong search for a computer seat at "cpuLV" 2, otherwise the plain chooser's random
+// choice among the playable groups (the uniform source is the engine's injected one). The human's automatic
+// play is always the plain chooser's.
 #include "playingcards/AI.hpp"
 
 #include <algorithm>
@@ -24,17 +24,12 @@ const CardGroup* AI::chooseGroup() {
     if (mPlayer && strongAI.playsStrong(*mPlayer)) {
         if (auto strong = strongAI.chooseGroup(*mPlayer, engine->isNestedCommand())) return *strong;
     }
-    const CardGroup* choice = specifiedGroup();
+    const CardGroup* choice = plainChoice();
     if (mPlayer && !choice) strongAI.notePlainPass(*mPlayer);
     return choice;
 }
 
-CardList AI::getSpecifiedCards() {
-    const CardGroup* g = specifiedGroup();
-    return g ? g->toList() : Card::getPathCards();
-}
-
-const CardGroup* AI::specifiedGroup() {
+const CardGroup* AI::plainChoice() {
     const DiscardableCardsLists& lists = mCardManager->getDiscardableCardsLists();
     TalvaneGameEngine* engine = mCardManager->getGameEngine();
     for (size_t k = DiscardableCardsLists::SLOT_NUM; k-- > 0;) {

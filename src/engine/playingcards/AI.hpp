@@ -1,6 +1,6 @@
-// A seat's card chooser. The specified chooser picks one group of the playable lists (most Jokers first, each
-// Joker slot in one case out of two) or passes, seeing nothing but the current lists; a computer seat at the
-// strong level asks the engine's strong search instead.
+// A seat's card chooser. The plain chooser picks one group of the playable lists at random (most Jokers
+// first, each Joker slot in one case out of two) or passes, seeing nothing but the current lists; a computer
+// seat at the strong level asks the engine's strong search instead.
 #pragma once
 
 #include "playingcards/Card.hpp"
@@ -19,9 +19,8 @@ class AI {
     // The same choice as the group of the current lists itself (valid until they are rebuilt), or nullptr
     // for a pass.
     const CardGroup* chooseGroup();
-    // The specified chooser's choice, whatever the level.
-    CardList getSpecifiedCards();
-    const CardGroup* specifiedGroup();
+    // The plain chooser's choice, whatever the level: a group of the current lists, or nullptr for a pass.
+    const CardGroup* plainChoice();
 
   private:
     Player* mPlayer;

@@ -1,4 +1,6 @@
-// Command dispatch, states and prompts, the game-flow handlers, queries, store commands, save and load.
+// Command dispatch, states and prompts, and the game-flow handlers (deal, plays, Jokers, "gSkip"). The
+// queries are in TalvaneGameEngineQueries.cpp, the store commands with save and load in
+// TalvaneGameEngineStores.cpp.
 #include "playingcards/TalvaneGameEngine.hpp"
 
 #include <chrono>
@@ -15,40 +17,20 @@
 #include "playingcards/PlayerManager.hpp"
 #include "playingcards/UniformSource.hpp"
 #include "playingcards/json/ParamReader.hpp"
-#include "playingcards/json/recvData/RecvDataCanExecute.hpp"
-#include "playingcards/json/recvData/RecvDataCanPass.hpp"
-#include "playingcards/json/recvData/RecvDataCanSelect.hpp"
 #include "playingcards/json/recvData/RecvDataDiscard.hpp"
 #include "playingcards/json/recvData/RecvDataDiscardJokerBehave.hpp"
 #include "playingcards/json/recvData/RecvDataDiscardJokerReciveAsk.hpp"
 #include "playingcards/json/recvData/RecvDataGameSkip.hpp"
-#include "playingcards/json/recvData/RecvDataGetCardSuitOrders.hpp"
-#include "playingcards/json/recvData/RecvDataGetNextPlayerRank.hpp"
-#include "playingcards/json/recvData/RecvDataGetPlayersInfo.hpp"
-#include "playingcards/json/recvData/RecvDataGetRule.hpp"
-#include "playingcards/json/recvData/RecvDataGetScore.hpp"
-#include "playingcards/json/recvData/RecvDataGetSelectableCards.hpp"
-#include "playingcards/json/recvData/RecvDataGetSetting.hpp"
-#include "playingcards/json/recvData/RecvDataHint.hpp"
-#include "playingcards/json/recvData/RecvDataLoad.hpp"
 #include "playingcards/json/recvData/RecvDataNewGame.hpp"
-#include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.hpp"
 #include "playingcards/json/recvData/RecvDataStart.hpp"
-#include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
-#include "playingcards/proc/SavedGameCheck.hpp"
-#include "playingcards/proc/UnplayableReason.hpp"
 #include "playingcards/setting/Rule.hpp"
 #include "playingcards/setting/Score.hpp"
 #include "playingcards/setting/Setting.hpp"
 #include "playingcards/strong/StrongAI.hpp"
-#include "storage/SharedObject.hpp"
 
 namespace talvane {
 
 namespace {
-
-const char* const SAVE_STORE = "Save";
-const char* const SAVE_FIELD = "save1";
 
 // Restores the command in progress when a handler returns or throws.
 class InProgress {
@@ -70,18 +52,6 @@ class QuietSteps {
   private:
     bool& mFlag;
 };
-
-// Shared body of "getR", "getS", "getSc": the value as the store reads it, and its line.
-template <typename Reply, typename Store>
-bool getDicValue(JsonCmd& cmd, Store& store, const char* linePrefix) {
-    if (cmd.params.size() != 1) return false;
-    const std::string key = ParamReader::asText(cmd.params[0]);
-    auto reply = std::make_shared<Reply>();
-    reply->value = store.get(key);
-    cmd.messages.push_back(linePrefix + store.print(key));
-    cmd.recvData = reply;
-    return true;
-}
 
 }  // namespace
 
@@ -189,38 +159,28 @@ JsonCmd& TalvaneGameEngine::recvCmd(JsonCmd& cmd) {
 }
 
 JsonCmd& TalvaneGameEngine::dispatch(JsonCmd& cmd, const Command* c) {
+    InProgress guard(mJsonObj, &cmd);
     bool outcome = false;
-    bool prompt = true;
-    {
-        InProgress guard(mJsonObj, &cmd);
-        if (!c) {
-            cmd.messages.push_back(_("コマンドエラー！"));
-        } else {
-            prompt = c->prompt;
-            try {
-                outcome = (this->*(c->handler))(cmd);
-            } catch (const std::exception& e) {
-                // Handlers validate their input; this only keeps a broken record from escaping as a crash.
-                if (mState == STATE_DISCARDING) mState = STATE_WAIT_DISCARD;
-                cmd.messages.push_back(std::string("internal error: ") + e.what());
-                outcome = false;
-            }
-        }
-        if (prompt) addPrompt(cmd);
-        cmd.engineState = mState;
-        cmd.result = outcome;
+    if (c) {
+        outcome = runHandler(cmd, *c);
+    } else {
+        cmd.messages.push_back(_("コマンドエラー！"));
+        addPrompt(cmd);
     }
+    cmd.engineState = mState;
+    cmd.result = outcome;
     return cmd;
 }
 
-bool TalvaneGameEngine::runStep(JsonCmd& cmd, const Command& c) {
+bool TalvaneGameEngine::runHandler(JsonCmd& cmd, const Command& c) {
     bool outcome = false;
     try {
         outcome = (this->*(c.handler))(cmd);
     } catch (const std::exception& e) {
+        // Handlers validate their input; this only keeps a broken record from escaping as a crash.
         if (mState == STATE_DISCARDING) mState = STATE_WAIT_DISCARD;
         cmd.messages.push_back(std::string("internal error: ") + e.what());
-        // The step may have replaced the reply the pending snapshot belongs to.
+        // A step of "gSkip" may have replaced the reply the pending snapshot belongs to.
         mPendingInfo = {};
         outcome = false;
     }
@@ -497,11 +457,17 @@ bool TalvaneGameEngine::cmdDiscardJokerReciveAsk(JsonCmd& cmd) {
 
 void TalvaneGameEngine::answerHandOverForStrongSeat(JsonCmd& cmd) {
     if (Rule::i().get(Rule::JOKER_RECEIVE_TYPE) != Rule::JOKER_RECIEVE_TYPE_ASK) return;
-    const bool unanswered =
-        !cmd.params.is_array() || cmd.params.size() != 3 || ParamReader::asText(cmd.params[2]) == "auto";
     const auto& ids = mPlayerManager->getAskJokerPlayerIds();
     const auto& jokers = mPlayerManager->getAskJokerCards();
-    if (!unanswered || ids.empty() || jokers.empty()) return;
+    if (ids.empty() || jokers.empty()) return;
+    const bool given = cmd.params.is_array() && cmd.params.size() == 3;
+    if (given) {
+        // "auto" answers only the pending question: another seat or Joker is refused as with any answer.
+        if (ParamReader::asText(cmd.params[2]) != "auto" ||
+            ParamReader::leadingDigits(cmd.params[0]) != ids.front() ||
+            ParamReader::asText(cmd.params[1]) != jokers.front()->print())
+            return;
+    }
     Player* seat = mPlayerManager->getPlayerById(ids.front());
     if (!seat || !mStrongAI->playsStrong(*seat)) return;
     const bool take = mStrongAI->chooseTake(*seat, isNestedCommand());
@@ -562,7 +528,7 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
         bool stepped = false;
         {
             QuietSteps quiet(mQuietSteps);
-            stepped = runStep(cmd, *command);
+            stepped = runHandler(cmd, *command);
         }
         if (!stepped) {
             // Every step uses the engine's own parameters; a refusal means the game cannot go on by itself.
@@ -592,346 +558,6 @@ bool TalvaneGameEngine::cmdGameSkip(JsonCmd& cmd) {
 bool TalvaneGameEngine::cmdEnd(JsonCmd&) {
     mState = STATE_END;
     sendCmd(_("ENDメッセージを受け取りました。"));
-    return true;
-}
-
-bool TalvaneGameEngine::cmdSave(JsonCmd&) {
-    nlohmann::json record{{"mState", mState},
-                          {"mSeed", mSeed},
-                          {"mGameCompleteNum", mGameCompleteNum},
-                          {"mCardManager", mCardManager->save()},
-                          {"mPlayerManager", mPlayerManager->save()},
-                          {"Card", nlohmann::json::object()}};
-    auto store = SharedObject::getLocal(SAVE_STORE);
-    store->data()[SAVE_FIELD] = std::move(record);
-    if (!store->flush()) {
-        sendCmd("save:NG,store not written");
-        return false;
-    }
-    return true;
-}
-
-bool TalvaneGameEngine::cmdLoad(JsonCmd& cmd) {
-    auto store = SharedObject::getLocal(SAVE_STORE);
-    const nlohmann::json& data = store->data();
-    auto it = data.find(SAVE_FIELD);
-    std::optional<std::string> problem;
-    if (it == data.end())
-        problem = "no saved game";
-    else
-        problem = SavedGameCheck::check(*it);
-    if (problem) {
-        sendCmd("load:NG," + *problem);
-        cmdInit(cmd);
-        return false;
-    }
-    const nlohmann::json& rec = *it;
-    mTurnPrompts.clear();
-    mStrongAI->forgetGame();
-    const std::string state = rec["mState"].get<std::string>();
-    for (const char* known : {STATE_WAIT_INIT, STATE_WAIT_NEW, STATE_WAIT_DISCARD7, STATE_WAIT_START,
-                              STATE_WAIT_DISCARD, STATE_WAIT_DISCARD_JOKER_BEHAVE,
-                              STATE_WAIT_DISCARD_JOKER_RECIVE_ASK, STATE_GAME_COMPLETE, STATE_END}) {
-        if (state == known) mState = known;
-    }
-    mSeed = rec["mSeed"].get<int32_t>();
-    mGameCompleteNum = rec["mGameCompleteNum"].get<int32_t>();
-    // Joker behave cards come only from the record.
-    for (size_t i = 0; i < mCardManager->getAllCards().size(); ++i)
-        mCardManager->cardAt(i)->reset();
-    mPlayerManager->load(rec["mPlayerManager"]);
-    mCardManager->load(rec["mCardManager"]);
-    if (mState == STATE_WAIT_DISCARD) beginLoop();
-    if (mPlayerManager->getPlayersNum() == 0) return false;
-
-    auto reply = std::make_shared<RecvDataLoad>();
-    reply->gameCompleteNum = mGameCompleteNum;
-    reply->seed = mSeed;
-    reply->jokerNum = mCardManager->getJokerNum();
-    reply->players = mPlayerManager->getJsonPlayersInf(nullptr);
-    const Player* cur = mPlayerManager->getCurrentPlayer();
-    reply->turnId = cur ? cur->getId() : -1;
-    const auto& bits = mCardManager->getDiscardedCardsBitTbls();
-    reply->discardedCardsBitTbls.assign(bits.begin(), bits.end());
-    const auto& tl = mCardManager->getTunnelLefts();
-    const auto& tr = mCardManager->getTunnelRights();
-    reply->tunnelLefts.assign(tl.begin(), tl.end());
-    reply->tunnelRights.assign(tr.begin(), tr.end());
-    for (const Card* c : mCardManager->getUsedJokerCards())
-        reply->discardedJokerCards.push_back(c->print());
-    for (const Card* c : mCardManager->getTempJokerCards())
-        reply->discardedJokerCards.push_back(c->print());
-    for (const Card* c : mPlayerManager->getAskJokerCards())
-        reply->discardedJokerCards.push_back(c->print());
-    reply->askJokerPlayerIds = mPlayerManager->getAskJokerPlayerIds();
-    reply->askJokerCards = Card::getCardStringArray(mPlayerManager->getAskJokerCards());
-    reply->nextPlayerRankIds = mPlayerManager->getNextPlayersRankIds();
-    const Score& sc = Score::i();
-    reply->totalScore = sc.get(Score::TOTAL_SCORE);
-    reply->isTotalScoreUpdating = sc.get(Score::IS_TOTAL_SCORE_UPDATING) != 0;
-    reply->currentFirstRenzokuNum = static_cast<int32_t>(sc.get(Score::CURRENT_FIRST_RENZOKU_NUM));
-    cmd.recvData = reply;
-    return true;
-}
-
-// ---- queries ----
-
-std::string TalvaneGameEngine::selectionText(const JsonCmd& cmd) {
-    std::string text;
-    if (cmd.params.size() == 2) text = ParamReader::asText(cmd.params[1]);
-    if (!cmd.params.empty()) {
-        if (!text.empty()) text += ' ';
-        text += ParamReader::asText(cmd.params[0]);
-    }
-    return text;
-}
-
-bool TalvaneGameEngine::cmdCanExecute(JsonCmd& cmd) {
-    if (!checkValidCmd(STATE_WAIT_DISCARD, false)) return false;
-    if (cmd.params.size() != 1) return false;
-    const std::string text = ParamReader::asText(cmd.params[0]);
-    Player* cur = mPlayerManager->getCurrentPlayer();
-    if (text.empty() || !cur) return false;
-    auto cards = CardManager::findCardsFromString(text, cur->getCards());
-    if (!cards) return false;
-    auto reply = std::make_shared<RecvDataCanExecute>();
-    if (isPassList(*cards)) {
-        reply->canExecute = true;
-    } else {
-        CardManager::sortCards(*cards, true, false);
-        reply->canExecute = mCardManager->matchCardsFromDiscardableCardsLists(*cards, false).has_value();
-    }
-    cmd.recvData = reply;
-    return true;
-}
-
-bool TalvaneGameEngine::cmdCanSelect(JsonCmd& cmd) {
-    if (!checkValidCmd(STATE_WAIT_DISCARD, false)) return false;
-    if (cmd.params.empty()) return false;
-    Player* cur = mPlayerManager->getCurrentPlayer();
-    if (!cur) return false;
-    auto cards = CardManager::findCardsFromString(selectionText(cmd), cur->getCards());
-    if (!cards) return false;
-    auto reply = std::make_shared<RecvDataCanSelect>();
-    reply->canSelect = mCardManager->matchCardsFromDiscardableCardsLists(*cards, true).has_value();
-    cmd.recvData = reply;
-    return true;
-}
-
-bool TalvaneGameEngine::cmdGetUnplayableReason(JsonCmd& cmd) {
-    if (!checkValidCmd(STATE_WAIT_DISCARD, false) || cmd.params.size() != 1) return false;
-    Player* cur = mPlayerManager->getCurrentPlayer();
-    Card* card =
-        cur ? CardManager::findCardFromString(ParamReader::asText(cmd.params[0]), cur->getCards()) : nullptr;
-    if (!card) return false;
-    auto reply = std::make_shared<RecvDataUnplayableReason>();
-    reply->cardStr = card->print();
-    reply->reason = UnplayableReason::of(*mCardManager, *card, Rule::i().get(Rule::TUNNEL_TYPE));
-    cmd.recvData = reply;
-    return true;
-}
-
-bool TalvaneGameEngine::cmdCanPass(JsonCmd& cmd) {
-    if (!checkValidCmd(STATE_WAIT_DISCARD, false)) return false;
-    auto reply = std::make_shared<RecvDataCanPass>();
-    reply->canPass = true;
-    cmd.recvData = reply;
-    return true;
-}
-
-bool TalvaneGameEngine::cmdGetSelectableCards(JsonCmd& cmd) {
-    if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
-    if (cmd.params.empty()) return false;
-    Player* cur = mPlayerManager->getCurrentPlayer();
-    if (!cur) return false;
-    auto cards = CardManager::findCardsFromString(selectionText(cmd), cur->getCards());
-    if (!cards) return false;
-    auto group = mCardManager->matchCardsFromSelectableCardsLists(*cards, true);
-    if (!group) return false;
-    auto reply = std::make_shared<RecvDataGetSelectableCards>();
-    reply->cards = Card::getCardStringArray(*group);
-    cmd.recvData = reply;
-    return true;
-}
-
-bool TalvaneGameEngine::cmdGetNextPlayerRank(JsonCmd& cmd) {
-    if (cmd.params.size() != 2) return false;
-    const int32_t id = ParamReader::asInteger(cmd.params[0]);
-    if (id < 0) return false;
-    auto reply = std::make_shared<RecvDataGetNextPlayerRank>();
-    reply->rank = mPlayerManager->getNextPlayerRank(mPlayerManager->getPlayerById(id),
-                                                    ParamReader::asBool(cmd.params[1]));
-    cmd.recvData = reply;
-    return true;
-}
-
-bool TalvaneGameEngine::cmdGetPlayersInfo(JsonCmd& cmd) {
-    auto reply = std::make_shared<RecvDataGetPlayersInfo>();
-    reply->players = mPlayerManager->getJsonPlayersInf(cmd.params);
-    cmd.recvData = reply;
-    return true;
-}
-
-bool TalvaneGameEngine::cmdSortSelectedCards(JsonCmd& cmd) {
-    if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
-    if (cmd.params.size() != 1) return false;
-    const std::string text = ParamReader::asText(cmd.params[0]);
-    Player* cur = mPlayerManager->getCurrentPlayer();
-    if (text.empty() || !cur) return false;
-    auto cards = CardManager::findCardsFromString(text, cur->getCards());
-    if (!cards) return false;
-    if (!isPassList(*cards)) CardManager::sortCards(*cards, true, false);
-    auto reply = std::make_shared<RecvDataSortSelectedCardsBySuit>();
-    reply->cards = Card::getCardStringArray(*cards);
-    cmd.recvData = reply;
-    return true;
-}
-
-bool TalvaneGameEngine::cmdGetCardSuitOrders(JsonCmd& cmd) {
-    auto reply = std::make_shared<RecvDataGetCardSuitOrders>();
-    std::string letters;
-    for (int32_t s : Rule::i().getCardSuitOrders()) {
-        reply->suits.push_back(s);
-        letters += Card::SUIT_CHARS[static_cast<size_t>(s)];
-    }
-    sendCmd("Get Card Suit Order: " + letters);
-    cmd.recvData = reply;
-    return true;
-}
-
-bool TalvaneGameEngine::cmdHint(JsonCmd& cmd) {
-    if (!checkValidCmd(STATE_WAIT_DISCARD, false)) return false;
-    Player* cur = mPlayerManager->getCurrentPlayer();
-    if (!cur || !cur->isHuman() || cur->isComplete()) {
-        sendCmd("hint:NG,not the human's turn");
-        return false;
-    }
-    auto group = mStrongAI->choosePlay(*cur, false);
-    if (!group) {
-        sendCmd("hint:NG,no play found");
-        return false;
-    }
-    auto reply = std::make_shared<RecvDataHint>();
-    reply->playerId = cur->getId();
-    reply->isPass = isPassList(*group);
-    reply->cards = Card::getCardStringArray(*group);
-    for (const Card* c : *group)
-        reply->handCards.push_back(c->isPassCard() ? c->print()
-                                                   : Card::getCardString(c->getNumber(), c->getSuit()));
-    cmd.recvData = reply;
-    return true;
-}
-
-bool TalvaneGameEngine::cmdPrint(JsonCmd&) {
-    sendCmd(_("場札の情報\n") + mCardManager->print());
-    return true;
-}
-
-std::string TalvaneGameEngine::teText() const {
-    const Player* cur = mPlayerManager->getCurrentPlayer();
-    if (!cur) return mCardManager->printTe();
-    return cur->getName() + ": " + _("持っているカード\n") + CardManager::printCards(cur->getCards()) + "\n" +
-           mCardManager->printTe();
-}
-
-bool TalvaneGameEngine::cmdPrintTe(JsonCmd&) {
-    if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
-    sendCmd(teText());
-    return true;
-}
-
-bool TalvaneGameEngine::cmdPrintRecreateTe(JsonCmd&) {
-    if (!checkValidCmd(STATE_WAIT_DISCARD)) return false;
-    mCardManager->makeDiscardableCardsLists();
-    sendCmd(teText());
-    return true;
-}
-
-// ---- stores ----
-
-bool TalvaneGameEngine::cmdGetRule(JsonCmd& cmd) {
-    return getDicValue<RecvDataGetRule>(cmd, Rule::i(), "Get Rule: ");
-}
-
-bool TalvaneGameEngine::setDicValue(JsonCmd& cmd, DicStore& store, const std::string& refusedLine,
-                                    const std::string& doneLine) {
-    if (cmd.params.size() != 2) {
-        sendCmd(_("パラメータ異常"));
-        return false;
-    }
-    const std::string key = ParamReader::asText(cmd.params[0]);
-    switch (store.setParam(key, cmd.params[1])) {
-        case DicStore::SetResult::NOT_WHOLE_NUMBER:
-            sendCmd(_("設定失敗。値が整数ではありません:") + key);
-            return false;
-        case DicStore::SetResult::OUT_OF_RANGE:
-            sendCmd(_("設定失敗。値が範囲外です:") + key);
-            return false;
-        case DicStore::SetResult::UNKNOWN_KEY:
-        case DicStore::SetResult::UNCHANGED:
-            sendCmd(refusedLine + key);
-            return false;
-        case DicStore::SetResult::STORED_NOT_SAVED:
-            sendCmd(doneLine + store.print(key));
-            sendCmd(_("ただし保存できませんでした:") + key);
-            return true;
-        case DicStore::SetResult::STORED:
-            break;
-    }
-    sendCmd(doneLine + store.print(key));
-    return true;
-}
-
-bool TalvaneGameEngine::cmdSetRule(JsonCmd& cmd) {
-    if (!setDicValue(cmd, Rule::i(), _("設定失敗。ルールがありません:"), _("ルール設定成功！\n")))
-        return false;
-    if (mState == STATE_WAIT_DISCARD) mCardManager->makeDiscardableCardsLists();
-    return true;
-}
-
-bool TalvaneGameEngine::cmdResetRule(JsonCmd&) {
-    Rule::i().resetRule();
-    // As for "setR": the tunnel rule may have changed under the current seat's lists.
-    if (mState == STATE_WAIT_DISCARD) mCardManager->makeDiscardableCardsLists();
-    return true;
-}
-
-bool TalvaneGameEngine::cmdListRule(JsonCmd&) {
-    sendCmd(Rule::i().printList());
-    return true;
-}
-
-bool TalvaneGameEngine::cmdGetSetting(JsonCmd& cmd) {
-    return getDicValue<RecvDataGetSetting>(cmd, Setting::i(), "Get Setting: ");
-}
-
-bool TalvaneGameEngine::cmdSetSetting(JsonCmd& cmd) {
-    return setDicValue(cmd, Setting::i(), _("設定失敗。Keyがありません:"), _("設定成功！\n"));
-}
-
-bool TalvaneGameEngine::cmdResetSetting(JsonCmd&) {
-    return Setting::i().resetSetting();
-}
-
-bool TalvaneGameEngine::cmdListSetting(JsonCmd&) {
-    sendCmd(Setting::i().printList());
-    return true;
-}
-
-bool TalvaneGameEngine::cmdGetScore(JsonCmd& cmd) {
-    return getDicValue<RecvDataGetScore>(cmd, Score::i(), "Get Score: ");
-}
-
-bool TalvaneGameEngine::cmdSetScore(JsonCmd& cmd) {
-    return setDicValue(cmd, Score::i(), _("設定失敗。Keyがありません:"), _("設定成功！\n"));
-}
-
-bool TalvaneGameEngine::cmdResetScore(JsonCmd&) {
-    return Score::i().resetScore();
-}
-
-bool TalvaneGameEngine::cmdListScore(JsonCmd&) {
-    sendCmd(Score::i().printList());
     return true;
 }
 

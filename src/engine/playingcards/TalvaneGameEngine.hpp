@@ -24,17 +24,22 @@ class RecvDataNewGame;
 
 class TalvaneGameEngine {
   public:
-    static constexpr const char* STATE_NONE = "none";
-    static constexpr const char* STATE_WAIT_INIT = "wait_init";
-    static constexpr const char* STATE_WAIT_NEW = "wait_new";
-    static constexpr const char* STATE_WAIT_DISCARD7 = "wait_discard7";
-    static constexpr const char* STATE_WAIT_START = "start";
-    static constexpr const char* STATE_WAIT_DISCARD = "wait_discard";
-    static constexpr const char* STATE_WAIT_DISCARD_JOKER_BEHAVE = "wait_discard_jb";
-    static constexpr const char* STATE_WAIT_DISCARD_JOKER_RECIVE_ASK = "wait_discard_jra";
-    static constexpr const char* STATE_DISCARDING = "discarding";
-    static constexpr const char* STATE_GAME_COMPLETE = "game_complete";
-    static constexpr const char* STATE_END = "end";
+    // The store of the saved game and its record's field.
+    static constexpr char SAVE_STORE[] = "Save";
+    static constexpr char SAVE_FIELD[] = "save1";
+    // The states. Arrays, so that each has one address in every translation unit and states compare as
+    // pointers.
+    static constexpr char STATE_NONE[] = "none";
+    static constexpr char STATE_WAIT_INIT[] = "wait_init";
+    static constexpr char STATE_WAIT_NEW[] = "wait_new";
+    static constexpr char STATE_WAIT_DISCARD7[] = "wait_discard7";
+    static constexpr char STATE_WAIT_START[] = "start";
+    static constexpr char STATE_WAIT_DISCARD[] = "wait_discard";
+    static constexpr char STATE_WAIT_DISCARD_JOKER_BEHAVE[] = "wait_discard_jb";
+    static constexpr char STATE_WAIT_DISCARD_JOKER_RECIVE_ASK[] = "wait_discard_jra";
+    static constexpr char STATE_DISCARDING[] = "discarding";
+    static constexpr char STATE_GAME_COMPLETE[] = "game_complete";
+    static constexpr char STATE_END[] = "end";
     static constexpr const char* VERSION = "1.0";
     // Upper bound on the automatic steps of one "gSkip"; a game needs a few hundred at most.
     static constexpr int32_t GAME_SKIP_MAX_STEPS = 100000;
@@ -86,9 +91,10 @@ class TalvaneGameEngine {
     // Runs the handler of c (nothing: an unknown command) on cmd as the command in progress, then sets the
     // prompt, state and result.
     JsonCmd& dispatch(JsonCmd& cmd, const Command* c);
-    // One step of "gSkip" on its record: the handler and the prompt, without setting the record's state and
-    // result. Answers the handler's outcome.
-    bool runStep(JsonCmd& cmd, const Command& c);
+    // The handler of c on cmd, then its prompt; the handler's outcome. A handler that throws is refused with
+    // the error's line (the state of a play under way goes back to wait_discard). Used by dispatch and by
+    // each step of "gSkip", which sets the record's state and result itself.
+    bool runHandler(JsonCmd& cmd, const Command& c);
 
     bool checkValidCmd(const char* validState, bool sendError = true);
     void addPrompt(JsonCmd& cmd);
@@ -98,6 +104,7 @@ class TalvaneGameEngine {
     // Fills g in place (keeping its buffers) with the snapshot of createGameInfo.
     void fillGameInfo(RecvDataSubGameInfo& g, const Player* player, const Player* nextPlayer) const;
 
+    // The game flow (TalvaneGameEngine.cpp).
     bool cmdInit(JsonCmd& cmd);
     bool cmdNew(JsonCmd& cmd);
     bool cmdDiscard7(JsonCmd& cmd);
@@ -108,10 +115,13 @@ class TalvaneGameEngine {
     bool cmdDiscardAuto(JsonCmd& cmd);
     bool cmdDiscardJokerBehave(JsonCmd& cmd);
     bool cmdDiscardJokerReciveAsk(JsonCmd& cmd);
+    // Under "JkReType" 2 a strong seat answers a hand-over question sent without an answer, or with "auto"
+    // for the pending seat and Joker (any other "auto" answer is left to be refused or read as "false").
+    void answerHandOverForStrongSeat(JsonCmd& cmd);
     bool cmdGameSkip(JsonCmd& cmd);
     bool cmdEnd(JsonCmd& cmd);
-    bool cmdSave(JsonCmd& cmd);
-    bool cmdLoad(JsonCmd& cmd);
+
+    // The queries and table texts (TalvaneGameEngineQueries.cpp).
     bool cmdCanExecute(JsonCmd& cmd);
     bool cmdCanSelect(JsonCmd& cmd);
     // [card string] of the current seat's hand: why it cannot be played now (UnplayableReason).
@@ -123,11 +133,16 @@ class TalvaneGameEngine {
     bool cmdSortSelectedCards(JsonCmd& cmd);
     bool cmdGetCardSuitOrders(JsonCmd& cmd);
     bool cmdHint(JsonCmd& cmd);
-    // Under "JkReType" 2 a strong seat answers a hand-over question sent without an answer (or with "auto").
-    void answerHandOverForStrongSeat(JsonCmd& cmd);
     bool cmdPrint(JsonCmd& cmd);
     bool cmdPrintTe(JsonCmd& cmd);
     bool cmdPrintRecreateTe(JsonCmd& cmd);
+    // The selection text of "cS" and "gSc": the current selection, then the new card.
+    static std::string selectionText(const JsonCmd& cmd);
+    std::string teText() const;
+
+    // The stores and the saved game (TalvaneGameEngineStores.cpp).
+    bool cmdSave(JsonCmd& cmd);
+    bool cmdLoad(JsonCmd& cmd);
     // Shared body of "setR", "setS" and "setSc".
     bool setDicValue(JsonCmd& cmd, DicStore& store, const std::string& refusedLine,
                      const std::string& doneLine);
@@ -143,10 +158,6 @@ class TalvaneGameEngine {
     bool cmdSetScore(JsonCmd& cmd);
     bool cmdResetScore(JsonCmd& cmd);
     bool cmdListScore(JsonCmd& cmd);
-
-    // The selection text of "cS" and "gSc": the current selection, then the new card.
-    static std::string selectionText(const JsonCmd& cmd);
-    std::string teText() const;
 
     // Always one of the STATE_ constants, so states compare as pointers.
     const char* mState = STATE_NONE;

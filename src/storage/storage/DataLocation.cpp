@@ -61,8 +61,31 @@ std::optional<std::string> DataLocation::folderOfRun(const std::optional<std::st
         if (named) error = "the named data folder: " + error;
         return std::nullopt;
     }
-    if (!ensureFolder(*folder, error)) return std::nullopt;
-    return folder;
+    // A folder that may not be made (a read-only file system, no permission) still names the run's stores:
+    // they then run read-only, or in memory, and say so; anything else in the way is an error.
+    std::error_code ec;
+    fs::create_directories(*folder, ec);
+    if (fs::is_directory(*folder) || ec == std::errc::read_only_file_system ||
+        ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
+        return folder;
+    error = "cannot make the data folder \"" + *folder + "\"" + (ec ? ": " + ec.message() : "");
+    return std::nullopt;
+}
+
+std::string DataLocation::resolved(const std::string& path) {
+    fs::path p(path);
+    if (!p.is_absolute()) return path;
+    std::error_code ec;
+    // A bound on the links followed: a loop of links names no file.
+    for (int hops = 0; hops < 40; ++hops) {
+        const fs::path folder = fs::weakly_canonical(p.parent_path(), ec);
+        if (!ec) p = folder / p.filename();
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p.lexically_normal().string();
 }
 
 }  // namespace talvane

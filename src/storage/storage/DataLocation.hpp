@@ -28,9 +28,14 @@ class DataLocation {
     // folder.
     static bool ensureFolder(const std::string& folder, std::string& error);
     // The data folder of this run, absolute and made when missing: `named` (relative to the current folder)
-    // when given, else the environment's folder. None, with the reason, when there is no usable folder.
+    // when given, else the environment's folder. A folder the file system or permissions do not let us make
+    // is still answered (its stores then run read-only and say so). None, with the reason, when no folder
+    // is named or something other than a folder stands in its way.
     static std::optional<std::string> folderOfRun(const std::optional<std::string>& named,
                                                   std::string& error);
+    // The file an absolute path names once every symbolic link on it (the file's own, its folders') is
+    // followed, also when the file does not exist yet: the one file SQLite opens through any of its names.
+    static std::string resolved(const std::string& path);
 };
 
 }  // namespace talvane

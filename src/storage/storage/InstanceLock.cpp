@@ -10,7 +10,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "storage/DataLocation.hpp"
+
 namespace talvane {
+
+std::string InstanceLock::lockPathFor(const std::string& storePath) {
+    return DataLocation::resolved(storePath) + ".lock";
+}
 
 InstanceLock::~InstanceLock() {
     release();
@@ -20,18 +26,23 @@ bool InstanceLock::acquire(const std::string& storePath, std::string& error) {
     release();
     if (storePath == ":memory:") return true;  // private to this process
     const std::string path = lockPathFor(storePath);
-    std::error_code ec;
+    std::error_code made;
     const auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (!parent.empty()) std::filesystem::create_directories(parent, made);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // flock works as well on a file opened only for reading.
+    // Why the lock file could not be made; the retry below (flock works as well on a file opened only for
+    // reading, as a lock file already present in a read-only folder is) must not replace it.
+    const int why = fd < 0 ? errno : 0;
     if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         // A folder that may only be read cannot hold the lock, and nobody can write the stores in it either:
-        // they run read-only and say so themselves.
-        const int why = errno;
+        // they run read-only and say so themselves. So does a folder that does not exist and cannot be made.
         const std::string folder = parent.empty() ? std::string(".") : parent.string();
-        if (why == EROFS || ((why == EACCES || why == EPERM) && ::access(folder.c_str(), W_OK) != 0))
+        const bool folderUnwritable = ::access(folder.c_str(), W_OK) != 0;
+        const bool cannotMakeFolder =
+            why == ENOENT && made &&
+            (made.value() == EROFS || made.value() == EACCES || made.value() == EPERM);
+        if (why == EROFS || ((why == EACCES || why == EPERM) && folderUnwritable) || cannotMakeFolder)
             return true;
         error = "cannot make the lock file \"" + path + "\": " + std::strerror(why);
         return false;

@@ -4,9 +4,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "storage/DataLocation.hpp"
 #include "storage/StorageStatus.hpp"
 
 namespace talvane {
@@ -45,7 +47,9 @@ StorageDatabase::StorageDatabase(std::string path, Access access)
     : StorageDatabase(std::move(path), access, Waits{}) {}
 
 StorageDatabase::StorageDatabase(std::string path, Access access, Waits waits)
-    : mPath(std::move(path)), mAccess(access), mWaits(waits) {}
+    : mPath(path == ":memory:" ? std::move(path) : DataLocation::resolved(path)),
+      mAccess(access),
+      mWaits(waits) {}
 
 StorageDatabase::~StorageDatabase() {
     if (mInTransaction) rollback();
@@ -114,6 +118,7 @@ bool StorageDatabase::attemptOpen(int waitMs) {
     // SQLite deletes the WAL of a file it cannot take for a database; a second name keeps its content until
     // the file is known to be sound (or goes aside with it).
     const std::string walGuard = mPath + "-wal.kept";
+    mShmFound = fs::exists(mPath + "-shm", ec);
     if (mAccess == Access::READ_WRITE && fs::exists(mPath + "-wal", ec)) {
         fs::remove(walGuard, ec);
         fs::create_hard_link(mPath + "-wal", walGuard, ec);
@@ -134,6 +139,8 @@ bool StorageDatabase::attemptOpen(int waitMs) {
         outcome = openReadWrite(waitMs);
         if (outcome == Outcome::DAMAGED) outcome = Outcome::FAILED;
     }
+    mBusy = outcome == Outcome::BUSY;
+    if (!mBusy) mLastKnown.reset();
     switch (outcome) {
         case Outcome::OPEN:
             if (mAccess == Access::READ_WRITE && !mWritable)
@@ -152,8 +159,23 @@ bool StorageDatabase::attemptOpen(int waitMs) {
         case Outcome::FAILED:
             break;
     }
+    if (mAccess == Access::READ_WRITE && !fs::exists(mPath, ec) && !folderWritable()) {
+        // No file yet, in a folder (or file system) that may only be read: there is nothing to read, and
+        // nothing will be saved.
+        StorageStatus::setSaving(Saving::READ_ONLY, mPath + ": the folder may not be written");
+        return false;
+    }
     StorageStatus::setSaving(Saving::UNUSABLE, mPath + ": cannot be opened (" + mLastError + ")");
     return false;
+}
+
+bool StorageDatabase::folderWritable() const {
+    // The nearest folder that exists decides: the missing ones below it would be made there.
+    std::error_code ec;
+    fs::path folder = fs::path(mPath).parent_path();
+    while (!folder.empty() && !fs::exists(folder, ec) && folder != folder.parent_path())
+        folder = folder.parent_path();
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
 }
 
 StorageDatabase::Outcome StorageDatabase::classify(int rc, bool fileExists) {
@@ -217,12 +239,16 @@ StorageDatabase::Outcome StorageDatabase::openReadWrite(int waitMs) {
     } else {
         sqlite3_extended_result_codes(mDb, 1);
         sqlite3_busy_timeout(mDb, waitMs);
+        // Until the file is known to be sound, closing must not checkpoint its WAL into it: a damaged file
+        // goes aside exactly as it was found.
+        sqlite3_db_config(mDb, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         outcome = probe();
     }
     if (outcome != Outcome::OPEN) {
         close();
         return fallBackToReading(outcome, waitMs);
     }
+    sqlite3_db_config(mDb, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (sqlite3_db_readonly(mDb, "main") == 1) {
         mWritable = false;
         mReadOnlySaving = Saving::READ_ONLY;
@@ -327,6 +353,8 @@ bool StorageDatabase::keepFileAside() {
             fs::rename(walGuard, mPath + "-wal", ec);
         }
     }
+    // The WAL index only this opening made (closing without a checkpoint leaves it) is not part of the file.
+    if (!mShmFound) fs::remove(mPath + "-shm", ec);
     for (const char* suffix : {"-wal", "-shm"}) {
         if (!fs::exists(mPath + suffix, ec)) continue;
         fs::rename(mPath + suffix, aside + suffix, ec);
@@ -362,11 +390,65 @@ StorageDatabase::Read StorageDatabase::read(const std::string& name) {
         out.found = Found::ABSENT;
     } else {
         fail("read");
+        const int code = sqlite3_extended_errcode(mDb) & 0xFF;
+        mBusy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    }
+    if (out.found != Found::UNREADABLE) {
+        mBusy = false;
+        mLastKnown.reset();
     }
     // A statement left stepping would hold its read snapshot open.
     sqlite3_reset(select);
     sqlite3_clear_bindings(select);
     return out;
+}
+
+StorageDatabase::Read StorageDatabase::readLastKnown(const std::string& name) {
+    if (!mBusy || mPath == ":memory:") return {};
+    if (!mLastKnown && !copyLastKnown()) return {};
+    Read out;
+    out.lastKnown = true;
+    auto it = mLastKnown->find(name);
+    out.found = it == mLastKnown->end() ? Found::ABSENT : Found::RECORD;
+    if (it != mLastKnown->end()) out.text = it->second;
+    return out;
+}
+
+bool StorageDatabase::copyLastKnown() {
+    // A copy nobody else holds: opening it replays its WAL, or rolls back its journal, to what was committed.
+    std::error_code ec;
+    std::string folder = (fs::temp_directory_path(ec) / "talvane-copy-XXXXXX").string();
+    if (ec || !::mkdtemp(folder.data())) return false;
+    const std::string copy = folder + "/copy.db";
+    bool copied = fs::copy_file(mPath, copy, ec) && !ec;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        std::error_code missing;
+        if (copied && fs::exists(mPath + suffix, missing)) {
+            fs::copy_file(mPath + suffix, copy + suffix, ec);
+            copied = !ec;
+        }
+    }
+    std::map<std::string, std::string> records;
+    sqlite3* db = nullptr;
+    bool read = false;
+    if (copied && sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name, record FROM stores", -1, &st, nullptr) == SQLITE_OK) {
+            int rc = SQLITE_ROW;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                const auto* n = static_cast<const char*>(sqlite3_column_blob(st, 0));
+                const auto* r = static_cast<const char*>(sqlite3_column_blob(st, 1));
+                records[std::string(n ? n : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)))] =
+                    std::string(r ? r : "", static_cast<size_t>(sqlite3_column_bytes(st, 1)));
+            }
+            read = rc == SQLITE_DONE;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    fs::remove_all(folder, ec);
+    if (read) mLastKnown = std::move(records);
+    return read;
 }
 
 void StorageDatabase::writeFailed(int rc, const char* what) {
@@ -468,8 +550,11 @@ bool StorageDatabase::doWrite(const std::string& name, const std::string& record
 
 bool StorageDatabase::doKeep(const std::string& name, const std::string& reason, const std::string& record) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(mDb, "INSERT INTO kept_records(name, reason, record) VALUES(?1, ?2, ?3)", -1,
-                           &stmt, nullptr) != SQLITE_OK) {
+    // A text kept once (at an earlier start, say) is not kept again.
+    if (sqlite3_prepare_v2(mDb,
+                           "INSERT INTO kept_records(name, reason, record) SELECT ?1, ?2, ?3 WHERE NOT EXISTS"
+                           " (SELECT 1 FROM kept_records WHERE name = ?1 AND CAST(record AS BLOB) = ?3)",
+                           -1, &stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
         return fail("prepare keep");
     }

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "storage/StorageStatus.hpp"
+#include "storage/StoreTypes.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,17 +20,10 @@ namespace talvane {
 
 class StorageDatabase {
   public:
-    enum class Access { READ_WRITE, READ_ONLY };
-    // Busy waits in milliseconds: the first opening, and every later statement or retry.
-    struct Waits {
-        int openMs = 1000;
-        int retryMs = 250;
-    };
-    enum class Found { RECORD, ABSENT, UNREADABLE };
-    struct Read {
-        Found found = Found::UNREADABLE;
-        std::string text;
-    };
+    using Access = StoreTypes::Access;
+    using Waits = StoreTypes::Waits;
+    using Found = StoreTypes::Found;
+    using Read = StoreTypes::Read;
 
     explicit StorageDatabase(std::string path, Access access = Access::READ_WRITE);
     StorageDatabase(std::string path, Access access, Waits waits);
@@ -44,9 +39,14 @@ class StorageDatabase {
 
     // The record text stored under name (inside the current transaction when one is open).
     Read read(const std::string& name);
+    // While another program holds the file (the last opening or read found it busy): the record under name
+    // as a private copy of the file (with its journal or WAL) shows it, marked lastKnown; the copy is taken
+    // once per busy spell and the file itself is never touched. UNREADABLE otherwise.
+    Read readLastKnown(const std::string& name);
     // Replaces the record under name; in its own transaction unless one is open. False when not written.
     bool write(const std::string& name, const std::string& record);
-    // Copies a record text into kept_records with the reason; same transaction rule as write.
+    // Copies a record text into kept_records with the reason, unless the table already holds exactly that
+    // text for the name; same transaction rule as write.
     bool keep(const std::string& name, const std::string& reason, const std::string& record);
     bool remove(const std::string& name);
 
@@ -61,6 +61,8 @@ class StorageDatabase {
     // different connections (the file closed and opened again) never compare equal.
     uint64_t dataVersion() const;
 
+    // The file itself: the path given, every symbolic link on it followed (its WAL, lock and kept copies lie
+    // beside that file).
     const std::string& path() const { return mPath; }
     // Where keep() puts the copies of a record, for the report.
     std::string keptPlace(const std::string&) const { return "table kept_records of " + mPath; }
@@ -77,6 +79,10 @@ class StorageDatabase {
     Outcome probe();
     Outcome classify(int rc, bool fileExists);
     bool createTables();
+    // Whether the file's folder (or the nearest one of its parents that exists) may be written.
+    bool folderWritable() const;
+    // Fills mLastKnown from a copy of the file; false when no copy could be read.
+    bool copyLastKnown();
     bool keepFileAside();
     bool runInTransaction(bool (StorageDatabase::*body)(const std::string&, const std::string&,
                                                         const std::string&),
@@ -98,8 +104,14 @@ class StorageDatabase {
     StorageStatus::Saving mReadOnlySaving = StorageStatus::Saving::READ_ONLY;
     std::string mReadOnlyDetail;
     bool mTablesReady = false;
+    // The file's WAL index was there before this object's last opening.
+    bool mShmFound = false;
     bool mTriedOnce = false;
     bool mInTransaction = false;
+    // The last opening or read found the file held by another program.
+    bool mBusy = false;
+    // The records of the copy taken in this busy spell, by name; none before one is taken.
+    std::optional<std::map<std::string, std::string>> mLastKnown;
     // Goes up at every close, so data versions of an earlier connection never match.
     uint32_t mConnection = 0;
     // Statements prepared once per connection.

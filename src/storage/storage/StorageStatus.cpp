@@ -13,6 +13,7 @@ struct State {
     StorageStatus::Saving saving = StorageStatus::Saving::OK;
     std::string detail;
     std::vector<std::string> kept;
+    std::set<std::string> keptStores;
     unsigned revision = 0;
     int nextId = 1;
     std::map<int, std::function<void()>> listeners;
@@ -96,8 +97,13 @@ void StorageStatus::setSaving(Saving saving, const std::string& detail) {
     changed();
 }
 
-void StorageStatus::addKeptAside(const std::string& description) {
+bool StorageStatus::keptAsideFrom(const std::string& name) {
+    return state().keptStores.count(name) != 0;
+}
+
+void StorageStatus::addKeptAside(const std::string& description, const std::string& store) {
     state().kept.push_back(description);
+    if (!store.empty()) state().keptStores.insert(store);
     report("kept aside: " + description);
     changed();
 }
@@ -108,6 +114,7 @@ void StorageStatus::reset() {
     s.saving = Saving::OK;
     s.detail.clear();
     s.kept.clear();
+    s.keptStores.clear();
     s.reported.clear();
     changed();
 }

@@ -24,6 +24,8 @@ class StorageStatus {
     static const std::string& savingDetail();
     // Descriptions of the copies kept aside in this run (a file's new name, or a record's store and table).
     static const std::vector<std::string>& keptAside();
+    // Whether a copy of the record of store `name` was kept aside in this run.
+    static bool keptAsideFrom(const std::string& name);
     // Whether the player should be told anything.
     static bool hasProblem() { return saving() != Saving::OK || !keptAside().empty(); }
     // Goes up by one at every change of what the status says.
@@ -31,7 +33,8 @@ class StorageStatus {
 
     // Changes the saving state; a new problem is reported once on the report line.
     static void setSaving(Saving saving, const std::string& detail = "");
-    static void addKeptAside(const std::string& description);
+    // `store`: the store whose record was copied (empty for a whole file).
+    static void addKeptAside(const std::string& description, const std::string& store = {});
     // Back to OK with nothing kept (a new location).
     static void reset();
 

@@ -84,7 +84,10 @@ bool StoreFolder::writeFailed(const std::string& what) {
 
 StoreFolder::Read StoreFolder::read(const std::string& name) {
     if (!ensureOpen()) return {};
-    const std::string file = recordPath(name);
+    return readFile(recordPath(name));
+}
+
+StoreFolder::Read StoreFolder::readFile(const std::string& file) {
     std::error_code ec;
     const fs::file_status st = fs::status(file, ec);
     if (!fs::exists(st)) return {Found::ABSENT, ""};
@@ -142,7 +145,12 @@ bool StoreFolder::keep(const std::string& name, const std::string&, const std::s
     std::error_code ec;
     for (int n = 1;; ++n) {
         const std::string aside = file + ".damaged-" + std::to_string(n);
-        if (fs::exists(aside, ec)) continue;
+        if (fs::exists(aside, ec)) {
+            // A text kept once (at an earlier start, say) is not kept again.
+            const Read earlier = readFile(aside);
+            if (earlier.found == Found::RECORD && earlier.text == record) return true;
+            continue;
+        }
         if (ec) return writeFailed("cannot look for " + aside + ": " + ec.message());
         return replaceFile(aside, record);
     }

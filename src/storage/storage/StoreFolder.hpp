@@ -12,23 +12,17 @@
 #include <string>
 
 #include "storage/StorageStatus.hpp"
+#include "storage/StoreTypes.hpp"
 
 namespace talvane {
 
 class StoreFolder {
   public:
-    // READ_ONLY only when asked for: the page's folder is always its own to write.
-    enum class Access { READ_WRITE, READ_ONLY };
-    // Accepted for the same calls as StorageDatabase; nothing here waits.
-    struct Waits {
-        int openMs = 0;
-        int retryMs = 0;
-    };
-    enum class Found { RECORD, ABSENT, UNREADABLE };
-    struct Read {
-        Found found = Found::UNREADABLE;
-        std::string text;
-    };
+    // READ_ONLY only when asked for: the page's folder is always its own to write. Nothing here waits.
+    using Access = StoreTypes::Access;
+    using Waits = StoreTypes::Waits;
+    using Found = StoreTypes::Found;
+    using Read = StoreTypes::Read;
 
     // `folder` is made (with its parents) on the first write.
     explicit StoreFolder(std::string folder, Access access = Access::READ_WRITE);
@@ -42,10 +36,13 @@ class StoreFolder {
     // The record text stored under name, exactly as the file holds it; UNREADABLE when the file is there but
     // cannot be read.
     Read read(const std::string& name);
+    // Nothing else holds the folder, so there is never a copy to read from: UNREADABLE.
+    Read readLastKnown(const std::string&) { return {}; }
     // Replaces the record under name. False when it could not be written; the old record is then unchanged
     // and StorageStatus says WRITE_FAILED.
     bool write(const std::string& name, const std::string& record);
-    // Writes a copy of a record text as the next free "<name>.json.damaged-N". The reason goes to the report.
+    // Writes a copy of a record text as the next free "<name>.json.damaged-N", unless one of them already
+    // holds exactly that text. The reason goes to the report.
     bool keep(const std::string& name, const std::string& reason, const std::string& record);
     // Removes the record; true when there is none afterwards.
     bool remove(const std::string& name);
@@ -75,6 +72,8 @@ class StoreFolder {
 
   private:
     std::string recordPath(const std::string& name) const;
+    // The bytes of a file in the folder; ABSENT when there is none, UNREADABLE when it cannot be read.
+    Read readFile(const std::string& file);
     // Writes text to file through a temporary file and a rename.
     bool replaceFile(const std::string& file, const std::string& text);
     bool writeFailed(const std::string& what);

@@ -46,7 +46,7 @@ class AdTable : public testing::GameSceneTest {
         Common::adMediation = std::make_shared<AdMediation>(std::make_shared<TalvaneAdConfig>(), clock);
     }
     bool started() {
-        return runUntil([&] { return scene->getEngineState() == "wait_discard"; });
+        return runUntil([&] { return scene->engine().state() == "wait_discard"; });
     }
     int linksOnTable() const {
         int n = 0;
@@ -142,7 +142,7 @@ TEST_F(AdTable, AfterLoadingASavedGameTheLineShowsTheNextApp) {
     makeScene();
     ASSERT_TRUE(runUntil([&] { return humanTurn(); }));
     EXPECT_EQ(lineText(), textOf(0));
-    scene->save();
+    scene->engine().save();
     scene->removeFromParent();
     scene.reset();
     sent.clear();

@@ -147,9 +147,9 @@ TEST_F(AnnouncementTest, OneForbiddenFinishTextHoldsTheListForOnePointZeroThreeS
     // The scene announced it on its own: the reason, then the seat's label in its rank colour.
     EXPECT_EQ(infoOf(*reply)->playerKinshiAgaris.front(), "パス回数オーバー");
     ASSERT_TRUE(rankLabel(seatId));
-    EXPECT_EQ(rankLabel(seatId)->text(), scene->getNextPlayerRank(seatId, true).value());
+    EXPECT_EQ(rankLabel(seatId)->text(), scene->engine().nextPlayerRank(seatId, true).value());
     EXPECT_EQ(rankLabel(seatId)->color(),
-              PlayerViewManager::getRankColor(scene->getNextPlayerRank(seatId).value()));
+              PlayerViewManager::getRankColor(scene->engine().nextPlayerRank(seatId).value()));
     EXPECT_TRUE(scene->getPlayerViewManager()->getPlayerById(seatId)->getCards().empty());
     const auto announced = soundsPlayed(soundsAtReply(reply));
     ASSERT_EQ(count(announced, "button62.mp3"), 1u) << "the reason's buzz only; the label is silent";
@@ -198,7 +198,7 @@ TEST_F(AnnouncementTest, AGameEndedByAPlayShowsTheFinisherThenTheLastSeatAndTheP
     std::map<int, double> shownAt;  // seat index -> time its label first became visible
     ASSERT_TRUE(runUntil(
         [&] {
-            if (humanTurn()) scene->inputDiscard("auto");
+            if (humanTurn()) scene->turnLoop().inputDiscard("auto");
             auto& labels = agari().getRankTextFields();
             for (std::size_t i = 0; i < labels.size(); ++i)
                 if (labels[i] && labels[i]->parent() && labels[i]->alpha() > 0.5f && !shownAt.count(int(i)))
@@ -220,7 +220,7 @@ TEST_F(AnnouncementTest, AGameEndedByAPlayShowsTheFinisherThenTheLastSeatAndTheP
     const int fi = seats->getPlayerIdxById(finisher), li = seats->getPlayerIdxById(lastSeat);
     ASSERT_TRUE(shownAt.count(fi) && shownAt.count(li));
     EXPECT_LT(shownAt[fi], shownAt[li]) << "the finisher's label comes first";
-    EXPECT_EQ(rankLabel(lastSeat)->text(), scene->getNextPlayerRank(lastSeat, true).value());
+    EXPECT_EQ(rankLabel(lastSeat)->text(), scene->engine().nextPlayerRank(lastSeat, true).value());
     EXPECT_EQ(rankLabel(lastSeat)->color(), 0xFF0000u) << "最下位";
     EXPECT_TRUE(seats->getPlayerById(lastSeat)->getCards().empty());
     ASSERT_FALSE(lastHand.empty());
@@ -247,7 +247,7 @@ TEST_F(AnnouncementTest, AGameEndedByAPlayShowsTheFinisherThenTheLastSeatAndTheP
     EXPECT_EQ(popup->parent(), scene.get());
     ASSERT_EQ(popup->rankFields().size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-        EXPECT_EQ(popup->rankFields()[i]->text(), scene->getNextPlayerRank(order[i], true).value());
+        EXPECT_EQ(popup->rankFields()[i]->text(), scene->engine().nextPlayerRank(order[i], true).value());
         EXPECT_EQ(popup->nameFields()[i]->text(), seats->getPlayerById(order[i])->mName);
     }
     EXPECT_FALSE(popup->isNewBest());
@@ -364,7 +364,7 @@ TEST_F(AnnouncementTest, TheResultShadesTheBoardAndItsLabelsAndNoSeatKeepsItsTur
         [&] {
             auto p = manager()->mGameCompleteAnimation->popup();
             if (p && p->isShown()) return true;
-            if (humanTurn()) scene->inputDiscard("auto");
+            if (humanTurn()) scene->turnLoop().inputDiscard("auto");
             return false;
         },
         600.0));
@@ -401,8 +401,8 @@ TEST_F(AnnouncementTest, TheResultShadesTheBoardAndItsLabelsAndNoSeatKeepsItsTur
     EXPECT_LT((shaded >> 8) & 0xFF, ((bare >> 8) & 0xFF) * 0.6);
     ASSERT_TRUE(canvas->render(*stage, true));
     std::string error;
-    EXPECT_TRUE(PictureFile::savePng(canvas->picture(), std::string(TALVANE_BINARY_DIR) + "/table_result.png",
-                                     error))
+    EXPECT_TRUE(
+        PictureFile::savePng(canvas->picture(), std::string(TALVANE_BINARY_DIR) + "/table_result.png", error))
         << error;
 }
 
@@ -412,7 +412,7 @@ TEST_F(AnnouncementTest, ResetClearsTheRankLabelsAndHidesThePopupForTheNextGame)
     makeReadyScene();
     ASSERT_TRUE(runUntil(
         [&] {
-            if (humanTurn()) scene->inputDiscard("auto");
+            if (humanTurn()) scene->turnLoop().inputDiscard("auto");
             auto popup = manager()->mGameCompleteAnimation->popup();
             return popup && popup->isShown();
         },
@@ -428,7 +428,7 @@ TEST_F(AnnouncementTest, ResetClearsTheRankLabelsAndHidesThePopupForTheNextGame)
     // The same label objects serve the next game.
     ASSERT_TRUE(runUntil(
         [&] {
-            if (humanTurn()) scene->inputDiscard("auto");
+            if (humanTurn()) scene->turnLoop().inputDiscard("auto");
             auto& now = agari().getRankTextFields();
             return !now.empty() && now[0] && now[0]->parent();
         },
@@ -442,7 +442,7 @@ TEST_F(AnnouncementTest, EightSeatsPlayedOutGiveEightLabelsOnTheTableAndEightRow
     makeReadyScene();
     ASSERT_TRUE(runUntil(
         [&] {
-            if (humanTurn()) scene->inputDiscard("auto");
+            if (humanTurn()) scene->turnLoop().inputDiscard("auto");
             auto popup = manager()->mGameCompleteAnimation->popup();
             return popup && popup->isShown() && popup->alpha() >= 1.0f;
         },

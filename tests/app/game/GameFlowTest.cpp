@@ -25,8 +25,7 @@ TEST_F(GameSceneTest, TheJokerQuestionAsksTheHumanAndTheAnswerTakesTheJokerIntoT
     setRule("JkReType", 2);
     setRule("nJoker", 2);
     makeScene();
-    ASSERT_TRUE(playUntil(
-        [&] { return scene->mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISCARD_JOKER_RECIEVE_ASK; }));
+    ASSERT_TRUE(playUntil([&] { return scene->humanInputType() == HumanInputType::JokerReceiveAsk; }));
     auto* ask = scene->getDiscardJokerRecieveAskButtonManager();
     ASSERT_TRUE(ask->popup()->isShown());
     std::string joker = ask->jokerCardStr();
@@ -64,11 +63,11 @@ TEST_F(GameSceneTest, QuickSelectionRaisesAWholePlayableSetInOneTouch) {
             auto at = pointOn(c);
             if (!at) continue;
             tap(*at);
-            if (scene->getSelectedCardsNum() > 1) {
+            if (scene->selection().getSelectedCardsNum() > 1) {
                 touched = c;
                 return true;
             }
-            scene->onButtonCancel();
+            scene->selection().onButtonCancel();
         }
         return false;
     }));
@@ -80,11 +79,11 @@ TEST_F(GameSceneTest, QuickSelectionRaisesAWholePlayableSetInOneTouch) {
     ASSERT_TRUE(cards);
     for (const auto& str : cards->cards)
         expected += (expected.empty() ? "" : " ") + str;
-    EXPECT_EQ(scene->getSelectedCardsStr(), expected);
+    EXPECT_EQ(scene->selection().getSelectedCardsStr(), expected);
     run(0.5);
     EXPECT_TRUE(scene->getDiscardButtonManager()->executeButton()->visible())
         << lastOf(sent, "cE")->toJson().dump();
-    for (const auto& c : scene->getSelectedCards())
+    for (const auto& c : scene->selection().getSelectedCards())
         EXPECT_FALSE(c->isGray());
 }
 
@@ -121,7 +120,7 @@ TEST_F(GameSceneTest, UnderTheAskRuleComputerSeatsLeaveTheJokerAnswerToTheEngine
         return out;
     };
     ASSERT_TRUE(playUntil([&] {
-        if (scene->mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISCARD_JOKER_RECIEVE_ASK)
+        if (scene->humanInputType() == HumanInputType::JokerReceiveAsk)
             scene->getDiscardJokerRecieveAskButtonManager()->popup()->cancelButton()->dispatchEventWith(
                 ButtonCustom::CLICK);
         return computerAnswers().size() >= 3;
@@ -143,8 +142,9 @@ TEST_F(GameSceneTest, OnceTheHumanIsOutTheSkipButtonPlaysTheRestAtOnce) {
         EXPECT_TRUE(runUntil([&] { return scene->isReady(); }, 1.0));
         return scene->getGameSkipButtonManager();
     }();
-    ASSERT_TRUE(playUntil(
-        [&] { return scene->getHumanPlayerComplete() && scene->getEngineState() != "game_complete"; }));
+    ASSERT_TRUE(playUntil([&] {
+        return scene->turnLoop().getHumanPlayerComplete() && scene->engine().state() != "game_complete";
+    }));
     ASSERT_TRUE(skip->executeButton()->visible());
     EXPECT_EQ(skip->executeButton()->alpha(), 1.0f);
     Rectangle area = scene->getGameArea();
@@ -156,7 +156,7 @@ TEST_F(GameSceneTest, OnceTheHumanIsOutTheSkipButtonPlaysTheRestAtOnce) {
     run(0.06);
     EXPECT_EQ(countOf("gSkip"), 1u);
     EXPECT_FALSE(skip->popup()->isShown());
-    EXPECT_EQ(scene->getEngineState(), "game_complete");
+    EXPECT_EQ(scene->engine().state(), "game_complete");
     // Nothing but questions (the places and the score for the result) follows the skip.
     auto plays = [&] {
         std::size_t n = 0;
@@ -177,12 +177,12 @@ TEST_F(GameSceneTest, TheSkipSettingSkipsAsSoonAsTheHumanIsOut) {
     makeScene();
     // The waiting popup shows for the 50 ms before the skip is sent.
     ASSERT_TRUE(playUntil([&] { return scene->getGameSkipButtonManager()->popup()->isShown(); }));
-    EXPECT_TRUE(scene->getHumanPlayerComplete());
+    EXPECT_TRUE(scene->turnLoop().getHumanPlayerComplete());
     EXPECT_FALSE(scene->getGameSkipButtonManager()->executeButton()->visible());
     EXPECT_EQ(countOf("gSkip"), 0u);
     run(0.06);
     EXPECT_EQ(countOf("gSkip"), 1u);
-    EXPECT_EQ(scene->getEngineState(), "game_complete");
+    EXPECT_EQ(scene->engine().state(), "game_complete");
 }
 
 TEST_F(GameSceneTest, NewGameAsksFirstAndOkEndsTheGameInProgress) {
@@ -207,7 +207,7 @@ TEST_F(GameSceneTest, NewGameAsksFirstAndOkEndsTheGameInProgress) {
     EXPECT_EQ(after[0], "new");
     EXPECT_EQ(after[1], "end");
     EXPECT_EQ(after.back(), "new");
-    EXPECT_EQ(scene->getEngineState(), "wait_discard7");
+    EXPECT_EQ(scene->engine().state(), "wait_discard7");
     EXPECT_FALSE(humanTurn());
 }
 
@@ -250,7 +250,7 @@ namespace {
 TEST_F(GameSceneTest, DroppingTheSceneMidPlayLeavesNothingBehindThatReachesIt) {
     makeScene();
     ASSERT_TRUE(runUntil([&] { return humanTurn(); }, 60.0));
-    scene->inputDiscard("auto");
+    scene->turnLoop().inputDiscard("auto");
     run(0.3);  // the next computer seat's wait and flight are under way
     scene->removeFromParent();
     scene.reset();

@@ -155,7 +155,7 @@ class GameSceneTest : public ::testing::Test {
         }
         return done();
     }
-    bool humanTurn() const { return scene->mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISCARD; }
+    bool humanTurn() const { return scene->humanInputType() == HumanInputType::Discard; }
     std::vector<std::string> names(std::size_t from = 0) const {
         std::vector<std::string> out;
         for (std::size_t i = from; i < sent.size(); ++i)
@@ -175,9 +175,9 @@ class GameSceneTest : public ::testing::Test {
         for (int g = 0; g < games; ++g) {
             bool ok = runUntil(
                 [&] {
-                    if (!humanTurn()) return scene->getEngineState() == "game_complete";
+                    if (!humanTurn()) return scene->engine().state() == "game_complete";
                     if (found()) return true;
-                    scene->inputDiscard("auto");
+                    scene->turnLoop().inputDiscard("auto");
                     return false;
                 },
                 300.0);
@@ -192,8 +192,8 @@ class GameSceneTest : public ::testing::Test {
         return runUntil(
             [&] {
                 if (found()) return true;
-                if (humanTurn()) scene->inputDiscard("auto");
-                if (scene->getEngineState() == "game_complete") scene->onNextGame();
+                if (humanTurn()) scene->turnLoop().inputDiscard("auto");
+                if (scene->engine().state() == "game_complete") scene->onNextGame();
                 return false;
             },
             limit);

@@ -25,7 +25,7 @@ TEST_F(GameSceneTest, WithoutASavedGameTheSceneStartsTwiceAndDealsTheSecondGame)
     expected.insert(expected.end(), settings.begin(), settings.end());
     expected.push_back("new");
     EXPECT_EQ(names(), expected);
-    EXPECT_EQ(scene->getEngineState(), "wait_discard7");
+    EXPECT_EQ(scene->engine().state(), "wait_discard7");
     ASSERT_TRUE(runUntil([&] { return countOf("start") == 1; }, 20.0));
     auto after = names(expected.size());
     ASSERT_GE(after.size(), 2u);
@@ -53,8 +53,8 @@ TEST_P(PacingTest, AComputerPlayWaitsHalfASecondAndAPassATenthScaledByTheGameSpe
     std::size_t seen = 0;
     ASSERT_TRUE(runUntil(
         [&] {
-            if (humanTurn()) scene->inputDiscard("auto");
-            if (scene->getEngineState() == "game_complete") scene->onNextGame();
+            if (humanTurn()) scene->turnLoop().inputDiscard("auto");
+            if (scene->engine().state() == "game_complete") scene->onNextGame();
             for (; seen < sent.size(); ++seen) {
                 const auto& c = sent[seen];
                 if (c.cmd != "discard" || c.params[0] == 0 || !c.succeeded()) continue;
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(GameSpeeds, PacingTest,
 TEST_F(GameSceneTest, TheHumansTurnOffersPassThenCancelAndPlayAsTheSelectionGrows) {
     setSetting("cSmode", 1);
     makeScene();
-    ASSERT_TRUE(playUntilHumanTurn([&] { return scene->canPass(); }));
+    ASSERT_TRUE(playUntilHumanTurn([&] { return scene->selection().canPass(); }));
     run(0.5);
     auto* buttons = scene->getDiscardButtonManager();
     EXPECT_EQ(scene->getCurrentButtonManager(), buttons);
@@ -98,13 +98,13 @@ TEST_F(GameSceneTest, TheHumansTurnOffersPassThenCancelAndPlayAsTheSelectionGrow
     ASSERT_TRUE(at);
     tap(*at);
     run(0.5);
-    EXPECT_EQ(scene->getSelectedCardsStr(), playable->mCardStr);
+    EXPECT_EQ(scene->selection().getSelectedCardsStr(), playable->mCardStr);
     EXPECT_FALSE(buttons->passButton()->visible());
     EXPECT_TRUE(buttons->cancelButton()->visible());
     EXPECT_TRUE(buttons->executeButton()->visible());
 
     // Cancelled and chosen again at once: the buttons that were fading out come back and stay.
-    scene->onButtonCancel();
+    scene->selection().onButtonCancel();
     tap(*at);
     run(0.5);
     EXPECT_TRUE(buttons->executeButton()->visible());
@@ -120,8 +120,8 @@ TEST_F(GameSceneTest, TheHumansTurnOffersPassThenCancelAndPlayAsTheSelectionGrow
     ASSERT_NE(play, sent.end());
     EXPECT_EQ(play->params, nlohmann::json::array({human()->mId, playable->mCardStr}));
     EXPECT_TRUE(scene->getAnimationManager()->isRunning());
-    EXPECT_EQ(scene->mHumanInputType(), GameScene::HUMAN_INPUT_TYPE_DISABLE);
-    EXPECT_EQ(scene->getSelectedCardsNum(), 0);
+    EXPECT_EQ(scene->humanInputType(), HumanInputType::Disabled);
+    EXPECT_EQ(scene->selection().getSelectedCardsNum(), 0);
     run(0.6);
     auto grid = scene->getCardViewManager()->getDiscardView();
     EXPECT_EQ(grid->getCard(playable->mCardStr)->parent(), grid.get());
@@ -144,28 +144,28 @@ TEST_F(GameSceneTest, TouchesOnTheTableCancelExceptNearAVisibleButtonAndARelease
     ASSERT_TRUE(at);
     tap(*at);
     run(0.5);
-    ASSERT_EQ(scene->getSelectedCardsNum(), 1);
+    ASSERT_EQ(scene->selection().getSelectedCardsNum(), 1);
 
     // Just outside the cancel button, within 30% of its size: nothing changes.
     auto cancel = scene->getDiscardButtonManager()->cancelButton();
     Rectangle b = cancel->getBounds(stage.get());
     tap({b.x - b.width * 0.2f, b.y + b.height * 0.5f});
-    EXPECT_EQ(scene->getSelectedCardsNum(), 1);
+    EXPECT_EQ(scene->selection().getSelectedCardsNum(), 1);
     // The empty felt between the grid and the hand clears the selection.
     tap({160.0f, 250.0f});
-    EXPECT_EQ(scene->getSelectedCardsNum(), 0);
+    EXPECT_EQ(scene->selection().getSelectedCardsNum(), 0);
     EXPECT_FALSE(playable->isGray());
 
     // Touching the selected card again and releasing it where it lies unselects it.
     tap(*at);
-    ASSERT_EQ(scene->getSelectedCardsNum(), 1);
+    ASSERT_EQ(scene->selection().getSelectedCardsNum(), 1);
     run(0.5);
     at = pointOn(playable);
     ASSERT_TRUE(at);
     touch(*at, TouchPhase::Began);
-    EXPECT_EQ(scene->getSelectedCardsNum(), 1);
+    EXPECT_EQ(scene->selection().getSelectedCardsNum(), 1);
     touch(*at, TouchPhase::Ended);
-    EXPECT_EQ(scene->getSelectedCardsNum(), 0);
+    EXPECT_EQ(scene->selection().getSelectedCardsNum(), 0);
 }
 
 TEST_F(GameSceneTest, AutoPassPassesWithoutATouchAndShowsTheAutomaticLabel) {
@@ -179,8 +179,8 @@ TEST_F(GameSceneTest, AutoPassPassesWithoutATouchAndShowsTheAutomaticLabel) {
     std::size_t checked = 0;
     ASSERT_TRUE(runUntil(
         [&] {
-            if (humanTurn()) scene->inputDiscard("auto");
-            if (scene->getEngineState() == "game_complete") scene->onNextGame();
+            if (humanTurn()) scene->turnLoop().inputDiscard("auto");
+            if (scene->engine().state() == "game_complete") scene->onNextGame();
             for (; checked < sent.size(); ++checked) {
                 const auto& c = sent[checked];
                 if (c.cmd == "discard" && c.params[0] == 0 && c.params[1] == "pass" && c.succeeded()) {
@@ -194,7 +194,7 @@ TEST_F(GameSceneTest, AutoPassPassesWithoutATouchAndShowsTheAutomaticLabel) {
     // Sent by the scene itself: no button stays up and the wait is a tenth of a second.
     auto* buttons = scene->getDiscardButtonManager();
     EXPECT_FALSE(buttons->passButton()->visible());
-    EXPECT_TRUE(scene->getAutoPassed());
+    EXPECT_TRUE(scene->turnLoop().getAutoPassed());
     std::size_t sounds = sound->starts().size();
     ASSERT_TRUE(
         runUntil([&] { return m->mDiscardAnimation->autoPassTextField()->parent() != nullptr; }, 0.2));
@@ -212,8 +212,8 @@ TEST_F(GameSceneTest, AfterAGameCompletesNothingIsSentUntilTheNextGame) {
     makeScene();
     ASSERT_TRUE(runUntil(
         [&] {
-            if (humanTurn()) scene->inputDiscard("auto");
-            return scene->getEngineState() == "game_complete";
+            if (humanTurn()) scene->turnLoop().inputDiscard("auto");
+            return scene->engine().state() == "game_complete";
         },
         600.0));
     run(1.0);
@@ -226,7 +226,7 @@ TEST_F(GameSceneTest, AfterAGameCompletesNothingIsSentUntilTheNextGame) {
     EXPECT_EQ(sent.size(), count);
     scene->onNextGame();
     EXPECT_EQ(names(count).front(), "end");
-    EXPECT_EQ(scene->getEngineState(), "wait_discard7");
+    EXPECT_EQ(scene->engine().state(), "wait_discard7");
 }
 
 }  // namespace
@@ -250,15 +250,49 @@ TEST_F(GameSceneTest, ACardPlayableOnlyAloneReplacesASelectionItDoesNotFit) {
     auto first = pointOn(cards[0]), second = pointOn(cards[1]);
     ASSERT_TRUE(first && second);
     tap(*first);
-    ASSERT_EQ(scene->getSelectedCardsStr(), cards[0]->mCardStr);
+    ASSERT_EQ(scene->selection().getSelectedCardsStr(), cards[0]->mCardStr);
     // With the first one raised the second shows gray, yet a touch on it starts the selection anew.
     EXPECT_TRUE(cards[1]->isGray());
     tap(*second);
-    EXPECT_EQ(scene->getSelectedCardsStr(), cards[1]->mCardStr);
+    EXPECT_EQ(scene->selection().getSelectedCardsStr(), cards[1]->mCardStr);
     EXPECT_FALSE(cards[1]->isGray());
     run(0.5);
     EXPECT_FLOAT_EQ(cards[0]->y(), cards[0]->mUnSelectedY);
     EXPECT_FLOAT_EQ(cards[1]->y(), cards[1]->mSelectedY);
+}
+
+// A tap on the hand asks the engine only about the cards that could join the selection: no more commands
+// than the cards playable alone and the three questions of the tap (the set or the card's reason, play,
+// pass), however long the hand. Asking about every card after every tap sent 14 to 16 for a 12-card hand.
+TEST_F(GameSceneTest, ATapOnTheHandSendsAFewCommandsWhateverTheHandsLength) {
+    for (int mode : {Setting::CARD_SELECT_MODE_QUICK, Setting::CARD_SELECT_MODE_NORMAL}) {
+        SCOPED_TRACE(mode);
+        if (mode != Setting::CARD_SELECT_MODE_QUICK) setSetting("cSmode", mode);
+        makeScene();
+        const auto playableAlone = [&] {
+            const auto& cards = human()->getCards();
+            return static_cast<std::size_t>(
+                std::count_if(cards.begin(), cards.end(), [](const auto& c) { return !c->isGray(); }));
+        };
+        ASSERT_TRUE(
+            playUntil([&] { return humanTurn() && human()->getCards().size() >= 10 && playableAlone(); }));
+        run(0.5);
+        const std::size_t alone = playableAlone();
+        int taps = 0;
+        for (const auto& c : std::vector<std::shared_ptr<CardView>>(human()->getCards())) {
+            auto at = pointOn(c);
+            if (!at) continue;
+            const std::size_t before = sent.size();
+            tap(*at);
+            ++taps;
+            EXPECT_LE(sent.size() - before, alone + 3) << c->mCardStr << " of " << human()->getCards().size();
+            scene->selection().onButtonCancel();
+        }
+        EXPECT_GE(taps, 5);
+        scene->removeFromParent();
+        scene.reset();
+        sent.clear();
+    }
 }
 
 }  // namespace

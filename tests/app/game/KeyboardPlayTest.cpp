@@ -61,13 +61,13 @@ TEST_F(KeyboardPlayTest, AWholeTurnIsPlayedWithArrowsSpaceAndEnter) {
 
     ASSERT_TRUE(key(KeyboardEvent::SPACE));
     run(0.3);
-    ASSERT_GT(scene->getSelectedCardsNum(), 0);
-    EXPECT_NE(scene->getSelectedCardsStr().find(card->mCardStr), std::string::npos);
+    ASSERT_GT(scene->selection().getSelectedCardsNum(), 0);
+    EXPECT_NE(scene->selection().getSelectedCardsStr().find(card->mCardStr), std::string::npos);
     ASSERT_TRUE(canvas->render(*stage, true));
     std::string error;
     EXPECT_TRUE(PictureFile::savePng(canvas->picture(),
                                      std::string(TALVANE_BINARY_DIR) + "/table_keyboard.png", error));
-    const std::string selection = scene->getSelectedCardsStr();
+    const std::string selection = scene->selection().getSelectedCardsStr();
     const std::size_t before = sent.size();
     ASSERT_TRUE(key(KeyboardEvent::ENTER));
     ASSERT_EQ(countOf("discard", before), 1u);
@@ -133,7 +133,7 @@ TEST_F(KeyboardPlayTest, SpaceOnAnUnplayableCardSaysWhy) {
     ASSERT_EQ(focused(), hand[static_cast<std::size_t>(gray)].get());
     const std::size_t before = sent.size();
     ASSERT_TRUE(key(KeyboardEvent::SPACE));
-    EXPECT_EQ(scene->getSelectedCardsNum(), 0);
+    EXPECT_EQ(scene->selection().getSelectedCardsNum(), 0);
     std::string reason;
     for (std::size_t i = before; i < sent.size(); ++i)
         if (sent[i].cmd == "gUr" && sent[i].succeeded())
@@ -152,7 +152,7 @@ TEST_F(KeyboardPlayTest, HRaisesTheHintedPlayAndEnterPlaysIt) {
     auto& hand = human()->getCards();
     for (const auto& c : hand)
         if (!c->isGray()) {
-            scene->touchCard(c);
+            scene->selection().touchCard(c);
             break;
         }
     std::size_t before = sent.size();
@@ -165,14 +165,14 @@ TEST_F(KeyboardPlayTest, HRaisesTheHintedPlayAndEnterPlaysIt) {
     ASSERT_TRUE(hint);
     run(0.3);
     if (hint->isPass) {
-        EXPECT_EQ(scene->getSelectedCardsNum(), 0);
+        EXPECT_EQ(scene->selection().getSelectedCardsNum(), 0);
         ASSERT_TRUE(scene->getHintLine()->isShown());
         return;
     }
     std::string expected;
     for (const auto& c : hint->cards)
         expected += (expected.empty() ? "" : " ") + c;
-    EXPECT_EQ(scene->getSelectedCardsStr(), expected);
+    EXPECT_EQ(scene->selection().getSelectedCardsStr(), expected);
     before = sent.size();
     ASSERT_TRUE(key(KeyboardEvent::ENTER));
     ASSERT_EQ(countOf("discard", before), 1u);

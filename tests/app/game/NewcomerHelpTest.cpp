@@ -98,7 +98,7 @@ TEST_F(GameSceneTest, ATapOnAnUnplayableCardSaysWhyNearTheHand) {
     auto* hint = scene->getHintLine();
     ASSERT_TRUE(hint->isShown());
     EXPECT_EQ(hint->field()->text(), reason);
-    EXPECT_EQ(scene->getSelectedCardsNum(), 0);
+    EXPECT_EQ(scene->selection().getSelectedCardsNum(), 0);
     const Rectangle line = hint->field()->getBounds(stage.get());
     EXPECT_GE(line.x, 0.0f);
     EXPECT_LE(line.x + line.width, stage->stageWidth());
@@ -133,8 +133,8 @@ TEST_F(GameSceneTest, TheLastPlayedCardsStayMarkedUntilTheNextPlay) {
     makeScene();
     ASSERT_TRUE(runUntil(
         [&] {
-            if (humanTurn()) scene->inputDiscard("auto");
-            return checked >= 12 || scene->getEngineState() == "game_complete";
+            if (humanTurn()) scene->turnLoop().inputDiscard("auto");
+            return checked >= 12 || scene->engine().state() == "game_complete";
         },
         300.0));
     EXPECT_GE(checked, 6);

@@ -133,7 +133,7 @@ class TableLayoutTest : public GameSceneTest {
             }
         }
         run(0.5);
-        ASSERT_GT(scene->getSelectedCardsNum(), 0);
+        ASSERT_GT(scene->selection().getSelectedCardsNum(), 0);
     }
 };
 
@@ -172,7 +172,7 @@ TEST_P(TableShapeTest, NothingAPlayerReadsIsCoveredOrCutOff) {
     std::vector<Rectangle> buttons;
     for (const char* name : {"menuButtonMC", "newButtonMC", "settingButton2MC", "helpButton2MC"})
         buttons.push_back(boundsOf(*scene->sceneItem(name)));
-    const Rectangle bar = boundsOf(*scene->getTopStrip());
+    const Rectangle bar = boundsOf(*scene->topBar().strip());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_GE(buttons[i].x, 4.0f);
@@ -183,7 +183,7 @@ TEST_P(TableShapeTest, NothingAPlayerReadsIsCoveredOrCutOff) {
             EXPECT_TRUE(apart(buttons[i - 1], buttons[i]));
         }
     }
-    EXPECT_GE(scene->getTopStrip()->alpha(), 0.4f);
+    EXPECT_GE(scene->topBar().strip()->alpha(), 0.4f);
     // Windows as wide as 3 x 4 or wider leave no room for the fans to pass under the bar: every card of
     // every computer seat lies whole below it.
     if (h < 430.0f) {
@@ -194,7 +194,7 @@ TEST_P(TableShapeTest, NothingAPlayerReadsIsCoveredOrCutOff) {
         }
     }
     const auto& mc = *scene->sceneMC();
-    EXPECT_GT(mc.getChildIndex(scene->getTopStrip().get()), mc.getChildIndex(scene->getGameLayer().get()));
+    EXPECT_GT(mc.getChildIndex(scene->topBar().strip().get()), mc.getChildIndex(scene->getGameLayer().get()));
 
     // Every card of the human's hand, the raised one too, inside the table; the hand clear of the grid.
     auto grid = scene->getCardViewManager()->getDiscardView();
@@ -287,7 +287,7 @@ TEST_P(ShortTableTest, BarHandsLabelsAndGridKeepApart) {
     const auto& seats = scene->getPlayerViewManager()->getPlayers();
     ASSERT_EQ(seats.size(), static_cast<std::size_t>(c.seats));
 
-    const Rectangle bar = boundsOf(*scene->getTopStrip());
+    const Rectangle bar = boundsOf(*scene->topBar().strip());
     const Rectangle grid = gridRect({0, 0}, {DiscardView::GRID_WIDTH, DiscardView::GRID_HEIGHT});
     const Rectangle jokers = gridRect({0, -DiscardView::SLOT_HEIGHT}, {2 * DiscardView::SLOT_WIDTH, 0});
     // Made small enough to fit, the grid stays large enough to read.
@@ -492,7 +492,7 @@ TEST_P(EightSeatsTest, KeepTheirNameAndRankLabelsApartAndWriteEveryPlaceAlike) {
             EXPECT_TRUE(apart(labels[i], labels[k])) << i << " " << k;
     ASSERT_TRUE(runUntil(
         [&] {
-            if (humanTurn()) scene->inputDiscard("auto");
+            if (humanTurn()) scene->turnLoop().inputDiscard("auto");
             auto popup = scene->getAnimationManager()->mGameCompleteAnimation->popup();
             return popup && popup->isShown();
         },

@@ -17,7 +17,7 @@ TEST_F(GameSceneTest, AMidGameTableIsDrawnWithHandGridAndButtons) {
         [&] {
             if (!humanTurn()) return false;
             if (++turns >= 3) return true;
-            scene->inputDiscard(scene->canPass() ? "pass" : "auto");
+            scene->turnLoop().inputDiscard(scene->selection().canPass() ? "pass" : "auto");
             return false;
         },
         120.0));

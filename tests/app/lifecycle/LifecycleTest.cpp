@@ -52,7 +52,7 @@ TEST_F(LifecycleTest, EveryTurnsReplyIsFollowedBySaving) {
     // A refused play changes nothing and is not saved.
     std::size_t before = sent.size();
     if (humanTurn()) {
-        scene->inputDiscard("S99");
+        scene->turnLoop().inputDiscard("S99");
         EXPECT_EQ(countOf("save", before), 0u);
     }
 }
@@ -160,7 +160,7 @@ TEST_F(LifecycleTest, TheBackKeyClicksSavesAndGoesToTheMenu) {
     for (const auto& c : sent)
         loadedOk = loadedOk || (c.cmd == "load" && c.succeeded());
     EXPECT_TRUE(loadedOk);
-    EXPECT_EQ(next->mHumanInputType(), GameScene::HUMAN_INPUT_TYPE_DISCARD);
+    EXPECT_EQ(next->humanInputType(), HumanInputType::Discard);
     next->removeFromParent();
 }
 

@@ -128,7 +128,7 @@ TEST_F(RestoreTest, WithoutAUsableSavedGameAFreshGameIsDealt) {
              makeScene();
              ASSERT_TRUE(runUntil([&] { return scene->isReady(); }, 1.0));
              scene->dispose();  // the engine's game ends
-             ASSERT_TRUE(scene->save());
+             ASSERT_TRUE(scene->engine().save());
              scene->removeFromParent();
              scene.reset();
              Juggler::shared().clear();
@@ -146,7 +146,7 @@ TEST_F(RestoreTest, WithoutAUsableSavedGameAFreshGameIsDealt) {
         auto n = names();
         ASSERT_LT(indexOf(n, "load"), n.size());
         EXPECT_EQ(sent[indexOf(n, "load")].succeeded(), c.loadSucceeds);
-        EXPECT_EQ(scene->getEngineState(), "wait_discard7");
+        EXPECT_EQ(scene->engine().state(), "wait_discard7");
         EXPECT_EQ(human()->getCards().size(), 13u);  // 52 cards, four seats
         EXPECT_FALSE(scene->getNewGamePopup()->isShown());
         scene->removeFromParent();
@@ -158,8 +158,8 @@ TEST_F(RestoreTest, WithoutAUsableSavedGameAFreshGameIsDealt) {
 TEST_F(RestoreTest, BeforeTheSevensTheDealIsRedoneAndTheSevensAreLaidWithTheirAnimation) {
     makeScene();
     ASSERT_TRUE(runUntil([&] { return scene->isReady(); }, 1.0));
-    ASSERT_EQ(scene->getEngineState(), "wait_discard7");
-    ASSERT_TRUE(scene->save());
+    ASSERT_EQ(scene->engine().state(), "wait_discard7");
+    ASSERT_TRUE(scene->engine().save());
     captured = SharedObject::getLocal("Save")->data();
     const auto savedHand = handOf(*human());
     restart();
@@ -180,8 +180,8 @@ TEST_F(RestoreTest, BeforeTheSevensTheDealIsRedoneAndTheSevensAreLaidWithTheirAn
 
 TEST_F(RestoreTest, AtTheStartTheSevensAreOnTheGridAndTheStartIsSent) {
     makeScene();
-    ASSERT_TRUE(runUntil([&] { return scene->getEngineState() == "start"; }, 20.0));
-    ASSERT_TRUE(scene->save());
+    ASSERT_TRUE(runUntil([&] { return scene->engine().state() == "start"; }, 20.0));
+    ASSERT_TRUE(scene->engine().save());
     captured = SharedObject::getLocal("Save")->data();
     restart();
 
@@ -211,7 +211,7 @@ TEST_F(RestoreTest, OnTheHumansTurnHandGridAndTurnComeBackSilentlyWithInputOn) {
     EXPECT_EQ(scene->getPlayerViewManager()->getCurrentPlayerView(), human().get());
     EXPECT_EQ(audibleSounds(), std::vector<std::string>{});
     // The restored hand answers the engine like the saved one: some card can be played or passing is open.
-    bool playable = scene->canPass();
+    bool playable = scene->selection().canPass();
     for (const auto& c : human()->getCards())
         playable = playable || !c->isGray();
     EXPECT_TRUE(playable);
@@ -262,7 +262,7 @@ TEST_F(RestoreTest, APendingJokerMoveIsPlayedOnAfterTheRestore) {
         ASSERT_TRUE(send("start").succeeded());
         CardManager& cm = *engine.getCardManager();
         Player* human = engine.getPlayerManager()->getCurrentPlayer();
-        ASSERT_TRUE(human && human->getType() == GameScene::PLAYER_TYPE_HUMAN);
+        ASSERT_TRUE(human && human->getType() == Player::TYPE_HUMAN);
         for (const auto& p : engine.getPlayerManager()->getPlayers())
             p->getCards().clear();
         cm.getDiscardedCardsBitTbls() = {(1 << 7) | (1 << 8), 0, 0, 0};
@@ -307,15 +307,14 @@ TEST_F(RestoreTest, TheJokerQuestionToTheHumanIsUpAtOnce) {
     setRule("JkReType", 2);
     setRule("nJoker", 2);
     makeScene();
-    ASSERT_TRUE(playUntil(
-        [&] { return scene->mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISCARD_JOKER_RECIEVE_ASK; }));
+    ASSERT_TRUE(playUntil([&] { return scene->humanInputType() == HumanInputType::JokerReceiveAsk; }));
     const std::string joker = scene->getDiscardJokerRecieveAskButtonManager()->jokerCardStr();
     captured = SharedObject::getLocal("Save")->data();
     restart();
 
     auto* ask = scene->getDiscardJokerRecieveAskButtonManager();
-    EXPECT_EQ(scene->getEngineState(), "wait_discard_jra");
-    EXPECT_EQ(scene->mHumanInputType(), GameScene::HUMAN_INPUT_TYPE_DISCARD_JOKER_RECIEVE_ASK);
+    EXPECT_EQ(scene->engine().state(), "wait_discard_jra");
+    EXPECT_EQ(scene->humanInputType(), HumanInputType::JokerReceiveAsk);
     EXPECT_TRUE(ask->popup()->isShown());
     EXPECT_EQ(ask->jokerCardStr(), joker);
     EXPECT_EQ(countOf("discard_jra"), 0u);
@@ -331,7 +330,7 @@ TEST_F(RestoreTest, AFinishedGameShowsItsResultAtOnceWithoutSound) {
     ASSERT_TRUE(captureState("game_complete"));
     restart();
 
-    EXPECT_EQ(scene->getEngineState(), "game_complete");
+    EXPECT_EQ(scene->engine().state(), "game_complete");
     auto popup = scene->getAnimationManager()->mGameCompleteAnimation->popup();
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->isShown());
@@ -348,10 +347,10 @@ TEST_F(RestoreTest, WithTheHumanOutTheSkipButtonShows) {
     setSetting("gSpeed", 300);
     makeScene();
     ASSERT_TRUE(captureSave([&](const JsonCmd& c) {
-        return scene->getHumanPlayerComplete() && c.engineState == "wait_discard";
+        return scene->turnLoop().getHumanPlayerComplete() && c.engineState == "wait_discard";
     }));
     restart();
-    EXPECT_TRUE(scene->getHumanPlayerComplete());
+    EXPECT_TRUE(scene->turnLoop().getHumanPlayerComplete());
     EXPECT_TRUE(scene->getGameSkipButtonManager()->executeButton()->visible());
 }
 
@@ -359,13 +358,13 @@ TEST_F(RestoreTest, WithTheHumanOutAndSkipOnTheRestIsSkippedAtOnce) {
     setSetting("gSpeed", 300);
     makeScene();
     ASSERT_TRUE(captureSave([&](const JsonCmd& c) {
-        return scene->getHumanPlayerComplete() && c.engineState == "wait_discard";
+        return scene->turnLoop().getHumanPlayerComplete() && c.engineState == "wait_discard";
     }));
     setSetting("skipG", 1);
     restart();
     run(0.1);
     EXPECT_EQ(countOf("gSkip"), 1u);
-    EXPECT_EQ(scene->getEngineState(), "game_complete");
+    EXPECT_EQ(scene->engine().state(), "game_complete");
 }
 
 // Jokers on the table: one standing for no card sits in the row above the grid, one standing for a card in
@@ -387,9 +386,7 @@ TEST_P(JokerRestoreTest, JokersOnTheTableComeBackWhereTheyLay) {
     // Covered: the human's Joker question is open (the last save). Bare: a Joker was declined and stays
     // on the table.
     if (wantCovered) {
-        ASSERT_TRUE(playUntil([&] {
-            return scene->mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISCARD_JOKER_RECIEVE_ASK;
-        }));
+        ASSERT_TRUE(playUntil([&] { return scene->humanInputType() == HumanInputType::JokerReceiveAsk; }));
         captured = SharedObject::getLocal("Save")->data();
     } else {
         ASSERT_TRUE(captureSave([&](const JsonCmd& c) {

@@ -127,7 +127,7 @@ TEST_F(ScoreScreenTest, TheResultsRecordsButtonOpensTheScoresOfTheGameJustFinish
     ASSERT_TRUE(table);
     std::shared_ptr<GameCompletePopup> result;
     for (double t = 0; t < 900 && !result; t += FRAME) {
-        if (table->mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISCARD) table->inputDiscard("auto");
+        if (table->humanInputType() == HumanInputType::Discard) table->turnLoop().inputDiscard("auto");
         frame();
         auto popup = table->getAnimationManager()->mGameCompleteAnimation->popup();
         if (popup && popup->isShown() && popup->alpha() >= 1.0f) result = popup;

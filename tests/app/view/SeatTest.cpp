@@ -348,12 +348,12 @@ TEST_F(DealtTable, SelectRaisesAndUnselectLowersUnlessInputIsDisabled) {
     EXPECT_FLOAT_EQ(card->y(), card->mSelectedY);
     EXPECT_FLOAT_EQ(card->rotation(), rot);
 
-    host.inputType = "disable";
+    host.inputType = HumanInputType::Disabled;
     seats.unSelectCardsAnimation(card);
     testing::runFrames(0.3);
     EXPECT_FLOAT_EQ(card->y(), card->mSelectedY);
 
-    host.inputType = "discard";
+    host.inputType = HumanInputType::Discard;
     seats.unSelectCardsAnimation(std::vector<std::shared_ptr<CardView>>{card});
     testing::runFrames(0.3);
     EXPECT_FLOAT_EQ(card->x(), restX);

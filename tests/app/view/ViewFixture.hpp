@@ -63,7 +63,7 @@ class FakeHost : public GameViewHost {
         ++suitOrderQueries;
         return suitOrder;
     }
-    std::string getHumanInputType() const override { return inputType; }
+    HumanInputType humanInputType() const override { return inputType; }
     Clock& getClock() override { return clock; }
     std::shared_ptr<Texture> getTexture(const std::string& name) override {
         if (!withTextures) return nullptr;
@@ -85,7 +85,7 @@ class FakeHost : public GameViewHost {
     std::shared_ptr<GameLayer> layer = std::make_shared<GameLayer>();
     std::shared_ptr<TimeLineCustom> animation;
     std::vector<int> suitOrder{0, 2, 3, 1};
-    std::string inputType = "discard";
+    HumanInputType inputType = HumanInputType::Discard;
     int suitOrderQueries = 0;
     bool withTextures = true;
     Clock clock;

@@ -75,20 +75,6 @@ void Popup::resetShared() {
     s.backdrop.reset();
 }
 
-float Popup::appWidth() {
-    if (MultipleScreenSizeHelper::isSized())
-        return static_cast<float>(MultipleScreenSizeHelper::appRect().width);
-    if (Common::stage) return Common::stage->stageWidth();
-    return Common::LOGICAL_WIDTH;
-}
-
-float Popup::appHeight() {
-    if (MultipleScreenSizeHelper::isSized())
-        return static_cast<float>(MultipleScreenSizeHelper::appRect().height);
-    if (Common::stage) return Common::stage->stageHeight();
-    return 480.0f;
-}
-
 std::shared_ptr<TextField> Popup::makeText(const std::string& text, float size) {
     auto field = std::make_shared<TextField>(0.0f, 0.0f, text, Common::FONT_REGULAR, size, 0xFFFFFF, false);
     field->setAutoSize(TextAutoSize::BothDirections);
@@ -116,10 +102,11 @@ Popup::Popup(const std::string& title, const std::string& message, const std::st
     : mMode(mode) {
     Shared& s = shared();
     if (!s.backdrop) {
-        s.backdrop = std::make_shared<Quad>(appWidth(), appHeight(), 0x000000);
+        s.backdrop = std::make_shared<Quad>(MultipleScreenSizeHelper::appWidth(),
+                                            MultipleScreenSizeHelper::appHeight(), 0x000000);
         s.backdrop->setAlpha(BACKDROP_ALPHA);
     }
-    mMinWidth = MIN_WIDTH_RATIO * appWidth();
+    mMinWidth = MIN_WIDTH_RATIO * MultipleScreenSizeHelper::appWidth();
     mTitleField = makeText(title, TITLE_SIZE);
     mMessageField = makeText(message, MESSAGE_SIZE);
     addChild(mTitleField);
@@ -224,8 +211,8 @@ void Popup::show(float offsetY, std::shared_ptr<DisplayObjectContainer> parent) 
     recalcLayout();
     setPivotX(mBackground->rectWidth() / 2.0f);
     setPivotY(mBackground->rectHeight() / 2.0f);
-    setX(0.5f * appWidth());
-    setY(offsetY * appHeight());
+    setX(0.5f * MultipleScreenSizeHelper::appWidth());
+    setY(offsetY * MultipleScreenSizeHelper::appHeight());
     if (this->parent() && isShown()) return;
 
     if (!parent) parent = Common::stage;
@@ -257,7 +244,7 @@ void Popup::placeNativeAd() {
     if (unit.empty() || !ads.show || !DeviceInfo::i().isSmartPhone()) return;
     const float panelH = mBackground->rectHeight();
     const float bottom = y() - pivotY() * scaleY() + panelH * scaleY();
-    const float appH = appHeight();
+    const float appH = MultipleScreenSizeHelper::appHeight();
     if (bottom + NATIVE_AD_HEIGHT > appH) setY(y() - (bottom + NATIVE_AD_HEIGHT - appH) - NATIVE_AD_SPARE);
 
     // Screen pixels: the app screen's corner plus logical units times the content scale factor.
@@ -291,7 +278,7 @@ void Popup::showLast() {
     auto parent = last->mPopupParent.lock();
     if (!parent) return;
     if (last->mIsModal && s.backdrop) {
-        s.backdrop->setRectSize(appWidth(), appHeight());
+        s.backdrop->setRectSize(MultipleScreenSizeHelper::appWidth(), MultipleScreenSizeHelper::appHeight());
         parent->addChild(s.backdrop);
     }
     parent->addChild(last);

@@ -101,9 +101,6 @@ class Popup : public Sprite {
     static bool dismissTopModal();
     // Drops the list and the backdrop (tests).
     static void resetShared();
-    // The app area's size in logical units (the screen sizing, else the display stage, else 320 x 480).
-    static float appWidth();
-    static float appHeight();
 
   protected:
     // Replaces the title field (derived popups with a styled title).

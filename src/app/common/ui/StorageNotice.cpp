@@ -7,6 +7,7 @@
 #include "common/Common.hpp"
 #include "common/gettext/GetText.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "playingcards/TalvaneGameEngine.hpp"
 #include "storage/StorageStatus.hpp"
 
 namespace talvane {
@@ -58,7 +59,12 @@ std::string StorageNotice::currentText() {
             text = _("進行状況を保存できません");
             break;
     }
-    if (!StorageStatus::keptAside().empty()) {
+    if (StorageStatus::keptAsideFrom(TalvaneGameEngine::SAVE_STORE)) {
+        if (!text.empty()) text += "\n";
+        text += _("中断したゲームを続けられないため、別に保管しました");
+    }
+    if (StorageStatus::keptAside().size() >
+        (StorageStatus::keptAsideFrom(TalvaneGameEngine::SAVE_STORE) ? 1u : 0u)) {
         if (!text.empty()) text += "\n";
         text += _("読めなかった記録は別に保管しました");
     }

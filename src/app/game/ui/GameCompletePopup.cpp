@@ -8,6 +8,7 @@
 #include "Config.hpp"
 #include "common/Common.hpp"
 #include "common/DeviceInfo.hpp"
+#include "common/MultipleScreenSizeHelper.hpp"
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/gettext/TextFormat.hpp"
@@ -83,7 +84,8 @@ GameCompletePopup::GameCompletePopup(const std::string& title, std::vector<std::
         addChild(area);
     // The board under the result must not compete with it: a shade over the table, and a darker panel.
     background()->setAlpha(PANEL_ALPHA);
-    mShade = std::make_shared<Quad>(appWidth(), appHeight(), 0x000000);
+    mShade = std::make_shared<Quad>(MultipleScreenSizeHelper::appWidth(),
+                                    MultipleScreenSizeHelper::appHeight(), 0x000000);
     mShade->setAlpha(SHADE_ALPHA);
     mShade->setTouchable(false);
     addChildAt(mShade, 0);
@@ -260,9 +262,10 @@ float GameCompletePopup::fittedOffsetY(float offsetY, float panelHeight, float a
 
 void GameCompletePopup::show(float offsetY, std::shared_ptr<DisplayObjectContainer> parent) {
     recalcLayout();
-    Popup::show(fittedOffsetY(offsetY, background()->rectHeight(), appHeight()), std::move(parent));
+    Popup::show(fittedOffsetY(offsetY, background()->rectHeight(), MultipleScreenSizeHelper::appHeight()),
+                std::move(parent));
     // The shade covers the whole app area from the popup's own top-left corner.
-    mShade->setRectSize(appWidth(), appHeight());
+    mShade->setRectSize(MultipleScreenSizeHelper::appWidth(), MultipleScreenSizeHelper::appHeight());
     mShade->setX(pivotX() - x());
     mShade->setY(pivotY() - y());
 }

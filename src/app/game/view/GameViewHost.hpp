@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/TimeLineCustom.hpp"
+#include "game/view/HumanInputType.hpp"
 #include "game/view/TextureLookup.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/time/Clock.hpp"
@@ -29,8 +30,7 @@ class GameViewHost {
     virtual TimeLineCustom& getAnimationTimeline() = 0;
     // Suit indices of the grid rows, top to bottom (engine query "gcso"); empty when the query fails.
     virtual std::vector<int> getCardSuitOrder() = 0;
-    // "disable", "discard" or "discardJra".
-    virtual std::string getHumanInputType() const = 0;
+    virtual HumanInputType humanInputType() const = 0;
     // The clock the one-shot timers of the card creation run on.
     virtual Clock& getClock() = 0;
     // Texture by name; null when unknown.

@@ -287,7 +287,7 @@ void PlayerViewManager::selectCardAnimation(const std::shared_ptr<CardView>& car
 
 void PlayerViewManager::unSelectCardsAnimation(const std::vector<std::shared_ptr<CardView>>& cards,
                                                double time, double delay) {
-    if (mHost.getHumanInputType() == "disable") return;
+    if (mHost.humanInputType() == HumanInputType::Disabled) return;
     auto timeline = std::make_shared<TimeLineCustom>("PVM:unSelectCards");
     bool any = false;
     for (const auto& card : cards) {
@@ -325,6 +325,23 @@ std::shared_ptr<CardView> PlayerViewManager::getMouseDownCard(Point global) cons
 
 void PlayerViewManager::recalcLayout() {
     mPlayerViewLayout.layout(mPlayers);
+}
+
+bool PlayerViewManager::fitHandScale() {
+    auto human = getHumanPlayer();
+    if (!human) return false;
+    const Rectangle area = mHost.getGameArea();
+    const auto places = PlayerViewLayout::calcPlaces(getPlayersNum(), area.width, area.height);
+    if (places.empty() || std::fabs(human->scaleX() - places.front().scale * mHost.getHandScale()) <= 1e-4f)
+        return false;
+    // Labels placed anew show no turn: the seat whose turn it is keeps its highlight.
+    const PlayerView* current = getCurrentPlayerView();
+    const int currentId = current ? current->mId : -1;
+    recalcLayout();
+    human->getRecalcLayoutCardsAnimation(0.0)->completeForce();
+    showPlayerViewInfo();
+    setTurn(currentId);
+    return true;
 }
 
 }  // namespace talvane

@@ -71,6 +71,9 @@ class PlayerViewManager {
     // The human's card under a stage point (the topmost one); null when none.
     std::shared_ptr<CardView> getMouseDownCard(Point global) const;
     void recalcLayout();
+    // The human's hand follows a new hand size (the host's getHandScale): the seats are placed anew with
+    // their labels and the turn kept, the hand at once. True when they were; false when the size held.
+    bool fitHandScale();
 
   private:
     GameViewHost& mHost;

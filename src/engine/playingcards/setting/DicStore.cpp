@@ -46,33 +46,54 @@ std::optional<double> wholeNumber(const nlohmann::json& v) {
 
 }  // namespace
 
-DicStore::DicStore(std::string storeName, std::vector<Key> keys, bool onOffText)
-    : mStoreName(std::move(storeName)), mKeys(std::move(keys)), mOnOffText(onOffText) {
-    for (const Key& k : mKeys)
-        mDefaultDic.emplace(k.name, k.defaultValue);
+DicStore::DicStore(std::string storeName, std::initializer_list<Key> keys, bool onOffText)
+    : mStoreName(std::move(storeName)), mOnOffText(onOffText) {
+    mKeys.reserve(keys.size());
+    for (const Key& k : keys)
+        mKeys.push_back({k.name, k.defaultValue, k.min, k.max, std::nullopt, k.defaultValue});
+    // Name order is the record's and the list's order.
+    std::sort(mKeys.begin(), mKeys.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
 }
 
 DicStore::~DicStore() = default;
 
+void DicStore::storeDefaults() {
+    for (Entry& e : mKeys)
+        e.store(e.defaultValue);
+    mUnknownFields.clear();
+}
+
 std::string DicStore::readDic(const nlohmann::json& record) {
     std::string problems;
-    mDic.clear();
     mRecordHasOtherFields = record.size() > (record.contains("mDic") ? 1u : 0u);
     if (record.empty()) {
-        mDic = mDefaultDic;
-    } else if (auto it = record.find("mDic"); it == record.end() || !it->is_object()) {
-        mDic = mDefaultDic;
-        problems = it == record.end() ? "no mDic in the record" : "mDic is not an object";
-    } else {
-        for (auto& [k, v] : it->items()) {
-            if (v.is_number() && std::isfinite(v.get<double>())) {
-                mDic[k] = v.get<double>();
-            } else {
-                problems += (problems.empty() ? "not a number: " : ", ") + k;
-            }
-        }
+        storeDefaults();
+        return problems;
     }
-    refreshCache();
+    auto it = record.find("mDic");
+    if (it == record.end() || !it->is_object()) {
+        storeDefaults();
+        return it == record.end() ? "no mDic in the record" : "mDic is not an object";
+    }
+    for (Entry& e : mKeys) {
+        e.stored.reset();
+        e.value = e.defaultValue;
+    }
+    mUnknownFields.clear();
+    std::string outOfRange;
+    for (auto& [k, v] : it->items()) {
+        if (!v.is_number() || !std::isfinite(v.get<double>())) {
+            problems += (problems.empty() ? "not a number: " : ", ") + k;
+            continue;
+        }
+        if (const size_t i = keyIndex(k); i < mKeys.size()) {
+            mKeys[i].store(v.get<double>());
+            // The default stands in for it; the record is kept aside before a write replaces the number.
+            if (!mKeys[i].inRange(v.get<double>())) outOfRange += (outOfRange.empty() ? "" : ", ") + k;
+        } else
+            mUnknownFields[k] = v.get<double>();
+    }
+    if (!outOfRange.empty()) problems += (problems.empty() ? "" : "; ") + ("out of range: " + outOfRange);
     return problems;
 }
 
@@ -127,10 +148,11 @@ void appendNumber(std::string& out, double v) {
 }
 
 // A key as a JSON string; keys read from a file may need escapes, or hold broken UTF-8.
-void appendKey(std::string& out, const std::string& key) {
+void appendKey(std::string& out, std::string_view key) {
     for (const char c : key) {
         if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
-            out += nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            out += nlohmann::json(std::string(key))
+                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
             return;
         }
     }
@@ -141,27 +163,40 @@ void appendKey(std::string& out, const std::string& key) {
 
 }  // namespace
 
+template <typename F>
+void DicStore::forEachStored(F&& f) const {
+    auto other = mUnknownFields.begin();
+    for (const Entry& e : mKeys) {
+        if (!e.stored) continue;
+        for (; other != mUnknownFields.end() && std::string_view(other->first) < e.name; ++other)
+            f(std::string_view(other->first), other->second);
+        f(e.name, *e.stored);
+    }
+    for (; other != mUnknownFields.end(); ++other)
+        f(std::string_view(other->first), other->second);
+}
+
 void DicStore::recordText(std::string& text) const {
     text.clear();
     if (mRecordHasOtherFields) {
         // The fields this store does not know stay as they are.
         nlohmann::json record = std::as_const(*mStore).data();
         nlohmann::json dic = nlohmann::json::object();
-        for (const auto& [k, v] : mDic) {
+        forEachStored([&](std::string_view k, double v) {
             if (v == std::floor(v) && std::fabs(v) < 9.0e15)
-                dic[k] = static_cast<long long>(v);
+                dic[std::string(k)] = static_cast<long long>(v);
             else
-                dic[k] = v;
-        }
+                dic[std::string(k)] = v;
+        });
         record["mDic"] = std::move(dic);
         text = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         return;
     }
-    // The text nlohmann's dump gives for {"mDic": mDic}: keys in map order, whole numbers as integers.
-    text.reserve(16 + mDic.size() * 24);
+    // The text nlohmann's dump gives for {"mDic": map}: keys in name order, whole numbers as integers.
+    text.reserve(16 + (mKeys.size() + mUnknownFields.size()) * 24);
     text += "{\"mDic\":{";
     bool first = true;
-    for (const auto& [k, v] : mDic) {
+    forEachStored([&](std::string_view k, double v) {
         // Most entries fit a short buffer: a plain key and a whole number.
         char entry[64];
         char* out = entry;
@@ -178,39 +213,21 @@ void DicStore::recordText(std::string& text) const {
             *out++ = ':';
             out = std::to_chars(out, entry + sizeof entry, static_cast<long long>(v)).ptr;
             text.append(entry, static_cast<size_t>(out - entry));
-            continue;
+            return;
         }
         text.append(entry, static_cast<size_t>(out - entry));
         appendKey(text, k);
         text += ':';
         appendNumber(text, v);
-    }
+    });
     text += "}}";
 }
 
-void DicStore::refreshCache() {
-    mCache.resize(mKeys.size());
-    for (size_t i = 0; i < mKeys.size(); ++i)
-        cacheKey(i);
-}
-
-void DicStore::cacheKey(size_t i) {
-    const Key& key = mKeys[i];
-    auto it = mDic.find(std::string_view(key.name));
-    const double v = it == mDic.end() ? key.defaultValue : it->second;
-    mCache[i] = v >= key.range.first && v <= key.range.second ? v : key.defaultValue;
-}
-
 size_t DicStore::keyIndex(std::string_view key) const {
-    // Callers mostly pass the key constants themselves: a pointer comparison finds them, most often at once
-    // through the slot of the pointer's last hit.
-    const size_t slot = (reinterpret_cast<uintptr_t>(key.data()) >> 3) % mHits.size();
-    if (mHits[slot].first && mHits[slot].first == key.data()) return mHits[slot].second;
+    // Callers mostly pass the key constants themselves, which a pointer comparison finds; a view of part of
+    // a constant is another name.
     for (size_t i = 0; i < mKeys.size(); ++i) {
-        if (key.data() == mKeys[i].name) {
-            mHits[slot] = {key.data(), i};
-            return i;
-        }
+        if (key.data() == mKeys[i].name.data() && key.size() == mKeys[i].name.size()) return i;
     }
     for (size_t i = 0; i < mKeys.size(); ++i) {
         if (key == mKeys[i].name) return i;
@@ -218,48 +235,37 @@ size_t DicStore::keyIndex(std::string_view key) const {
     return mKeys.size();
 }
 
-void DicStore::storeValue(std::string_view key, double value) {
-    auto it = mDic.find(key);
-    if (it != mDic.end())
-        it->second = value;
-    else
-        mDic.emplace(std::string(key), value);
-    if (const size_t i = keyIndex(key); i < mCache.size()) {
-        const Key& k = mKeys[i];
-        mCache[i] = value >= k.range.first && value <= k.range.second ? value : k.defaultValue;
-    }
-}
-
 bool DicStore::save() {
     return update([] { return true; });
 }
 
 bool DicStore::isKnownKey(std::string_view key) const {
-    return mDefaultDic.find(key) != mDefaultDic.end();
+    return keyIndex(key) < mKeys.size();
+}
+
+bool DicStore::hasStoredValue(std::string_view key) const {
+    const size_t i = keyIndex(key);
+    return i < mKeys.size() ? mKeys[i].stored.has_value() : mUnknownFields.find(key) != mUnknownFields.end();
 }
 
 bool DicStore::isInRange(std::string_view key, double value) const {
-    for (const Key& k : mKeys) {
-        if (key == k.name) return value >= k.range.first && value <= k.range.second;
-    }
-    return true;
+    const size_t i = keyIndex(key);
+    return i == mKeys.size() || mKeys[i].inRange(value);
 }
 
 double DicStore::getValue(std::string_view key) const {
-    if (const size_t i = keyIndex(key); i < mCache.size()) return mCache[i];
-    auto it = mDic.find(key);
-    if (it != mDic.end() && isInRange(key, it->second)) return it->second;
-    auto d = mDefaultDic.find(key);
-    return d == mDefaultDic.end() ? 0.0 : d->second;
+    if (const size_t i = keyIndex(key); i < mKeys.size()) return mKeys[i].value;
+    auto it = mUnknownFields.find(key);
+    return it == mUnknownFields.end() ? 0.0 : it->second;
 }
 
 bool DicStore::set(std::string_view key, double value) {
-    if (!isKnownKey(key)) return false;
+    const size_t i = keyIndex(key);
+    if (i == mKeys.size()) return false;
     bool changed = false;
     mLastSetSaved = update([&] {
-        auto it = mDic.find(key);
-        if (it != mDic.end() && it->second == value) return false;
-        storeValue(key, value);
+        if (mKeys[i].stored == value) return false;
+        mKeys[i].store(value);
         changed = true;
         return true;
     });
@@ -279,7 +285,7 @@ DicStore::SetResult DicStore::setParam(std::string_view key, const nlohmann::jso
 void DicStore::setMany(std::initializer_list<std::pair<std::string_view, double>> values) {
     update([&] {
         for (const auto& [k, v] : values) {
-            if (keyIndex(k) < mKeys.size()) storeValue(k, v);
+            if (const size_t i = keyIndex(k); i < mKeys.size()) mKeys[i].store(v);
         }
         return true;
     });
@@ -289,8 +295,7 @@ void DicStore::setMany(std::initializer_list<std::pair<std::string_view, double>
 
 void DicStore::resetToDefaults() {
     update([&] {
-        mDic = mDefaultDic;
-        refreshCache();
+        storeDefaults();
         return true;
     });
     onChanged("");
@@ -311,8 +316,7 @@ std::string DicStore::print(std::string_view key) const {
 
 std::string DicStore::printList() const {
     std::string out;
-    for (const auto& kv : mDic)
-        out += print(kv.first) + "\n";
+    forEachStored([&](std::string_view k, double) { out += print(k) + "\n"; });
     return out;
 }
 

@@ -3,7 +3,6 @@
 // it, that cannot be used is copied aside before anything replaces it; the usable fields are kept.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -21,11 +20,13 @@ class SharedObject;
 
 class DicStore {
   public:
+    // One key of the store: its name (a constant that outlives the store), default and accepted range.
     struct Key {
         const char* name;
         double defaultValue;
         // Inclusive range of accepted values.
-        std::pair<double, double> range;
+        double min;
+        double max;
     };
     // What a set from a command parameter did.
     enum class SetResult {
@@ -44,7 +45,8 @@ class DicStore {
     void load();
     // Writes the map as it stands.
     bool save();
-    // Stored value; the default when the map lacks the key or holds a value outside the key's range; else 0.
+    // Stored value; the default when the map lacks the key or holds a value outside the key's range; for a
+    // key the store does not know, the record's number under that name, else 0.
     double getValue(std::string_view key) const;
     // False for an unknown key or an unchanged value; otherwise stores and writes.
     bool set(std::string_view key, double value);
@@ -62,40 +64,61 @@ class DicStore {
     bool isInRange(std::string_view key, double value) const;
     void resetToDefaults();
     std::string print(std::string_view key) const;
+    // One line "key:value" for each number the map holds, in name order.
     std::string printList() const;
     // Takes the record again when the file replaced it since (a first read after the file was busy).
     void syncWithStore();
 
   protected:
-    DicStore(std::string storeName, std::vector<Key> keys, bool onOffText);
+    DicStore(std::string storeName, std::initializer_list<Key> keys, bool onOffText);
     virtual void onChanged(std::string_view /*key*/) {}
     // The translated line prefix for a key that is not in the table.
     virtual std::string missingKeyText() const = 0;
-    // mDic from a record, field by field; the problems found, or empty.
+    // Whether the map holds a number for the key (a record may lack keys added since it was written).
+    bool hasStoredValue(std::string_view key) const;
+
+  private:
+    // A key and what the map holds for it.
+    struct Entry {
+        std::string_view name;
+        double defaultValue;
+        double min;
+        double max;
+        // The record's number for the key; nothing when the record lacks it.
+        std::optional<double> stored;
+        // What getValue answers: `stored` when it lies in the range, else the default.
+        double value;
+
+        bool inRange(double v) const { return v >= min && v <= max; }
+        void store(double v) {
+            stored = v;
+            value = inRange(v) ? v : defaultValue;
+        }
+    };
+
+    // The map from a record, field by field; the problems found, or empty.
     std::string readDic(const nlohmann::json& record);
-    void refreshCache();
-    // Index of the key in mKeys; mKeys.size() for an unknown key.
+    // Every key to its default (what an absent or unusable record reads as).
+    void storeDefaults();
+    // Position of the key in mKeys; mKeys.size() for an unknown key.
     size_t keyIndex(std::string_view key) const;
-    // mCache[i] from mDic.
-    void cacheKey(size_t i);
-    // mDic[key] = value, and its cache entry.
-    void storeValue(std::string_view key, double value);
-    // The record's text: {"mDic": mDic}, with any other fields the record holds.
+    // The record's text: {"mDic": map}, with any other fields the record holds.
     void recordText(std::string& text) const;
+    // Calls f(name, value) for each number of the map in name order: the stored keys and the numbers of the
+    // record under names the store does not know.
+    template <typename F>
+    void forEachStored(F&& f) const;
 
     std::string mStoreName;
-    std::vector<Key> mKeys;
+    // The store's keys, sorted by name, each with its stored number.
+    std::vector<Entry> mKeys;
     bool mOnOffText;
-    std::map<std::string, double, std::less<>> mDic;
-    std::map<std::string, double, std::less<>> mDefaultDic;
+    // Numbers the record holds under names that are not keys of this store, written back as they are.
+    std::map<std::string, double, std::less<>> mUnknownFields;
     std::shared_ptr<SharedObject> mStore;
-    // getValue of each key of mKeys, in the same order; refreshed at every change.
-    std::vector<double> mCache;
-    // The store's revision mDic was read at.
+    // The store's revision the map was read at.
     unsigned mRevision = 0;
     bool mInUpdate = false;
-    // keyIndex's last hits by key pointer (a key constant and its index), in slots by the pointer's value.
-    mutable std::array<std::pair<const char*, size_t>, 16> mHits{};
     // The record read last holds fields besides mDic.
     bool mRecordHasOtherFields = false;
     // Whether the last set reached the file.

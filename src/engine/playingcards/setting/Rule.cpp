@@ -1,13 +1,18 @@
-// Rule keys, defaults and ranges.
+// Rule keys, defaults and ranges (the rules' constants and the suit codes).
 #include "playingcards/setting/Rule.hpp"
 
 #include <memory>
 
 #include "common/gettext/GetText.hpp"
+#include "playingcards/Card.hpp"
 
 namespace talvane {
 
 namespace {
+// The suit codes "csOrder1".."csOrder4" hold.
+constexpr int32_t SUIT_MIN = Card::CARD_SUIT_SPADE;
+constexpr int32_t SUIT_MAX = Card::CARD_SUIT_DIAMOND;
+
 std::unique_ptr<Rule>& instance() {
     static std::unique_ptr<Rule> r;
     return r;
@@ -25,24 +30,28 @@ Rule& Rule::i() {
     return *r;
 }
 
-void Rule::resetInstance() { instance().reset(); }
+void Rule::resetInstance() {
+    instance().reset();
+}
 
 Rule::Rule()
     : DicStore("Rule",
                {
-                   {PASS_NUM, 3, std::make_pair(-1.0, 4.0)},
-                   {TUNNEL_TYPE, 0, std::make_pair(0.0, 2.0)},
-                   {JOKER_NUM, 1, std::make_pair(0.0, 2.0)},
-                   {JOKER_RECEIVE_TYPE, 0, std::make_pair(0.0, 2.0)},
-                   {START, 3, std::make_pair(0.0, 5.0)},
-                   {CARD_SUIT_ORDER_1, 0, std::make_pair(0.0, 3.0)},
-                   {CARD_SUIT_ORDER_2, 2, std::make_pair(0.0, 3.0)},
-                   {CARD_SUIT_ORDER_3, 3, std::make_pair(0.0, 3.0)},
-                   {CARD_SUIT_ORDER_4, 1, std::make_pair(0.0, 3.0)},
+                   {PASS_NUM, 3, PASS_NUM_UNLIMITED, PASS_NUM_MAX},
+                   {TUNNEL_TYPE, TUNNEL_TYPE_OFF, TUNNEL_TYPE_OFF, TUNNEL_TYPE_ON_NORMAL_OK},
+                   {JOKER_NUM, 1, JOKER_NUM_MIN, JOKER_NUM_MAX},
+                   {JOKER_RECEIVE_TYPE, JOKER_RECIEVE_TYPE_NO, JOKER_RECIEVE_TYPE_NO, JOKER_RECIEVE_TYPE_ASK},
+                   {START, START_D7, START_S7, START_MINE},
+                   {CARD_SUIT_ORDER_1, Card::CARD_SUIT_SPADE, SUIT_MIN, SUIT_MAX},
+                   {CARD_SUIT_ORDER_2, Card::CARD_SUIT_HEART, SUIT_MIN, SUIT_MAX},
+                   {CARD_SUIT_ORDER_3, Card::CARD_SUIT_DIAMOND, SUIT_MIN, SUIT_MAX},
+                   {CARD_SUIT_ORDER_4, Card::CARD_SUIT_CLUB, SUIT_MIN, SUIT_MAX},
                },
                true) {}
 
-int32_t Rule::get(std::string_view key) const { return static_cast<int32_t>(getValue(key)); }
+int32_t Rule::get(std::string_view key) const {
+    return static_cast<int32_t>(getValue(key));
+}
 
 bool Rule::resetRule() {
     resetToDefaults();
@@ -53,7 +62,9 @@ void Rule::onChanged(std::string_view key) {
     if (key.empty() || key.substr(0, 7) == "csOrder") mCardSuitOrdersDirty = true;
 }
 
-std::string Rule::missingKeyText() const { return _("読み込みミス。ルールがありません:"); }
+std::string Rule::missingKeyText() const {
+    return _("読み込みミス。ルールがありません:");
+}
 
 const std::array<int32_t, 4>& Rule::getCardSuitOrders() {
     if (mCardSuitOrdersDirty) {

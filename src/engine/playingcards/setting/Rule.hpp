@@ -1,4 +1,5 @@
-// The persisted rules of play (store "Rule"): passes, tunnels, Jokers, Joker hand-over, start player, suit order.
+// The persisted rules of play (store "Rule"): passes, tunnels, Jokers, Joker hand-over, start player, suit
+// order.
 #pragma once
 
 #include <array>
@@ -11,16 +12,21 @@ class Rule : public DicStore {
   public:
     static constexpr int32_t ON = 1;
     static constexpr int32_t OFF = 0;
-    static constexpr const char* PASS_NUM = "nPass";
-    static constexpr const char* TUNNEL_TYPE = "tType";
-    static constexpr const char* JOKER_NUM = "nJoker";
-    static constexpr const char* JOKER_RECEIVE_TYPE = "JkReType";
-    static constexpr const char* START = "start";
-    static constexpr const char* CARD_SUIT_ORDER_1 = "csOrder1";
-    static constexpr const char* CARD_SUIT_ORDER_2 = "csOrder2";
-    static constexpr const char* CARD_SUIT_ORDER_3 = "csOrder3";
-    static constexpr const char* CARD_SUIT_ORDER_4 = "csOrder4";
+    // The keys. Arrays, so that each has one address in every translation unit (DicStore finds its own
+    // constants by address).
+    static constexpr char PASS_NUM[] = "nPass";
+    static constexpr char TUNNEL_TYPE[] = "tType";
+    static constexpr char JOKER_NUM[] = "nJoker";
+    static constexpr char JOKER_RECEIVE_TYPE[] = "JkReType";
+    static constexpr char START[] = "start";
+    static constexpr char CARD_SUIT_ORDER_1[] = "csOrder1";
+    static constexpr char CARD_SUIT_ORDER_2[] = "csOrder2";
+    static constexpr char CARD_SUIT_ORDER_3[] = "csOrder3";
+    static constexpr char CARD_SUIT_ORDER_4[] = "csOrder4";
     static constexpr int32_t PASS_NUM_UNLIMITED = -1;
+    static constexpr int32_t PASS_NUM_MAX = 4;
+    static constexpr int32_t JOKER_NUM_MIN = 0;
+    static constexpr int32_t JOKER_NUM_MAX = 2;
     static constexpr int32_t TUNNEL_TYPE_OFF = 0;
     static constexpr int32_t TUNNEL_TYPE_ON = 1;
     static constexpr int32_t TUNNEL_TYPE_ON_NORMAL_OK = 2;

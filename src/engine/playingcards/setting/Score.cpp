@@ -8,7 +8,9 @@
 namespace talvane {
 
 namespace {
-constexpr std::pair<double, double> RANGE{0.0, 9007199254740991.0};
+// Every score key holds a whole number from 0 to 2^53 - 1.
+constexpr double SCORE_MIN = 0.0;
+constexpr double SCORE_MAX = 9007199254740991.0;
 
 std::unique_ptr<Score>& instance() {
     static std::unique_ptr<Score> s;
@@ -27,24 +29,26 @@ Score& Score::i() {
     return *s;
 }
 
-void Score::resetInstance() { instance().reset(); }
+void Score::resetInstance() {
+    instance().reset();
+}
 
 Score::Score()
     : DicStore("Score",
                {
-                   {TOTAL_SCORE, 0, RANGE},
-                   {TOTAL_SCORE_BEST, 0, RANGE},
-                   {IS_TOTAL_SCORE_UPDATING, 0, RANGE},
-                   {GAME_COMPLETE_NUM, 0, RANGE},
-                   {WINNING_RATE, 0, RANGE},
-                   {WINNING_RATE_CONTAIN_SECOND, 0, RANGE},
-                   {MAX_FIRST_RENZOKU_NUM, 0, RANGE},
-                   {CURRENT_FIRST_RENZOKU_NUM, 0, RANGE},
-                   {FIRST_NUM, 0, RANGE},
-                   {SECOND_NUM, 0, RANGE},
-                   {NORMAL_NUM, 0, RANGE},
-                   {LAST2_NUM, 0, RANGE},
-                   {LAST1_NUM, 0, RANGE},
+                   {TOTAL_SCORE, 0, SCORE_MIN, SCORE_MAX},
+                   {TOTAL_SCORE_BEST, 0, SCORE_MIN, SCORE_MAX},
+                   {IS_TOTAL_SCORE_UPDATING, 0, SCORE_MIN, SCORE_MAX},
+                   {GAME_COMPLETE_NUM, 0, SCORE_MIN, SCORE_MAX},
+                   {WINNING_RATE, 0, SCORE_MIN, SCORE_MAX},
+                   {WINNING_RATE_CONTAIN_SECOND, 0, SCORE_MIN, SCORE_MAX},
+                   {MAX_FIRST_RENZOKU_NUM, 0, SCORE_MIN, SCORE_MAX},
+                   {CURRENT_FIRST_RENZOKU_NUM, 0, SCORE_MIN, SCORE_MAX},
+                   {FIRST_NUM, 0, SCORE_MIN, SCORE_MAX},
+                   {SECOND_NUM, 0, SCORE_MIN, SCORE_MAX},
+                   {NORMAL_NUM, 0, SCORE_MIN, SCORE_MAX},
+                   {LAST2_NUM, 0, SCORE_MIN, SCORE_MAX},
+                   {LAST1_NUM, 0, SCORE_MIN, SCORE_MAX},
                },
                false) {}
 
@@ -53,6 +57,8 @@ bool Score::resetScore() {
     return true;
 }
 
-std::string Score::missingKeyText() const { return _("読み込みミス。項目がありません:"); }
+std::string Score::missingKeyText() const {
+    return _("読み込みミス。項目がありません:");
+}
 
 }  // namespace talvane

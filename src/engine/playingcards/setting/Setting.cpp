@@ -1,10 +1,11 @@
-// Setting keys, defaults and ranges.
+// Setting keys, defaults and ranges (the settings' constants and the name tables').
 #include "playingcards/setting/Setting.hpp"
 
 #include <cstdint>
 #include <memory>
 
 #include "common/gettext/GetText.hpp"
+#include "playingcards/Const/PlayerNames.hpp"
 
 namespace talvane {
 
@@ -26,27 +27,31 @@ Setting& Setting::i() {
     return *s;
 }
 
-void Setting::resetInstance() { instance().reset(); }
+void Setting::resetInstance() {
+    instance().reset();
+}
 
 Setting::Setting()
-    : DicStore("Setting",
-               {
-                   {PLAYER_NUM, 4, std::make_pair(2.0, 8.0)},
-                   {GAME_SPEED, 100, std::make_pair(90.0, 300.0)},
-                   {CPU_LEVEL, 1, std::make_pair(1.0, 2.0)},
-                   {SOUND_EFFECTS_VOLUME, 100, std::make_pair(0.0, 100.0)},
-                   {AUTO_PASS, 0, std::make_pair(0.0, 1.0)},
-                   {GAME_SKIP, 0, std::make_pair(0.0, 1.0)},
-                   {CARD_SELECT_MODE, 0, std::make_pair(0.0, 1.0)},
-                   {SORT_CARD_TYPE, 0, std::make_pair(0.0, 1.0)},
-                   {NAME_TYPE, 1, std::make_pair(0.0, 2.0)},
-                   {FOUR_COLOR_DECK, 0, std::make_pair(0.0, 1.0)},
-                   {HAND_CARD_SIZE, 0, std::make_pair(0.0, 1.0)},
-               },
-               true) {}
+    : DicStore(
+          "Setting",
+          {
+              {PLAYER_NUM, 4, PLAYER_NUM_MIN, PLAYER_NUM_MAX},
+              {GAME_SPEED, 100, GAME_SPEED_MIN, GAME_SPEED_MAX},
+              {CPU_LEVEL, CPU_LEVEL_PLAIN, CPU_LEVEL_PLAIN, CPU_LEVEL_STRONG},
+              {SOUND_EFFECTS_VOLUME, SOUND_EFFECTS_VOLUME_MAX, SOUND_EFFECTS_VOLUME_MIN,
+               SOUND_EFFECTS_VOLUME_MAX},
+              {AUTO_PASS, OFF, OFF, ON},
+              {GAME_SKIP, OFF, OFF, ON},
+              {CARD_SELECT_MODE, CARD_SELECT_MODE_QUICK, CARD_SELECT_MODE_QUICK, CARD_SELECT_MODE_NORMAL},
+              {SORT_CARD_TYPE, SORT_CARD_TYPE_MARK, SORT_CARD_TYPE_MARK, SORT_CARD_TYPE_NUMBER},
+              {NAME_TYPE, PlayerNames::TYPE_NORMAL, PlayerNames::TYPE_SENGOKU, PlayerNames::TYPE_CPU},
+              {FOUR_COLOR_DECK, OFF, OFF, ON},
+              {HAND_CARD_SIZE, HAND_CARD_SIZE_NORMAL, HAND_CARD_SIZE_NORMAL, HAND_CARD_SIZE_LARGE},
+          },
+          true) {}
 
 int32_t Setting::get(std::string_view key) const {
-    if (key == SORT_CARD_TYPE && mDic.find(key) == mDic.end()) return SORT_CARD_TYPE_NUMBER;
+    if (key == SORT_CARD_TYPE && !hasStoredValue(key)) return SORT_CARD_TYPE_NUMBER;
     return static_cast<int32_t>(getValue(key));
 }
 
@@ -55,6 +60,8 @@ bool Setting::resetSetting() {
     return true;
 }
 
-std::string Setting::missingKeyText() const { return _("読み込みミス。項目がありません:"); }
+std::string Setting::missingKeyText() const {
+    return _("読み込みミス。項目がありません:");
+}
 
 }  // namespace talvane

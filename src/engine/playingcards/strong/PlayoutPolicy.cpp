@@ -5,7 +5,7 @@
 
 namespace talvane {
 
-SimMove PlayoutPolicy::specified(const SimPosition& p, FastRandom& rng) {
+SimMove PlayoutPolicy::plainChooser(const SimPosition& p, FastRandom& rng) {
     SimMove groups[SimPosition::MAX_GROUPS];
     int32_t slotEnd[SimPosition::SLOT_NUM];
     p.legalGroups(p.current, groups, slotEnd);
@@ -71,13 +71,13 @@ SimMove PlayoutPolicy::greedy(const SimPosition& p, FastRandom& rng) {
     return groups[best];
 }
 
-int32_t PlayoutPolicy::playout(SimPosition& p, int32_t self, uint8_t specifiedMask, FastRandom& rng,
+int32_t PlayoutPolicy::playout(SimPosition& p, int32_t self, uint8_t plainChooserMask, FastRandom& rng,
                                int64_t& turns) {
     int32_t t = 0;
     // In "rankMode ndu" a placed seat keeps its slot; otherwise later outs may still move it.
     while (!p.isComplete() && t < MAX_TURNS) {
         if (!p.rules.rankModeUpdate && p.isDone(self)) break;
-        const SimMove m = ((specifiedMask >> p.current) & 1u) ? specified(p, rng) : greedy(p, rng);
+        const SimMove m = ((plainChooserMask >> p.current) & 1u) ? plainChooser(p, rng) : greedy(p, rng);
         p.playCurrent(m);
         ++t;
     }

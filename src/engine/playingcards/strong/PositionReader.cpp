@@ -112,23 +112,24 @@ SimPosition PositionReader::full(const TalvaneGameEngine& engine) {
 }
 
 SeatView PositionReader::seatView(const TalvaneGameEngine& engine, const Player& seat,
-                                  const SeatKnowledge& knowledge, uint8_t specifiedIds, int32_t firstBonus) {
+                                  const SeatKnowledge& knowledge, uint8_t plainChooserIds,
+                                  int32_t firstBonus) {
     const SimPosition whole = full(engine);
     const auto& players = engine.getPlayerManager()->getPlayers();
     uint64_t notHeld[SimPosition::MAX_SEATS] = {};
-    uint8_t specified = 0;
+    uint8_t plainChooser = 0;
     int32_t self = 0;
     for (size_t i = 0; i < players.size() && i < SimPosition::MAX_SEATS; ++i) {
         const int32_t id = players[i]->getId();
         if (id == seat.getId()) self = static_cast<int32_t>(i);
         notHeld[i] = knowledge.notHeld(id);
-        if (id >= 0 && id < 8 && ((specifiedIds >> id) & 1u))
-            specified = static_cast<uint8_t>(specified | (1u << i));
+        if (id >= 0 && id < 8 && ((plainChooserIds >> id) & 1u))
+            plainChooser = static_cast<uint8_t>(plainChooser | (1u << i));
     }
     int8_t takenBy[2];
     for (int32_t j = 0; j < 2; ++j)
         takenBy[j] = static_cast<int8_t>(indexOfId(*engine.getPlayerManager(), knowledge.jokerTakenBy(j)));
-    return SeatView::of(whole, self, notHeld, takenBy, specified, firstBonus);
+    return SeatView::of(whole, self, notHeld, takenBy, plainChooser, firstBonus);
 }
 
 }  // namespace talvane

@@ -16,11 +16,11 @@ class PositionReader {
   public:
     // The whole position, every hand included. Seats are in seat order (indices of the seat list).
     static SimPosition full(const TalvaneGameEngine& engine);
-    // What `seat` may know (the other hands are read only for their sizes). `specifiedIds` marks by seat id
-    // the seats that play by the specified chooser; `firstBonus` is added to the points of first place (a run
+    // What `seat` may know (the other hands are read only for their sizes). `plainChooserIds` marks by seat
+    // id the seats that play by the plain chooser; `firstBonus` is added to the points of first place (a run
     // of first places).
     static SeatView seatView(const TalvaneGameEngine& engine, const Player& seat,
-                             const SeatKnowledge& knowledge, uint8_t specifiedIds, int32_t firstBonus);
+                             const SeatKnowledge& knowledge, uint8_t plainChooserIds, int32_t firstBonus);
     // Hand bit of a suit card, or 0 for anything else.
     static uint64_t cardBit(const Card& c);
     // Index 0 or 1 of a Joker, or -1.

@@ -1,5 +1,5 @@
 // What the table has shown about hidden hands during the game under way, as any seat could have noted it:
-// a seat of the specified chooser that passed held none of the cards then playable without Jokers, and a
+// a seat of the plain chooser that passed held none of the cards then playable without Jokers, and a
 // Joker taken at a hand-over is in the taker's hand until it is played again. Keyed by seat id.
 #pragma once
 

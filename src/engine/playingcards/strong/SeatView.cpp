@@ -12,7 +12,7 @@ uint64_t SeatView::hash() const {
     add(static_cast<uint64_t>(p.n) | static_cast<uint64_t>(p.current) << 8 |
         static_cast<uint64_t>(p.dir & 0xFF) << 16 | static_cast<uint64_t>(self) << 24 |
         static_cast<uint64_t>(p.used) << 32 | static_cast<uint64_t>(hiddenJokers) << 40 |
-        static_cast<uint64_t>(specifiedMask) << 48);
+        static_cast<uint64_t>(plainChooserMask) << 48);
     add(static_cast<uint64_t>(p.rules.nPass & 0xFF) | static_cast<uint64_t>(p.rules.tType) << 8 |
         static_cast<uint64_t>(p.rules.jkReType) << 16 | static_cast<uint64_t>(p.rules.jokerNum) << 24 |
         static_cast<uint64_t>(p.rules.rankModeUpdate) << 32);
@@ -45,11 +45,11 @@ int32_t SeatView::slotPoints(int32_t slot, int32_t n) {
 }
 
 SeatView SeatView::of(const SimPosition& full, int32_t self, const uint64_t* notHeldBySeat,
-                      const int8_t jokerTakenBy[2], uint8_t specified, int32_t firstBonus) {
+                      const int8_t jokerTakenBy[2], uint8_t plainChooser, int32_t firstBonus) {
     SeatView v;
     v.pos = full;
     v.self = static_cast<int8_t>(self);
-    v.specifiedMask = specified;
+    v.plainChooserMask = plainChooser;
     const int32_t n = full.n;
     for (int32_t i = 0; i < n; ++i) {
         v.counts[i] = static_cast<int8_t>(full.cardCount(i));

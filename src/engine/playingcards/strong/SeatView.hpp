@@ -20,8 +20,8 @@ struct SeatView {
     int8_t jokerAt[2] = {-1, -1};
     // Jokers in other seats' hands whose holder is unknown.
     uint8_t hiddenJokers = 0;
-    // Seats that play by the specified (random) chooser.
-    uint8_t specifiedMask = 0;
+    // Seats that play by the plain (random) chooser.
+    uint8_t plainChooserMask = 0;
     // Points the seat gets for each finishing slot (slot 0 is first place).
     int16_t points[SimPosition::MAX_SEATS] = {};
 
@@ -30,10 +30,10 @@ struct SeatView {
 
     // The view of seat `self` of a whole position: its own hand and everything public; the other hands only
     // by their sizes. `notHeldBySeat` and `jokerTakenBy` are what earlier plays showed (by seat index; -1 for
-    // a Joker nobody was seen taking); `specified` marks the seats of the specified chooser; `firstBonus` is
+    // a Joker nobody was seen taking); `plainChooser` marks the seats of the plain chooser; `firstBonus` is
     // added to first place's points.
     static SeatView of(const SimPosition& full, int32_t self, const uint64_t* notHeldBySeat,
-                       const int8_t jokerTakenBy[2], uint8_t specified, int32_t firstBonus);
+                       const int8_t jokerTakenBy[2], uint8_t plainChooser, int32_t firstBonus);
     // Points of a finishing slot with n seats, by its rank name: 30, 20, 10, 5 or 0.
     static int32_t slotPoints(int32_t slot, int32_t n);
 };

@@ -46,7 +46,7 @@ class SimPosition {
     // The seat's legal groups in the order of the engine's playable lists: slot 0 first, then 1, then 2;
     // slotEnd[k] is one past the last group of slot k. Returns the number of groups.
     int32_t legalGroups(int32_t seat, SimMove* out, int32_t slotEnd[SLOT_NUM]) const;
-    // Whether the seat has any group without Jokers (the specified chooser then never passes).
+    // Whether the seat has any group without Jokers (the plain chooser then never passes).
     bool hasPlainGroup(int32_t seat) const;
     // Suit cards any seat could play now without Jokers (the frontier), as hand bits.
     uint64_t plainFrontier() const;

@@ -24,7 +24,7 @@ uint64_t StrongAI::platformSeed() {
 
 int32_t StrongAI::level() {
     const int32_t v = Setting::i().get(Setting::CPU_LEVEL);
-    return v == LEVEL_STRONG ? LEVEL_STRONG : LEVEL_NORMAL;
+    return v == LEVEL_STRONG ? LEVEL_STRONG : LEVEL_PLAIN;
 }
 
 bool StrongAI::isStrongSeat(const Player& seat) {
@@ -54,17 +54,17 @@ void StrongAI::noteHandOver(int32_t seatId, const Card& joker, bool taken) {
 }
 
 SeatView StrongAI::view(const Player& seat) {
-    uint8_t specified = 0;
-    if (currentLevel() == LEVEL_NORMAL) {
+    uint8_t plainChooser = 0;
+    if (currentLevel() == LEVEL_PLAIN) {
         for (const auto& p : mEngine->getPlayerManager()->getPlayers()) {
             if (p->getType() == Player::TYPE_CPU && p->getId() >= 0 && p->getId() < 8)
-                specified = static_cast<uint8_t>(specified | (1u << p->getId()));
+                plainChooser = static_cast<uint8_t>(plainChooser | (1u << p->getId()));
         }
     }
     // The human's score adds a bonus for first place twice or more in a row.
     int32_t bonus = 0;
     if (seat.isHuman() && Score::i().get(Score::CURRENT_FIRST_RENZOKU_NUM) >= 1) bonus = 10;
-    return PositionReader::seatView(*mEngine, seat, mKnowledge, specified, bonus);
+    return PositionReader::seatView(*mEngine, seat, mKnowledge, plainChooser, bonus);
 }
 
 StrongChooser::Budget StrongAI::budget(bool quick) const {

@@ -9,6 +9,7 @@
 #include "playingcards/Card.hpp"
 #include "playingcards/Player.hpp"
 #include "playingcards/proc/CardGroup.hpp"
+#include "playingcards/setting/Setting.hpp"
 #include "playingcards/strong/SeatKnowledge.hpp"
 #include "playingcards/strong/StrongChooser.hpp"
 
@@ -18,8 +19,8 @@ class TalvaneGameEngine;
 
 class StrongAI {
   public:
-    static constexpr int32_t LEVEL_NORMAL = 1;
-    static constexpr int32_t LEVEL_STRONG = 2;
+    static constexpr int32_t LEVEL_PLAIN = Setting::CPU_LEVEL_PLAIN;
+    static constexpr int32_t LEVEL_STRONG = Setting::CPU_LEVEL_STRONG;
     // Share of the budget spent inside "gSkip" and other nested commands, where nobody waits to watch.
     static constexpr int32_t QUICK_DIVISOR = 8;
 
@@ -50,7 +51,7 @@ class StrongAI {
 
     // A new or loaded game: what was noted is forgotten.
     void forgetGame();
-    // A seat of the specified chooser passed: it held no card then playable without Jokers.
+    // A seat of the plain chooser passed: it held no card then playable without Jokers.
     void notePlainPass(const Player& seat);
     // A hand-over was answered: a taken Joker is in that seat's hand now.
     void noteHandOver(int32_t seatId, const Card& joker, bool taken);

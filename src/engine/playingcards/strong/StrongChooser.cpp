@@ -58,7 +58,7 @@ int32_t StrongChooser::search(const SeatView& view, uint64_t seed, const Budget&
             } else {
                 p.playCurrent(mCandidates[i]);
             }
-            const int32_t slot = PlayoutPolicy::playout(p, view.self, view.specifiedMask, rng, turns);
+            const int32_t slot = PlayoutPolicy::playout(p, view.self, view.plainChooserMask, rng, turns);
             mTotals[i] += view.points[slot];
             // Finishing out costs more than its place: the player sees a forbidden finish.
             if (p.isOut(view.self)) mTotals[i] -= OUT_PENALTY;

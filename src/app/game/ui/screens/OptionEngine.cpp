@@ -1,62 +1,43 @@
-// OptionEngine: the store commands of the option screens, sent to a private engine.
+// OptionEngine: the store commands of the option screens, through an engine client without a table.
 #include "game/ui/screens/OptionEngine.hpp"
 
-#include "playingcards/Const/TalvaneCMD.hpp"
-#include "playingcards/TalvaneGameEngine.hpp"
-#include "playingcards/json/recvData/RecvDataGetRule.hpp"
-#include "playingcards/json/recvData/RecvDataGetScore.hpp"
-#include "playingcards/json/recvData/RecvDataGetSetting.hpp"
+#include "game/TableEngine.hpp"
 
 namespace talvane {
 
+namespace {
+
+TableEngine::Store tableStore(OptionEngine::Store store) {
+    switch (store) {
+        case OptionEngine::Store::Rule:
+            return TableEngine::Store::Rule;
+        case OptionEngine::Store::Setting:
+            return TableEngine::Store::Setting;
+        case OptionEngine::Store::Score:
+            break;
+    }
+    return TableEngine::Store::Score;
+}
+
+}  // namespace
+
 OptionEngine::OptionEngine(Store store)
-    // The engine never deals, so its clock and random source are never read; fixed ones keep it so.
-    : mStore(store),
-      mEngine(std::make_unique<TalvaneGameEngine>([] { return int64_t{0}; }, [] { return 0.0; })) {}
+    : mStore(store), mEngine(TableEngine::withoutTable([](const JsonCmd& cmd) {
+          if (sObserver) sObserver(cmd);
+      })) {}
 
 OptionEngine::~OptionEngine() = default;
 
-JsonCmd OptionEngine::send(const char* command, nlohmann::json params) {
-    JsonCmd cmd = JsonCmd::create(command, params);
-    mEngine->recvCmd(cmd);
-    if (sObserver) sObserver(cmd);
-    return cmd;
-}
-
 double OptionEngine::get(const std::string& key) {
-    const auto params = nlohmann::json::array({key});
-    switch (mStore) {
-        case Store::Rule: {
-            JsonCmd r = send(TalvaneCMD::GET_RULE, params);
-            auto d = RecvDataGetRule::get(r.recvData);
-            return r.succeeded() && d ? d->value : 0;
-        }
-        case Store::Setting: {
-            JsonCmd r = send(TalvaneCMD::GET_SETTING, params);
-            auto d = RecvDataGetSetting::get(r.recvData);
-            return r.succeeded() && d ? d->value : 0;
-        }
-        case Store::Score: {
-            JsonCmd r = send(TalvaneCMD::GET_SCORE, params);
-            auto d = RecvDataGetScore::get(r.recvData);
-            return r.succeeded() && d ? d->value : 0;
-        }
-    }
-    return 0;
+    return mEngine->get(tableStore(mStore), key);
 }
 
 bool OptionEngine::set(const std::string& key, int value) {
-    const char* command = mStore == Store::Rule      ? TalvaneCMD::SET_RULE
-                          : mStore == Store::Setting ? TalvaneCMD::SET_SETTING
-                                                     : TalvaneCMD::SET_SCORE;
-    return send(command, nlohmann::json::array({key, value})).succeeded();
+    return mEngine->set(tableStore(mStore), key, value);
 }
 
 bool OptionEngine::reset() {
-    const char* command = mStore == Store::Rule      ? TalvaneCMD::RESET_RULE
-                          : mStore == Store::Setting ? TalvaneCMD::RESET_SETTING
-                                                     : TalvaneCMD::RESET_SCORE;
-    return send(command, nlohmann::json::array()).succeeded();
+    return mEngine->reset(tableStore(mStore));
 }
 
 }  // namespace talvane

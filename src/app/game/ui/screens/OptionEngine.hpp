@@ -1,5 +1,5 @@
-// The option screens' private engine: a TalvaneGameEngine that never starts a game, used only for the
-// get, set and reset commands of one of the three persisted stores (rules, settings or score records).
+// The option screens' engine: a TableEngine without a table, used only for the get, set and reset commands
+// of one of the three persisted stores (rules, settings or score records).
 // Every engine in the process shares those stores, so what this one writes the table's engine reads.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 namespace talvane {
 
-class TalvaneGameEngine;
+class TableEngine;
 
 class OptionEngine {
   public:
@@ -37,10 +37,8 @@ class OptionEngine {
     static void setCommandObserver(CommandObserver observer) { sObserver = std::move(observer); }
 
   private:
-    JsonCmd send(const char* command, nlohmann::json params);
-
     Store mStore;
-    std::unique_ptr<TalvaneGameEngine> mEngine;
+    std::unique_ptr<TableEngine> mEngine;
     static inline CommandObserver sObserver;
 };
 

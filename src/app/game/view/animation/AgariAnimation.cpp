@@ -43,9 +43,9 @@ std::shared_ptr<TimeLineCustom> AgariAnimation::getTextAnimationTimeLine(int pla
     PlayerViewManager* seats = scene->getPlayerViewManager();
     auto seat = seats->getPlayerById(playerId);
     if (!seat) return nullptr;
-    auto title = scene->getNextPlayerRank(playerId, false);
+    auto title = scene->engine().nextPlayerRank(playerId, false);
     if (!title) return nullptr;
-    const std::string text = scene->getNextPlayerRank(playerId, true).value_or(*title);
+    const std::string text = scene->engine().nextPlayerRank(playerId, true).value_or(*title);
 
     const auto idx = static_cast<std::size_t>(seats->getPlayerIdxById(playerId));
     if (mRankTextFields.size() <= idx) mRankTextFields.resize(idx + 1);
@@ -129,8 +129,8 @@ void AgariAnimation::refreshRankTexts(const std::vector<int32_t>& nextPlayerRank
         if (idx < 0 || static_cast<std::size_t>(idx) >= mRankTextFields.size()) continue;
         const auto& label = mRankTextFields[static_cast<std::size_t>(idx)];
         if (!label || label->text().empty()) continue;
-        auto title = scene->getNextPlayerRank(id, false);
-        auto text = scene->getNextPlayerRank(id, true);
+        auto title = scene->engine().nextPlayerRank(id, false);
+        auto text = scene->engine().nextPlayerRank(id, true);
         if (!title || !text || *text == label->text()) continue;
         label->setText(*text);
         label->setColor(PlayerViewManager::getRankColor(*title));

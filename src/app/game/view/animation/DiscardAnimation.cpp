@@ -118,7 +118,7 @@ void DiscardAnimation::executePass(int passCounter) {
         end();
         return;
     }
-    bool automatic = scene->getAutoPassed();
+    bool automatic = scene->turnLoop().getAutoPassed();
     auto label = automatic ? mAutoPassTextField : mPassTextField;
     const std::string sound = automatic ? SOUND_AUTO_PASS : SOUND_PASS;
     label->setAlpha(1.0f);

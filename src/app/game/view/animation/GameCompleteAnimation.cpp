@@ -5,6 +5,7 @@
 #include "game/GameScene.hpp"
 #include "game/ScoreScene.hpp"
 #include "game/ui/GameCompletePopup.hpp"
+#include "game/ui/screens/ScoreScreen.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
 #include "platform/tween/DisplayProperty.hpp"
@@ -40,8 +41,9 @@ void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
 
     std::vector<GameCompletePopup::Seat> seats;
     for (const auto& view : scene->getPlayerViewManager()->getPlayers())
-        seats.push_back({view->mId, scene->getNextPlayerRank(view->mId, true).value_or(""), view->mName});
-    auto onScore = [scene](Popup&) { scene->pushScene(ScoreScene::NAME, SCORE_SCENE_PARAM); };
+        seats.push_back(
+            {view->mId, scene->engine().nextPlayerRank(view->mId, true).value_or(""), view->mName});
+    auto onScore = [scene](Popup&) { scene->pushScene(ScoreScene::NAME, ScoreScreen::NAME); };
     auto onNextGame = [this, scene](Popup& popup) {
         // Starting the next game resets this animation; the popup must outlive its own click.
         auto keep = mPopup;
@@ -53,7 +55,7 @@ void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
     auto parent = std::static_pointer_cast<DisplayObjectContainer>(scene->shared_from_this());
     mPopup->show(GameCompletePopup::SHOW_OFFSET_Y, parent);
     mPopup->setAlpha(0.0f);
-    scene->onResultShown();
+    scene->turnLoop().onResultShown();
 
     auto show = std::make_shared<TimeLineCustom>("GameCompleteAnimation:popup");
     show->insertCall([] { SoundManager::play(SOUND, SOUND_VOLUME); });

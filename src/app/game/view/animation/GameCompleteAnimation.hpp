@@ -17,7 +17,6 @@ class GameCompleteAnimation : public AnimationBase {
     static inline const std::string SOUND = "conga01.mp3";
     static constexpr double SOUND_VOLUME = 1.0;
     static constexpr double FADE_IN_TIME = 0.01;
-    static inline const std::string SCORE_SCENE_PARAM = "Score";
 
     using AnimationBase::AnimationBase;
     ~GameCompleteAnimation() override;

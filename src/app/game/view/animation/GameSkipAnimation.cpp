@@ -13,8 +13,8 @@ void GameSkipAnimation::execute() {
     if (scene && info && !info->isGameComplete && info->playerIsComplete) {
         auto human = scene->getPlayerViewManager()->getHumanPlayer();
         if (human && human->mId == info->playerId) {
-            scene->setHumanPlayerComplete(true);
-            scene->doGameSkip();
+            scene->turnLoop().setHumanPlayerComplete(true);
+            scene->turnLoop().doGameSkip();
         }
     }
     end();

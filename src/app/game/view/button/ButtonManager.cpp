@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/Common.hpp"
+#include "common/MultipleScreenSizeHelper.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/ui/Popup.hpp"
 #include "game/GameScene.hpp"
@@ -60,8 +61,8 @@ std::shared_ptr<ButtonCustom> ButtonManager::makeButton(const std::string& label
 }
 
 float ButtonManager::buttonRowY() const {
-    float h = Popup::appHeight();
-    float w = Popup::appWidth();
+    float h = MultipleScreenSizeHelper::appHeight();
+    float w = MultipleScreenSizeHelper::appWidth();
     float aspect = w > 0 ? h / w : 1.5f;
     float f = aspect > 1.45f ? 0.86f : (aspect > 1.438f ? 0.88f : 0.92f);
     float y = h * f;

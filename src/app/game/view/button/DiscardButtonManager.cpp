@@ -11,9 +11,9 @@ namespace talvane {
 DiscardButtonManager::DiscardButtonManager(GameScene* scene) : ButtonManager(scene, _("出  す")) {}
 
 void DiscardButtonManager::show() {
-    bool selected = mScene->getSelectedCardsNum() > 0;
-    bool execute = mScene->canExecute();
-    bool pass = mScene->canPass();
+    bool selected = mScene->selection().getSelectedCardsNum() > 0;
+    bool execute = mScene->selection().canExecute();
+    bool pass = mScene->selection().canPass();
     int next = !selected ? STATE_NO_SELECTED : (execute ? STATE_ENABLE_EXECUTE : STATE_SELECTED);
     if (next == mState) return;
     mState = next;
@@ -51,7 +51,7 @@ void DiscardButtonManager::updatePassLabel() {
 }
 
 void DiscardButtonManager::onExecuteClick() {
-    mScene->inputDiscard(mScene->getSelectedCardsStr());
+    mScene->turnLoop().inputDiscard(mScene->selection().getSelectedCardsStr());
 }
 
 void DiscardButtonManager::onPassClick() {
@@ -59,7 +59,7 @@ void DiscardButtonManager::onPassClick() {
 }
 
 void DiscardButtonManager::onCancelClick() {
-    mScene->onButtonCancel();
+    mScene->selection().onButtonCancel();
 }
 
 }  // namespace talvane

@@ -39,7 +39,7 @@ void DiscardJokerRecieveAskButtonManager::hide() {
 }
 
 void DiscardJokerRecieveAskButtonManager::answer(bool isRecieve) {
-    mScene->inputDiscardJokerRecieveAsk(mPlayerId, mJokerCardStr, isRecieve);
+    mScene->turnLoop().inputDiscardJokerRecieveAsk(mPlayerId, mJokerCardStr, isRecieve);
 }
 
 }  // namespace talvane

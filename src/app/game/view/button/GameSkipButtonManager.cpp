@@ -44,7 +44,7 @@ void GameSkipButtonManager::hide() {
 }
 
 void GameSkipButtonManager::onExecuteClick() {
-    mScene->doGameSkipExecute();
+    mScene->turnLoop().doGameSkipExecute();
 }
 
 }  // namespace talvane

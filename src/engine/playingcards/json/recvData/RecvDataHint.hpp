@@ -2,16 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "playingcards/json/recvData/RecvDataBase.hpp"
+#include "playingcards/json/recvData/RecvDataRecord.hpp"
 
 namespace talvane {
 
-class RecvDataHint : public RecvDataBase {
+class RecvDataHint : public RecvDataRecord<RecvDataHint> {
   public:
+    static constexpr const char* TYPE_NAME = "RecvDataHint";
+
     int32_t playerId = -1;
     // True when the advice is to pass; `cards` and `handCards` are then ["pass"].
     bool isPass = false;
@@ -20,13 +21,11 @@ class RecvDataHint : public RecvDataBase {
     // The same cards as they lie in the hand ("J01", "S10"): the ones to raise.
     std::vector<std::string> handCards{};
 
-    const char* typeName() const override { return "RecvDataHint"; }
-    nlohmann::json toJson() const override;
-    // Reads the fields by their names; false when one is missing or has the wrong type.
-    bool fromJson(const nlohmann::json& obj);
-
-    // The record itself when rec is one, else nothing.
-    static std::shared_ptr<RecvDataHint> get(const std::shared_ptr<RecvDataBase>& rec);
+    static constexpr auto fields() {
+        using R = RecvDataHint;
+        return std::tuple{field("playerId", &R::playerId), field("isPass", &R::isPass),
+                          field("cards", &R::cards), field("handCards", &R::handCards)};
+    }
 };
 
 }  // namespace talvane

@@ -19,10 +19,12 @@
 #include "playingcards/json/recvData/RecvDataGetScore.hpp"
 #include "playingcards/json/recvData/RecvDataGetSelectableCards.hpp"
 #include "playingcards/json/recvData/RecvDataGetSetting.hpp"
+#include "playingcards/json/recvData/RecvDataHint.hpp"
 #include "playingcards/json/recvData/RecvDataLoad.hpp"
 #include "playingcards/json/recvData/RecvDataNewGame.hpp"
 #include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.hpp"
 #include "playingcards/json/recvData/RecvDataStart.hpp"
+#include "playingcards/json/recvData/RecvDataUnplayableReason.hpp"
 
 namespace talvane {
 
@@ -61,9 +63,11 @@ template class RecvDataRecord<RecvDataGetRule>;
 template class RecvDataRecord<RecvDataGetScore>;
 template class RecvDataRecord<RecvDataGetSelectableCards>;
 template class RecvDataRecord<RecvDataGetSetting>;
+template class RecvDataRecord<RecvDataHint>;
 template class RecvDataRecord<RecvDataLoad>;
 template class RecvDataRecord<RecvDataNewGame>;
 template class RecvDataRecord<RecvDataSortSelectedCardsBySuit>;
 template class RecvDataRecord<RecvDataStart>;
+template class RecvDataRecord<RecvDataUnplayableReason>;
 
 }  // namespace talvane
