@@ -14,8 +14,11 @@ import argparse
 import json
 import os
 import pathlib
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -283,6 +286,39 @@ class PageTest(unittest.TestCase):
         self.assertEqual(b.evaluate("document.getElementById('turn').textContent"), "端末を縦向きにしてください")
         b.screenshot(str(OUT / "landscape.png"))
         self.assertFalse([line for line in b.console if line.startswith("exception")], b.console)
+
+    def test_a_new_build_waits_until_the_update_button(self):
+        b = self.browser
+        # A copy of the page's files, so that a new build can be put in its place.
+        root = pathlib.Path(tempfile.mkdtemp(prefix="talvane-page-"))
+        self.addCleanup(shutil.rmtree, root, True)
+        for f in PAGE.iterdir():
+            if f.is_file() and (f.name in ("talvane.html", "talvane-sw.js", "manifest.webmanifest") or
+                                re.search(r"\.[0-9a-f]{12}\.", f.name)):
+                shutil.copy(f, root / f.name)
+        self.server.close()
+        self.server = Server(root)
+        self.open_menu()
+        b.wait_for("the service worker in control", lambda: b.evaluate("!!navigator.serviceWorker.controller"),
+                   timeout=60)
+        old = b.evaluate("caches.keys()")
+        # The new build: its worker's version differs. The next start still runs the old one, and offers
+        # the new one.
+        worker = root / "talvane-sw.js"
+        worker.write_text(worker.read_text().replace("const VERSION = '", "const VERSION = 'next-"))
+        b.navigate(self.server.url("?lang=ja"))
+        self.wait_for_menu()
+        self.assertEqual(b.evaluate("document.getElementById('update').textContent"), "新しい版にする")
+        button = b.wait_for("the update button", lambda: b.evaluate(
+            "(() => { const u = document.getElementById('update'); if (u.hidden) return null; "
+            "const r = u.getBoundingClientRect(); return {x: r.x + r.width / 2, y: r.y + r.height / 2}; })()"),
+            timeout=60)
+        # The new build's files are in a cache of their own; the running page keeps the old one.
+        self.assertEqual(len(b.evaluate("caches.keys()")), 2)
+        b.tap_mouse(button["x"], button["y"])
+        b.wait_for("the new build's cache alone",
+                   lambda: (lambda keys: len(keys) == 1 and keys != old)(b.evaluate("caches.keys()")), timeout=30)
+        self.wait_for_menu()
 
     def test_demo_plays_on_stores_of_its_own(self):
         b = self.browser

@@ -2,8 +2,8 @@
 """Serves the web page's folder on 127.0.0.1 only, with the right types for .wasm, .data and the manifest.
 A file whose name carries its content's hash (talvane.0123456789ab.wasm) never changes: it is sent with a
 year's immutable cache lifetime, and from its gzip copy (NAME.gz) when the browser accepts gzip. Every
-other file (the page, its service worker, the manifest) is revalidated at each use, so a rebuilt page is
-seen at the next start. Usage: serve.py --root DIR [--port N]. Port 0 takes a free one and prints it on the
+other file (the page, its service worker, the manifest) is asked for again at each use and sent in full,
+so a rebuilt page is seen at the next start. Usage: serve.py --root DIR [--port N]. Port 0 takes a free one and prints it on the
 first line as "port N"."""
 import argparse
 import email.utils
@@ -31,6 +31,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             return super().send_head()
         versioned = bool(VERSIONED.search(path))
         self.cache_control = "public, max-age=31536000, immutable" if versioned else "no-cache"
+        if not versioned:
+            # Sent in full at every ask (they are small): a date to the second cannot tell a file rebuilt in
+            # the same second from the one the browser has.
+            del self.headers["If-Modified-Since"]
         accepts = self.headers.get("Accept-Encoding", "")
         gz = path + ".gz"
         if not (versioned and "gzip" in accepts and os.path.isfile(gz)):
