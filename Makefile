@@ -47,9 +47,10 @@ WEB_HOST = build-web/host
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 web: deps
 	@cmake -S . -B $(WEB_HOST) -DCMAKE_BUILD_TYPE=Release -DTALVANE_TESTS=OFF -DTALVANE_BENCH=OFF >/dev/null
-	@cmake --build $(WEB_HOST) -j $(JOBS) --target talvane_art talvane_fonts talvane_catalogue talvane_sounds
+	@cmake --build $(WEB_HOST) -j $(JOBS) --target talvane_art talvane_fonts talvane_catalogue talvane_sounds \
+		talvane_icons
 	@$(WEB_ENV) emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
-		-DTALVANE_WEB_ASSETS=$(CURDIR)/$(WEB_HOST)/assets >/dev/null
+		-DTALVANE_WEB_ASSETS=$(CURDIR)/$(WEB_HOST)/assets -DTALVANE_WEB_ICONS=$(CURDIR)/$(WEB_HOST)/icons/hicolor >/dev/null
 	@$(WEB_ENV) cmake --build build-web -j $(JOBS)
 	@echo "build-web/talvane.html is ready: make serve-web"
 

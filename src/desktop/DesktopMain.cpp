@@ -52,6 +52,21 @@ using namespace talvane;
 
 namespace {
 
+// A folder of the temporary directory made for this run and removed, with what it holds, at its end.
+struct ThrowawayFolder {
+    std::string path;
+    ThrowawayFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "talvane-demo-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ThrowawayFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    ThrowawayFolder(const ThrowawayFolder&) = delete;
+    ThrowawayFolder& operator=(const ThrowawayFolder&) = delete;
+};
+
 // Milliseconds since the process was started, from the kernel's record of its start (10 ms steps); -1 when
 // it cannot be read. Used only for the start-up report of TALVANE_TRACE_STARTUP.
 double msSinceProcessStart() {
@@ -149,8 +164,20 @@ int main(int argc, char** argv) {
         programFolder.empty() ? std::string() : programFolder + "talvane", EmbeddedAssets::defaultAssetDir());
     auto decoder = std::make_shared<PrefetchImageDecoder>(std::make_shared<SdlImageDecoder>(true));
 
-    // The stores: one running game per data folder.
-    const auto dataDir = DataLocation::folderOfRun(options.dataDir, error);
+    // The stores: one running game per data folder. A demo plays on stores of its own, fresh and thrown
+    // away at the end, so it never reads or writes the player's; unless --data-dir names a folder (scripts
+    // that watch a demo's records).
+    std::optional<ThrowawayFolder> demoFolder;
+    std::optional<std::string> storeFolder = options.dataDir;
+    if (options.demo && !storeFolder) {
+        demoFolder.emplace();
+        if (demoFolder->path.empty()) {
+            std::fprintf(stderr, "%s: cannot make a folder for the demo's stores\n", program);
+            return 1;
+        }
+        storeFolder = demoFolder->path;
+    }
+    const auto dataDir = DataLocation::folderOfRun(storeFolder, error);
     const std::string storePath =
         dataDir ? (std::filesystem::path(*dataDir) / DataLocation::DATABASE_FILE).string() : "";
     InstanceLock instanceLock;

@@ -1,10 +1,14 @@
-// talvane.html's program: the game in a web page. Reads the page address (?demo=1 as --demo, ?lang=CODE as
-// --lang), fills the stores' folder from the browser's IndexedDB, installs the catalogue of the browser's
-// language, opens the canvas and runs the frame loop for as long as the page lives. The console hook
-// (talvane.ask) answers questions about the running game, for people and for the end-to-end test.
+// talvane.html's program: the game in a web page. Reads the page address (?demo=1 as --demo, on stores of
+// its own in memory; ?lang=CODE as --lang), fills the player's stores' folder from the browser's IndexedDB
+// once this tab owns them, installs the catalogue of the browser's language, opens the canvas and runs the
+// frame loop for as long as the page lives. The console hook (talvane.ask) answers questions about the
+// running game, for people and for the end-to-end test.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -14,6 +18,7 @@
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/ui/ButtonCustom.hpp"
+#include "common/ui/StorageNotice.hpp"
 #include "framework/SceneManager.hpp"
 #include "game/GameScene.hpp"
 #include "game/MenuScene.hpp"
@@ -33,6 +38,7 @@
 #include "platform/web/audio/WebAudioOutput.hpp"
 #include "platform/web/services/WebServices.hpp"
 #include "storage/SharedObject.hpp"
+#include "storage/StorageStatus.hpp"
 #include "storage/StoreFolder.hpp"
 
 using namespace talvane;
@@ -42,8 +48,13 @@ namespace {
 const std::string ASSET_DIR = "/assets";
 const std::string DATA_DIR = "/data";
 const std::string STORE_DIR = DATA_DIR + "/stores";
+// The demo's stores: in memory only, fresh at each visit, so a demo never reads or writes the player's.
+const std::string DEMO_STORE_DIR = "/demo/stores";
 // The page around the game and the band below it: the dark green of the table's edge.
 constexpr uint32_t TABLE_EDGE_COLOR = 0x0B2E1B;
+// The canvas's density at most, in pixels per CSS pixel: a phone of three is drawn at two and scaled up,
+// which keeps the frame rate where filling three times as many pixels as CSS pixels would not.
+constexpr double MAX_PIXEL_RATIO = 2.0;
 
 // Everything the page runs on. Made once and kept for the page's life: the browser's frame loop calls in
 // after main has returned.
@@ -147,6 +158,9 @@ std::string answer(const std::string& question) {
                             {"syncsDone", WebStorage::syncsDone()},
                             {"syncsPending", WebStorage::syncsPending()},
                             {"syncsFailed", WebStorage::syncsFailed()},
+                            {"handedOver", WebStorage::handedOver()},
+                            {"demo", gPage->tableContext.demo},
+                            {"storageNote", StorageNotice::currentText()},
                             {"lang", Common::lang}};
         if (auto t = table()) {
             s["input"] = std::string(humanInputTypeName(t->humanInputType()));
@@ -197,6 +211,21 @@ std::string answer(const std::string& question) {
     return json({{"error", "unknown question: " + verb}});
 }
 
+// The address's ?lang when it names a language the game has texts for (Japanese, or one with a catalogue
+// in the asset folder) in a plausible form ("en", "en-GB"); otherwise none, and the browser's languages
+// decide.
+std::optional<std::string> askedLanguage() {
+    const auto asked = WebServices::queryParameter("lang");
+    if (!asked || asked->empty() || asked->size() > 35) return std::nullopt;
+    for (char c : *asked)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return std::nullopt;
+    const std::string code = DeviceLanguage::languageOf(*asked);
+    if (code.size() < 2 || code.size() > 3) return std::nullopt;
+    std::error_code ec;
+    if (code != "ja" && !std::filesystem::exists(ASSET_DIR + "/" + code + ".mo", ec)) return std::nullopt;
+    return asked;
+}
+
 void frame(double dt) {
     Page& p = *gPage;
     p.clock.advance(dt);
@@ -208,6 +237,7 @@ void frame(double dt) {
         p.window->renderNow();
         p.menuReported = true;
         p.menuAtMs = WebPageHook::pageMilliseconds();
+        WebPageHook::ready();
         if (Common::mainAssets)
             for (const std::string& problem : Common::mainAssets->errors())
                 WebPageHook::log("talvane: " + problem);
@@ -225,20 +255,60 @@ void saveTables() {
         if (auto t = std::dynamic_pointer_cast<GameScene>(scene)) t->engine().save();
 }
 
+// The player's stores, in the folder IndexedDB fills: every change is copied back; a failing copy is the
+// storage note's "not saving" until a copy succeeds again; another tab taking them over saves first.
+void usePlayerStores() {
+    SharedObject::setLocation(STORE_DIR);
+    StoreFolder::setChangeHook([] { WebStorage::sync(); });
+    WebStorage::setHandOverHandler([] {
+        saveTables();
+        // The game goes on in the other tab only: this one falls silent and still.
+        if (gPage->audio) gPage->audio->setPageVisible(false);
+        if (gPage->window) gPage->window->stop();
+    });
+    // The folder's own writes (in memory) succeed and put the status back to OK; while the copies to
+    // IndexedDB fail, the status says so again.
+    static std::string copyFailure;
+    WebStorage::setStatusHandler([](bool ok, const std::string& why) {
+        copyFailure = ok ? "" : "IndexedDB: " + why;
+        StorageStatus::setSaving(ok ? StorageStatus::Saving::OK : StorageStatus::Saving::WRITE_FAILED,
+                                 copyFailure);
+    });
+    StorageStatus::addListener([] {
+        if (!copyFailure.empty() && StorageStatus::saving() == StorageStatus::Saving::OK)
+            StorageStatus::setSaving(StorageStatus::Saving::WRITE_FAILED, copyFailure);
+    });
+}
+
+void useDemoStores() {
+    std::error_code ec;
+    std::filesystem::create_directories(DEMO_STORE_DIR, ec);
+    SharedObject::setLocation(DEMO_STORE_DIR);
+}
+
 void start(bool persistent) {
     Page& p = *gPage;
     p.persistent = persistent;
-    SharedObject::setLocation(STORE_DIR);
-    StoreFolder::setChangeHook([] { WebStorage::sync(); });
+    if (p.tableContext.demo) {
+        useDemoStores();
+    } else {
+        usePlayerStores();
+        // Without IndexedDB (some private modes) the stores last for this visit only: the player is told.
+        if (!persistent)
+            StorageStatus::setSaving(StorageStatus::Saving::UNUSABLE,
+                                     "IndexedDB: not available in this browser");
+    }
 
     WebServices::install();
     std::string reason;
     p.audio = WebAudioOutput::open(ASSET_DIR, &reason);
     if (!p.audio) WebPageHook::log("talvane: no sound: " + reason);
+    if (p.audio) p.audio->preload("sounds");
     SoundManager::setOutput(p.audio);
 
     WebWindow::Options options;
     options.fontDir = ASSET_DIR + "/fonts";
+    options.maxPixelRatio = MAX_PIXEL_RATIO;
     std::string error;
     p.window = WebWindow::open(options, error);
     if (!p.window) {
@@ -267,13 +337,17 @@ int main() {
     gPage = new Page();
     const auto demo = WebServices::queryParameter("demo");
     gPage->tableContext.clock = &gPage->clock;
-    gPage->tableContext.demo = demo && (*demo == "1" || *demo == "true" || demo->empty());
+    gPage->tableContext.demo = demo && (*demo == "1" || *demo == "true");
     // The language and its catalogue come before any translated text is made.
-    Common::lang =
-        DeviceLanguage::resolve(WebServices::preferredLocales(), WebServices::queryParameter("lang"));
+    Common::lang = DeviceLanguage::resolve(WebServices::preferredLocales(), askedLanguage());
     for (const std::string& problem : GetText::init(Common::lang, ASSET_DIR))
         std::fprintf(stderr, "talvane: %s\n", problem.c_str());
+    WebPageHook::setLanguage(Common::lang);
     WebPageHook::install(answer);
-    WebStorage::mount(DATA_DIR, start);
+    if (gPage->tableContext.demo) {
+        start(false);
+    } else {
+        WebStorage::mount(DATA_DIR, start);
+    }
     return 0;
 }

@@ -1,5 +1,5 @@
 """A small client of Chromium's DevTools protocol for the web page's tests: starts headless Chromium with a
-fresh profile, opens one page, runs JavaScript in it, sends touch and mouse input, takes screenshots and
+fresh profile, opens a page (and more tabs on the same profile), runs JavaScript in them, sends touch and mouse input, takes screenshots and
 collects the console's lines. Needs Debian's chromium and python3-websocket."""
 import base64
 import json
@@ -13,23 +13,11 @@ import urllib.request
 import websocket
 
 
-class Browser:
-    FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-             "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader",
-             "--use-angle=swiftshader", "--mute-audio", "--autoplay-policy=user-gesture-required"]
+class Tab:
+    """One page of the browser, driven over its own DevTools connection."""
 
-    def __init__(self, chromium="chromium", width=432, height=768, scale=1):
-        self.profile = tempfile.mkdtemp(prefix="talvane-chromium-")
-        flags = list(self.FLAGS) + [f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
-                                    f"--window-size={width},{height}"]
-        if os.geteuid() == 0:
-            flags.append("--no-sandbox")
-        self.process = subprocess.Popen([chromium] + flags + ["about:blank"], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        port = self._wait_for_port()
-        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
-        page = next(t for t in targets if t["type"] == "page")
-        self.ws = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60, suppress_origin=True)
+    def __init__(self, ws_url, width, height, scale):
+        self.ws = websocket.create_connection(ws_url, timeout=60, suppress_origin=True)
         self.next_id = 0
         self.console = []
         self.call("Runtime.enable")
@@ -37,32 +25,11 @@ class Browser:
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
                   mobile=False)
 
-    def _wait_for_port(self):
-        path = os.path.join(self.profile, "DevToolsActivePort")
-        deadline = time.time() + 30
-        while time.time() < deadline:
-            if os.path.exists(path):
-                with open(path) as f:
-                    text = f.read().split()
-                if text:
-                    return int(text[0])
-            if self.process.poll() is not None:
-                raise RuntimeError("chromium exited at start")
-            time.sleep(0.05)
-        raise RuntimeError("chromium did not open its DevTools port")
-
-    def close(self):
+    def close_connection(self):
         try:
             self.ws.close()
         except Exception:
             pass
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-        shutil.rmtree(self.profile, ignore_errors=True)
 
     def _record(self, message):
         if message.get("method") == "Runtime.consoleAPICalled":
@@ -97,8 +64,9 @@ class Browser:
     def navigate(self, url):
         self.call("Page.navigate", url=url)
 
-    def reload(self):
-        self.call("Page.reload", ignoreCache=True)
+    def reload(self, ignore_cache=True):
+        """Reloads the page; with ignore_cache (as shift and reload) the service worker is passed by too."""
+        self.call("Page.reload", ignoreCache=ignore_cache)
 
     def wait_for(self, what, condition, timeout=60.0, step=0.1):
         deadline = time.time() + timeout
@@ -154,3 +122,61 @@ class Browser:
     def key(self, key, code, key_code):
         for kind in ("keyDown", "keyUp"):
             self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=key_code)
+
+
+class Browser(Tab):
+    FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader",
+             "--use-angle=swiftshader", "--mute-audio", "--autoplay-policy=user-gesture-required"]
+
+    def __init__(self, chromium="chromium", width=432, height=768, scale=1):
+        self.profile = tempfile.mkdtemp(prefix="talvane-chromium-")
+        flags = list(self.FLAGS) + [f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
+                                    f"--window-size={width},{height}"]
+        if os.geteuid() == 0:
+            flags.append("--no-sandbox")
+        self.process = subprocess.Popen([chromium] + flags + ["about:blank"], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        port = self._wait_for_port()
+        self.port = port
+        self.size = (width, height, scale)
+        self.tabs = []
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
+        page = next(t for t in targets if t["type"] == "page")
+        Tab.__init__(self, page["webSocketDebuggerUrl"], width, height, scale)
+
+    def open_tab(self, url):
+        """A second page of the same browser (same profile, same storage) showing `url`."""
+        target = self.call("Target.createTarget", url="about:blank")["targetId"]
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list"))
+        page = next(t for t in targets if t.get("id") == target)
+        tab = Tab(page["webSocketDebuggerUrl"], *self.size)
+        tab.navigate(url)
+        self.tabs.append(tab)
+        return tab
+
+    def _wait_for_port(self):
+        path = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            if os.path.exists(path):
+                with open(path) as f:
+                    text = f.read().split()
+                if text:
+                    return int(text[0])
+            if self.process.poll() is not None:
+                raise RuntimeError("chromium exited at start")
+            time.sleep(0.05)
+        raise RuntimeError("chromium did not open its DevTools port")
+
+    def close(self):
+        for tab in self.tabs:
+            tab.close_connection()
+        self.close_connection()
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)

@@ -11,6 +11,8 @@ extern "C" {
 void talvane_hook_define(void);
 void talvane_hook_log(const char* line);
 double talvane_hook_now(void);
+void talvane_hook_ready(void);
+void talvane_hook_language(const char* code);
 }
 
 namespace talvane {
@@ -35,6 +37,14 @@ void WebPageHook::log(const std::string& line) {
 
 double WebPageHook::pageMilliseconds() {
     return talvane_hook_now();
+}
+
+void WebPageHook::ready() {
+    talvane_hook_ready();
+}
+
+void WebPageHook::setLanguage(const std::string& code) {
+    talvane_hook_language(code.c_str());
 }
 
 }  // namespace talvane

@@ -1,7 +1,9 @@
-// IDBFS mounting and the chain of copies to IndexedDB.
+// IDBFS mounting, the chain of copies to IndexedDB and the hand-over between tabs.
 #include "platform/web/WebStorage.hpp"
 
 #include <emscripten.h>
+
+#include <cstdlib>
 
 // The page side, in js/WebStorage.js.
 extern "C" {
@@ -19,6 +21,16 @@ std::function<void(bool)>& readyHandler() {
     return handler;
 }
 
+std::function<void()>& handOverHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+std::function<void(bool, const std::string&)>& statusHandler() {
+    static std::function<void(bool, const std::string&)> handler;
+    return handler;
+}
+
 }  // namespace
 
 void WebStorage::mount(const std::string& folder, std::function<void(bool)> onReady) {
@@ -28,6 +40,14 @@ void WebStorage::mount(const std::string& folder, std::function<void(bool)> onRe
 
 void WebStorage::sync() {
     talvane_storage_sync();
+}
+
+void WebStorage::setHandOverHandler(std::function<void()> onHandOver) {
+    handOverHandler() = std::move(onHandOver);
+}
+
+void WebStorage::setStatusHandler(std::function<void(bool, const std::string&)> onStatus) {
+    statusHandler() = std::move(onStatus);
 }
 
 long WebStorage::syncsDone() {
@@ -42,10 +62,25 @@ int WebStorage::syncsPending() {
     return static_cast<int>(talvane_storage_count(2));
 }
 
+bool WebStorage::handedOver() {
+    return talvane_storage_count(3) != 0;
+}
+
 }  // namespace talvane
 
 extern "C" EMSCRIPTEN_KEEPALIVE void talvane_storage_ready(int persistent) {
     auto handler = std::move(talvane::readyHandler());
     talvane::readyHandler() = nullptr;
     if (handler) handler(persistent != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void talvane_storage_hand_over() {
+    if (talvane::handOverHandler()) talvane::handOverHandler()();
+}
+
+// `why` is the page's string, freed here.
+extern "C" EMSCRIPTEN_KEEPALIVE void talvane_storage_status(int ok, char* why) {
+    const std::string text = why ? why : "";
+    std::free(why);
+    if (talvane::statusHandler()) talvane::statusHandler()(ok != 0, text);
 }

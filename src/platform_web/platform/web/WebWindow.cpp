@@ -43,7 +43,12 @@ std::unique_ptr<WebWindow> WebWindow::open(const Options& options, std::string& 
     attrs.alpha = EM_FALSE;
     attrs.depth = EM_FALSE;
     attrs.stencil = EM_FALSE;
-    attrs.antialias = EM_TRUE;
+    // Multisampling smooths the edges of turned cards at low densities; at two device pixels per CSS pixel
+    // and more the edges are fine without it, and its cost (every pixel stored several times, then
+    // resolved) is what holds the frame rate back on a phone's screen.
+    double density = emscripten_get_device_pixel_ratio();
+    if (options.maxPixelRatio > 0) density = std::min(density, options.maxPixelRatio);
+    attrs.antialias = density < 2.0 ? EM_TRUE : EM_FALSE;
     attrs.premultipliedAlpha = EM_TRUE;
     attrs.preserveDrawingBuffer = EM_FALSE;
     attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
@@ -67,6 +72,7 @@ std::unique_ptr<WebWindow> WebWindow::open(const Options& options, std::string& 
         error = w->mText->lastError();
         return nullptr;
     }
+    w->mMaxDpr = options.maxPixelRatio;
     w->mStage = std::make_shared<Stage>(320.0f, 480.0f);
     gWindow = w.get();
     talvane_web_listen();
@@ -109,6 +115,7 @@ void WebWindow::setFrameRate(int framesPerSecond) {
 
 void WebWindow::applyLayout() {
     mDpr = std::max(0.5, emscripten_get_device_pixel_ratio());
+    if (mMaxDpr > 0) mDpr = std::min(mDpr, std::max(0.5, mMaxDpr));
     mCssW = std::max(1.0, talvane_web_css_width());
     mCssH = std::max(1.0, talvane_web_css_height());
     mPixelW = std::max(1, static_cast<int>(std::lround(mCssW * mDpr)));
@@ -139,6 +146,11 @@ void WebWindow::run(std::function<void(double)> onFrame) {
     mOnFrame = std::move(onFrame);
     // Every display refresh (requestAnimationFrame); onFrameTick thins them to the frame rate.
     emscripten_set_main_loop_arg(frameTick, this, 0, 0);
+}
+
+void WebWindow::stop() {
+    emscripten_cancel_main_loop();
+    mStage->cancelTouches();
 }
 
 void WebWindow::onFrameTick() {

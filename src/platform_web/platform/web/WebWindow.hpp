@@ -28,6 +28,10 @@ class WebWindow {
   public:
     struct Options {
         std::string fontDir;  // holds MiguMix1PR.ttf and MiguMix1PB.ttf; opening fails when they are missing
+        // Canvas pixels per CSS pixel at most (0: the device pixel ratio as it is). A phone's screen of three
+        // device pixels per CSS pixel is drawn at this density and scaled up by the browser: far fewer pixels
+        // to fill a frame.
+        double maxPixelRatio = 0;
     };
     using Layout = StageLayout;
     using LayoutFunction = std::function<Layout(int pixelWidth, int pixelHeight)>;
@@ -56,7 +60,7 @@ class WebWindow {
     int pixelHeight() const { return mPixelH; }
     float pixelScale() const { return mScale; }
     PixelRect viewport() const { return mViewport; }
-    // Canvas pixels per CSS pixel (the device pixel ratio in force).
+    // Canvas pixels per CSS pixel (the device pixel ratio in force, capped by Options::maxPixelRatio).
     double devicePixelRatio() const { return mDpr; }
 
     // 0xRRGGBB of the page around the game and of the canvas outside the stage's viewport.
@@ -76,6 +80,9 @@ class WebWindow {
 
     // Starts the frame loop and returns; `onFrame(dt)` then runs once a frame (dt in seconds, at most 0.25).
     void run(std::function<void(double dtSeconds)> onFrame);
+
+    // Stops the frame loop for the page's life (another tab plays the game now): nothing steps or draws.
+    void stop();
 
     // Draws the stage now if it changed (or `force`); true when it drew.
     bool renderNow(bool force = false);
@@ -124,6 +131,7 @@ class WebWindow {
     double mLastStep = -1.0;  // ms, page clock
     int mPixelW = 1, mPixelH = 1;
     double mCssW = 1, mCssH = 1, mDpr = 1;
+    double mMaxDpr = 0;
     PixelRect mViewport{0, 0, 1, 1};
     float mScale = 1.0f;
     bool mFirstFrameShown = false;

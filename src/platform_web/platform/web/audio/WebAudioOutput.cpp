@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 // The page side, in js/WebAudioOutput.js.
 extern "C" {
@@ -49,10 +50,24 @@ WebAudioOutput::~WebAudioOutput() {
 }
 
 std::optional<AudioOutput::SoundId> WebAudioOutput::load(const std::string& path) {
+    if (auto known = mLoaded.find(path); known != mLoaded.end()) return known->second;
     const std::string full = (std::filesystem::path(mAssetDir) / path).string();
     const int id = talvane_audio_load(full.c_str());
     if (id < 0) return std::nullopt;
+    mLoaded.emplace(path, id);
     return id;
+}
+
+int WebAudioOutput::preload(const std::string& folder) {
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(mAssetDir) / folder, ec))
+        if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    int count = 0;
+    for (const std::string& name : names)
+        if (load((std::filesystem::path(folder) / name).string())) ++count;
+    return count;
 }
 
 std::optional<AudioOutput::VoiceId> WebAudioOutput::start(SoundId sound, double volume,

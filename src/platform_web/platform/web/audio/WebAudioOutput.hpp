@@ -5,6 +5,7 @@
 // queued by the browser's callbacks and handed over by drainFinished.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,11 @@ class WebAudioOutput : public AudioOutput {
     static std::unique_ptr<WebAudioOutput> open(std::string assetDir, std::string* reason = nullptr);
     ~WebAudioOutput() override;
 
+    // A path loaded before answers the same sound (decoded or on its way).
     std::optional<SoundId> load(const std::string& path) override;
+    // Starts decoding every file of `folder` (relative to the asset folder), so that no sound is silent at
+    // its first play for want of decoding; answers how many files were found.
+    int preload(const std::string& folder);
     std::optional<VoiceId> start(SoundId sound, double volume, double positionSeconds) override;
     void stop(VoiceId voice) override;
     bool isPlaying(VoiceId voice) const override;
@@ -32,6 +37,7 @@ class WebAudioOutput : public AudioOutput {
   private:
     explicit WebAudioOutput(std::string assetDir);
     std::string mAssetDir;
+    std::map<std::string, SoundId> mLoaded;  // by path relative to the asset folder
 };
 
 }  // namespace talvane

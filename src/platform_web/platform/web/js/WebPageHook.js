@@ -15,4 +15,21 @@ mergeInto(LibraryManager.library, {
     talvane_hook_log: function(line) { console.log(UTF8ToString(line)); },
 
     talvane_hook_now: function() { return performance.now(); },
+
+    // The page around the game (Module.talvanePage, from talvane.html); a page without one has its
+    // "#loading" element removed.
+    talvane_hook_ready: function() {
+        if (Module.talvanePage) {
+            Module.talvanePage.ready();
+        } else {
+            var loading = document.getElementById('loading');
+            if (loading) loading.remove();
+        }
+    },
+
+    talvane_hook_language: function(code) {
+        var text = UTF8ToString(code);
+        if (Module.talvanePage) Module.talvanePage.language(text);
+        else document.documentElement.lang = text;
+    },
 });

@@ -119,10 +119,8 @@ mergeInto(LibraryManager.library, {
         if (meta) meta.setAttribute('content', css);
     },
 
-    // The loading text goes with the first frame.
+    // The page's cover stays until the game says it is ready (WebPageHook::ready).
     talvane_web_first_frame: function() {
-        var loading = document.getElementById('loading');
-        if (loading) loading.remove();
         if (Module.onFirstFrame) Module.onFirstFrame();
     },
 });
