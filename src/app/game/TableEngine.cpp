@@ -195,7 +195,17 @@ std::shared_ptr<RecvDataHint> TableEngine::hint() {
 
 // ---- thinking off the frame loop ------------------------------------------------------------------------
 
+namespace {
+// A build without threads (the web page's) searches where it is asked, on the frame loop, as before.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool HAS_WORKER_THREADS = false;
+#else
+constexpr bool HAS_WORKER_THREADS = true;
+#endif
+}  // namespace
+
 bool TableEngine::thinkAhead() {
+    if (!HAS_WORKER_THREADS) return false;
     std::optional<StrongRequest> request = mEngine->strongRequest();
     if (!request || request->kind != StrongRequest::Kind::PLAY) return false;
     if (mThinking && mThinking->request.seed == request->seed && mThinking->request.seatId == request->seatId)

@@ -76,7 +76,8 @@ class TableEngine {
     // ---- thinking off the frame loop ------------------------------------------------------------------
     // When the engine waits on a decision of the strong level (a strong computer seat's play, or the
     // human's hint), starts its search on a worker thread unless one for this moment is already out;
-    // true when a decision is on its way. The search is bounded by its budget in real milliseconds.
+    // true when a decision is on its way (never in a build without threads). The search is bounded by its
+    // budget in real milliseconds.
     bool thinkAhead();
     // The command that applies the thought-out decision, once the worker is done and the engine still waits
     // on that very decision; none while it thinks or when the moment has passed (then nothing is kept).
