@@ -93,14 +93,10 @@ void PlayerViewLayout::layout(const std::vector<std::shared_ptr<PlayerView>>& pl
         const Place& place = places[i];
         float y = place.y, scale = place.scale;
         if (place.side == TOP) {
-            if (shortTable) {
-                // Smaller fans wholly below the bar: the room they leave goes to the grid.
-                scale = std::min(scale, SHORT_TOP_SCALE);
-                y = area.y + bar + BAR_GAP +
-                    PlayerView::fanReach(mostCards(count, *seat), scale).outer * scale;
-            } else {
-                y += TOP_SEAT_DROP * bar;
-            }
+            // Fans wholly below the bar (smaller ones on a short table): the room they leave goes to the
+            // grid.
+            if (shortTable) scale = std::min(scale, SHORT_TOP_SCALE);
+            y = area.y + bar + BAR_GAP + PlayerView::fanReach(mostCards(count, *seat), scale).outer * scale;
         }
         seat->setX(place.x);
         seat->setY(y);

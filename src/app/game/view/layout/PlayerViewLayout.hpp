@@ -24,7 +24,6 @@ class PlayerViewLayout {
     };
 
     // The top seats sit this share of the host's top bar lower than their places, so their fans show.
-    static constexpr float TOP_SEAT_DROP = 0.5f;
     // A table shorter than this share of its width (a landscape or 3 x 4 window) is laid out short: the
     // top seats' fans, at most SHORT_TOP_SCALE, sit BAR_GAP units below the host's top bar, and the grid
     // fills the room between their labels and the human's (GameViewHost::getGridRoom).
