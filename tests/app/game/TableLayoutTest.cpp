@@ -364,7 +364,8 @@ TEST_F(TableLayoutTest, FourColourDeckAndLargeHandCards) {
     EXPECT_EQ(cards->getCardViewFromString("H05")->faceImage()->texture(), assets.getTexture("H05MC"));
     EXPECT_EQ(cards->getDiscardView()->getCard("D07")->faceImage()->texture(), assets.getTexture("d07s_4c"));
 
-    EXPECT_NEAR(human()->scaleX(), 0.905f * GameScene::LARGE_HAND_SCALE, 1e-4f);
+    EXPECT_NEAR(human()->scaleX(), 0.905f * PlayerViewLayout::SHORT_HAND_FACTOR * GameScene::LARGE_HAND_SCALE,
+                1e-4f);
     const Rectangle gridBox = boundsOf(*cards->getDiscardView());
     const Rectangle label = boundsOf(*human()->getPlayerInfoView());
     for (const auto& card : human()->getCards()) {
@@ -593,6 +594,14 @@ TEST_P(TableMatrixTest, FansLabelsCalloutsCountsHandAndPopupKeepClear) {
     const auto grid = scene->getCardViewManager()->getDiscardView();
     const Rectangle gridBox = boundsOf(*grid);
     const Rectangle bar = boundsOf(*scene->topBar().strip());
+    // A landscape window's grid, in window pixels, at least as large as the largest a portrait window of
+    // the same height (9 x 16) shows.
+    if (c.window.width > c.window.height && c.seats <= 5) {
+        const float pixelsPerUnit = static_cast<float>(c.window.height) / c.window.appHeight();
+        const float portraitPixelsPerUnit = static_cast<float>(c.window.height) * 9.0f / 16.0f / 320.0f;
+        EXPECT_GE(gridBox.width / 13.0f * pixelsPerUnit,
+                  CardViewManager::GRID_SCALE * DiscardView::SLOT_WIDTH * portraitPixelsPerUnit);
+    }
     const auto labels = nameLabels();
     for (std::size_t i = 0; i < seats.size(); ++i) {
         auto& seat = *seats[i];

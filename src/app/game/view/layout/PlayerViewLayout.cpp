@@ -45,7 +45,10 @@ std::vector<PlayerViewLayout::Place> PlayerViewLayout::calcPlaces(int playersNum
     std::vector<Place> places;
     if (playersNum < 2 || playersNum > 8) return places;
     const Lines lines = LINES[playersNum];
-    places.push_back({BOTTOM, 0.5f * w, 0.76f * h, 0.905f, sideRotation(BOTTOM)});
+    // A short table gives the grid the height a smaller hand leaves.
+    const bool shortTable = w > 0.0f && h < SHORT_TABLE_RATIO * w;
+    places.push_back({BOTTOM, 0.5f * w, 0.76f * h, 0.905f * (shortTable ? SHORT_HAND_FACTOR : 1.0f),
+                      sideRotation(BOTTOM)});
 
     const auto sideSpread = [](int n) { return n == 1 ? 1.2f : 0.8f; };
     const auto sideScale = [](int n) { return 0.6f * (n == 1 ? 1.0f : 0.8f); };
