@@ -167,9 +167,8 @@ void PlayerViewManager::showPlayerViewInfo() {
         auto info = p->getPlayerInfoView();
         if (!info || !info->visible()) continue;
         const Rectangle box = info->getBounds(layer.get());
-        // The human's is placed by its seat over the raised cards' reach; on a short table it may still
-        // move off a side seat's hand, up or sideways only, never onto the raised cards.
-        (void)shortTable;
+        // The human's is placed by its seat over the raised cards' reach; it may still move off a side
+        // seat's hand or a card count, up or sideways only, never onto the raised cards.
         // Off everything where it can; else off the labels and the hands (a label may then lie over
         // empty grid slots); else off the labels.
         std::vector<Rectangle> withHands = taken;
