@@ -673,6 +673,17 @@ TEST_P(TableMatrixTest, FansLabelsCalloutsCountsHandAndPopupKeepClear) {
         EXPECT_GT(tried, 0) << hand[i]->mCardStr;
     }
 
+    // A card drawn above its neighbour (the keyboard's focus) is the one picked where it covers it.
+    if (hand.size() >= 2) {
+        human()->bringToFront(hand[0]);
+        const auto first = cornersOf(*hand[0]);
+        const Point p{0.5f * (first[1].x + first[2].x) - 0.5f, 0.5f * (first[1].y + first[2].y)};
+        ASSERT_TRUE(contains(cornersOf(*hand[1]), p));
+        EXPECT_EQ(scene->getPlayerViewManager()->getMouseDownCard(p), hand[0]);
+        human()->updateCardsOrder();
+        EXPECT_NE(scene->getPlayerViewManager()->getMouseDownCard(p), hand[0]) << "back under its neighbour";
+    }
+
     // A popup: opaque, and nothing of the table drawn above it.
     auto popup = scene->getPassWarningPopup();
     popup->show(0.4f, std::static_pointer_cast<DisplayObjectContainer>(scene));

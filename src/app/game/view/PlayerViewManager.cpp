@@ -348,12 +348,17 @@ std::shared_ptr<CardView> PlayerViewManager::getMouseDownCard(Point global) cons
     if (!human) return nullptr;
     const Point local = human->globalToLocal(global);
     if (!human->getBounds(human.get()).contains(local)) return nullptr;
-    const auto& hand = human->mCards;
-    for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
-        const auto& card = *it;
-        if (!card || card->parent() != human.get()) continue;
+    // The topmost card as drawn: the hand's order, or a card brought to the front (the keyboard's focus).
+    std::vector<std::pair<int, std::shared_ptr<CardView>>> drawn;
+    for (const auto& card : human->mCards)
+        if (card && card->parent() == human.get()) drawn.emplace_back(human->getChildIndex(card.get()), card);
+    std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [index, card] : drawn) {
+        // The card's own images: a focus ring around it does not widen where it may be picked.
         const Point p = card->globalToLocal(global);
-        if (card->getBounds(card.get()).contains(p)) return card;
+        const auto face = card->faceImage();
+        const Rectangle own = face ? face->getBounds(card.get()) : card->getBounds(card.get());
+        if (own.contains(p)) return card;
     }
     return nullptr;
 }
