@@ -203,7 +203,7 @@ float GameScene::getHandScale() const {
 }
 
 std::optional<Rectangle> GameScene::getGridRoom() const {
-    if (!PlayerViewLayout::isShortTable(mGameArea) || !mPlayerViewManager) return std::nullopt;
+    if (!mPlayerViewManager) return std::nullopt;
     return mPlayerViewManager->gridRoom();
 }
 

@@ -105,7 +105,7 @@ class GameScene : public SceneBase, public TableHost {
     float getTopBarHeight() const override { return mTopBar.height(); }
     // The human's hand at LARGE_HAND_SCALE with the large-cards setting on.
     float getHandScale() const override;
-    // On a short table (PlayerViewLayout::isShortTable) the band the seats leave for the grid; else none.
+    // The band the seats leave for the grid (none before the seats exist).
     std::optional<Rectangle> getGridRoom() const override;
     // The grid and the tunnel labels follow the seats.
     void onSeatsPlaced() override;

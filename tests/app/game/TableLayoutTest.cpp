@@ -19,6 +19,7 @@
 #include "game/view/DiscardView.hpp"
 #include "game/view/animation/AgariAnimation.hpp"
 #include "game/view/animation/AnimationManager.hpp"
+#include "game/view/animation/DiscardAnimation.hpp"
 #include "game/view/animation/GameCompleteAnimation.hpp"
 #include "game/view/animation/TunnelAnimation.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
@@ -363,7 +364,8 @@ TEST_F(TableLayoutTest, FourColourDeckAndLargeHandCards) {
     EXPECT_EQ(cards->getCardViewFromString("H05")->faceImage()->texture(), assets.getTexture("H05MC"));
     EXPECT_EQ(cards->getDiscardView()->getCard("D07")->faceImage()->texture(), assets.getTexture("d07s_4c"));
 
-    EXPECT_NEAR(human()->scaleX(), 0.905f * GameScene::LARGE_HAND_SCALE, 1e-4f);
+    EXPECT_NEAR(human()->scaleX(), 0.905f * PlayerViewLayout::SHORT_HAND_FACTOR * GameScene::LARGE_HAND_SCALE,
+                1e-4f);
     const Rectangle gridBox = boundsOf(*cards->getDiscardView());
     const Rectangle label = boundsOf(*human()->getPlayerInfoView());
     for (const auto& card : human()->getCards()) {
@@ -506,7 +508,10 @@ TEST_P(EightSeatsTest, KeepTheirNameAndRankLabelsApartAndWriteEveryPlaceAlike) {
     for (std::size_t i = 0; i < ranks.size(); ++i) {
         EXPECT_TRUE(inside(ranks[i])) << i;
         for (const auto& name : labels)
-            EXPECT_TRUE(apart(ranks[i], name)) << i;
+            EXPECT_TRUE(apart(ranks[i], name))
+                << i << " " << ranks[i].x << "," << ranks[i].y << " " << ranks[i].width << "x"
+                << ranks[i].height << " name " << name.x << "," << name.y << " " << name.width << "x"
+                << name.height;
         for (std::size_t k = i + 1; k < ranks.size(); ++k)
             EXPECT_TRUE(apart(ranks[i], ranks[k])) << i << " " << k;
     }
@@ -532,6 +537,175 @@ TEST_P(EightSeatsTest, KeepTheirNameAndRankLabelsApartAndWriteEveryPlaceAlike) {
 }
 INSTANTIATE_TEST_SUITE_P(Languages, EightSeatsTest, ::testing::Values("ja", "en"),
                          [](const auto& info) { return std::string(info.param); });
+
+// Window sizes x seat counts x languages, a few turns into a game: no computer seat's fan over a column of
+// the grid, no name label on a card, every pass callout upright and inside the table below the top bar,
+// every computer seat's card count shown as its number, every card of the human's hand whole inside the
+// table, a click anywhere on the visible part of a fanned card picking that card, and a popup drawn opaque
+// above everything of the table.
+struct TableCase {
+    WindowShape window;
+    int seats;
+    const char* lang;
+    std::string name() const { return window.name() + "_" + std::to_string(seats) + "_" + lang; }
+};
+
+class TableMatrixTest : public TableLayoutTest, public ::testing::WithParamInterface<TableCase> {
+  protected:
+    static bool contains(const std::array<Point, 4>& q, Point p) {
+        bool sign = false;
+        for (int i = 0; i < 4; ++i) {
+            const Point a = q[i], b = q[(i + 1) % 4];
+            const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            if (i == 0) sign = cross > 0;
+            if ((cross > 0) != sign) return false;
+        }
+        return true;
+    }
+    // Every object drawn after `target` in the display list of `root` (depth first, children in order).
+    static void drawnAfter(const DisplayObject& root, const DisplayObject* target, bool& seen,
+                           std::vector<const DisplayObject*>& out) {
+        if (&root == target) {
+            seen = true;
+            return;
+        }
+        if (!root.visible() || root.alpha() <= 0.0f) return;
+        if (seen) out.push_back(&root);
+        if (auto c = dynamic_cast<const DisplayObjectContainer*>(&root))
+            for (const auto& child : c->children())
+                drawnAfter(*child, target, seen, out);
+    }
+};
+
+TEST_P(TableMatrixTest, FansLabelsCalloutsCountsHandAndPopupKeepClear) {
+    const TableCase c = GetParam();
+    Common::lang = c.lang;
+    GetText::init(c.lang, TALVANE_ASSET_DIR);
+    setSetting("gSpeed", 300);
+    if (c.seats != 4) setSetting("playerNum", c.seats);
+    shape(c.window.appHeight());
+    makeScene();
+    int turns = 0;
+    ASSERT_TRUE(playUntilHumanTurn([&] { return ++turns >= 2; }));
+    run(0.5);
+    shot("matrix-" + c.name());
+    const auto& seats = scene->getPlayerViewManager()->getPlayers();
+    ASSERT_EQ(seats.size(), static_cast<std::size_t>(c.seats));
+    const auto grid = scene->getCardViewManager()->getDiscardView();
+    const Rectangle gridBox = boundsOf(*grid);
+    const Rectangle bar = boundsOf(*scene->topBar().strip());
+    // A landscape window's grid, in window pixels, at least as large as the largest a portrait window of
+    // the same height (9 x 16) shows.
+    if (c.window.width > c.window.height && c.seats <= 5) {
+        const float pixelsPerUnit = static_cast<float>(c.window.height) / c.window.appHeight();
+        const float portraitPixelsPerUnit = static_cast<float>(c.window.height) * 9.0f / 16.0f / 320.0f;
+        EXPECT_GE(gridBox.width / 13.0f * pixelsPerUnit,
+                  CardViewManager::GRID_SCALE * DiscardView::SLOT_WIDTH * portraitPixelsPerUnit);
+    }
+    const auto labels = nameLabels();
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        auto& seat = *seats[i];
+        SCOPED_TRACE(seat.mName);
+        for (const auto& card : seat.getCards()) {
+            const auto corners = seat.isHuman() ? restingCorners(*card) : cornersOf(*card);
+            EXPECT_FALSE(overlapsCard(corners, gridBox)) << card->mCardStr;
+            if (seat.isHuman()) {
+                EXPECT_TRUE(inside(boundsOf(*card))) << card->mCardStr;
+            }
+            for (std::size_t k = 0; k < labels.size(); ++k) {
+                if (k == i) continue;
+                EXPECT_FALSE(overlapsCard(corners, labels[k])) << card->mCardStr << " label " << k;
+            }
+        }
+        // The card count: the number itself, upright, inside the table.
+        if (!seat.isHuman()) {
+            ASSERT_TRUE(seat.cardCountBadge()->parent());
+            EXPECT_TRUE(seat.cardCountBadge()->visible());
+            EXPECT_EQ(seat.cardCountField()->text(), std::to_string(seat.mCards.size()));
+            const Matrix m = seat.cardCountField()->getTransformationMatrix(stage.get());
+            EXPECT_NEAR(m.b, 0.0f, 1e-3f);
+            EXPECT_GT(m.a, 0.0f);
+            EXPECT_TRUE(inside(boundsOf(*seat.cardCountBadge())));
+            const Rectangle badge = boundsOf(*seat.cardCountBadge());
+            for (const auto& label : labels)
+                EXPECT_TRUE(apart(badge, label))
+                    << badge.x << "," << badge.y << " " << badge.width << "x" << badge.height << " label "
+                    << label.x << "," << label.y << " " << label.width << "x" << label.height;
+        }
+    }
+
+    // The pass callout of every seat: upright, inside the table and below the bar.
+    auto* discard = scene->getAnimationManager()->mDiscardAnimation.get();
+    for (const auto& seat : seats) {
+        SCOPED_TRACE(seat->mName);
+        const Point at = scene->getPlayerViewManager()->calloutPlace(*seat, *discard->passTextField());
+        discard->passTextField()->setX(at.x);
+        discard->passTextField()->setY(at.y);
+        discard->passTextField()->setRotation(0.0f);
+        scene->getGameLayer()->addChild(discard->passTextField());
+        const Rectangle box = boundsOf(*discard->passTextField());
+        discard->passTextField()->removeFromParent();
+        EXPECT_TRUE(inside(box));
+        EXPECT_GE(box.y, bar.y + bar.height - 0.5f);
+    }
+
+    // A click on any visible part of a fanned card, its lowest part included, picks that card.
+    const auto& hand = human()->getCards();
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        const auto own = cornersOf(*hand[i]);
+        int tried = 0;
+        for (float fy : {0.05f, 0.3f, 0.6f, 0.9f, 0.97f}) {
+            for (float fx : {0.03f, 0.1f, 0.2f, 0.5f, 0.8f, 0.97f}) {
+                // The point at (fx, fy) of the card's drawn face.
+                const Point top{own[0].x + (own[1].x - own[0].x) * fx, own[0].y + (own[1].y - own[0].y) * fx};
+                const Point down{own[3].x - own[0].x, own[3].y - own[0].y};
+                const Point p{top.x + down.x * fy, top.y + down.y * fy};
+                bool covered = false;
+                for (std::size_t k = i + 1; k < hand.size(); ++k)
+                    covered = covered || contains(cornersOf(*hand[k]), p);
+                if (covered) continue;
+                ++tried;
+                const auto picked = scene->getPlayerViewManager()->getMouseDownCard(p);
+                EXPECT_EQ(picked, hand[i]) << hand[i]->mCardStr << " at " << fx << "," << fy << " picked "
+                                           << (picked ? picked->mCardStr : "none");
+            }
+        }
+        EXPECT_GT(tried, 0) << hand[i]->mCardStr;
+    }
+
+    // A card drawn above its neighbour (the keyboard's focus) is the one picked where it covers it.
+    if (hand.size() >= 2) {
+        human()->bringToFront(hand[0]);
+        const auto first = cornersOf(*hand[0]);
+        const Point p{0.5f * (first[1].x + first[2].x) - 0.5f, 0.5f * (first[1].y + first[2].y)};
+        ASSERT_TRUE(contains(cornersOf(*hand[1]), p));
+        EXPECT_EQ(scene->getPlayerViewManager()->getMouseDownCard(p), hand[0]);
+        human()->updateCardsOrder();
+        EXPECT_NE(scene->getPlayerViewManager()->getMouseDownCard(p), hand[0]) << "back under its neighbour";
+    }
+
+    // A popup: opaque, and nothing of the table drawn above it.
+    auto popup = scene->getPassWarningPopup();
+    popup->show(0.4f, std::static_pointer_cast<DisplayObjectContainer>(scene));
+    shot("matrix-" + c.name() + "-popup");
+    EXPECT_FLOAT_EQ(popup->background()->alpha(), 1.0f);
+    const Rectangle panel = boundsOf(*popup);
+    EXPECT_TRUE(inside(panel));
+    bool seen = false;
+    std::vector<const DisplayObject*> after;
+    drawnAfter(*stage, popup.get(), seen, after);
+    for (const auto* o : after)
+        EXPECT_TRUE(apart(o->getBounds(stage.get()), panel)) << o->accessibleName();
+    popup->hide();
+}
+INSTANTIATE_TEST_SUITE_P(Sizes, TableMatrixTest,
+                         ::testing::Values(TableCase{{432, 768}, 8, "ja"}, TableCase{{432, 768}, 8, "en"},
+                                           TableCase{{432, 768}, 4, "ja"}, TableCase{{432, 768}, 6, "en"},
+                                           TableCase{{320, 480}, 8, "ja"}, TableCase{{320, 480}, 4, "en"},
+                                           TableCase{{1280, 720}, 8, "en"}, TableCase{{1280, 720}, 4, "ja"},
+                                           TableCase{{1280, 720}, 5, "ja"}, TableCase{{1600, 1200}, 8, "ja"},
+                                           TableCase{{1600, 1200}, 3, "en"}),
+                         [](const auto& info) { return info.param.name(); });
 
 // The search itself: a free box stays; a covered one moves the least way (vertically first) to a free
 // place inside the area; one with no free place within reach is only kept inside.

@@ -193,8 +193,10 @@ TEST_F(LifecycleTest, ALayoutPassPutsTheGridAndSeatsBackInPlace) {
     human()->setY(seatAt.y - 80.0f);
     scene->recalcLayout();
     EXPECT_EQ(scene->getGameArea().height, area.height);
+    // Centred across, where the seats leave it room (the labels' turn style, which changed since, sizes
+    // them by under a unit).
     EXPECT_FLOAT_EQ(grid->x(), area.width * 0.5f);
-    EXPECT_FLOAT_EQ(grid->y(), area.height * 0.38f);
+    EXPECT_NEAR(grid->y(), gridAt.y, 0.5f);
     EXPECT_FLOAT_EQ(human()->x(), seatAt.x);
     EXPECT_FLOAT_EQ(human()->y(), seatAt.y);
     EXPECT_TRUE(humanTurn());

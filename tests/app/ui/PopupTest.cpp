@@ -87,7 +87,8 @@ TEST_F(Popups, ANewerPopupHidesTheOlderOneUntilItIsHidden) {
     EXPECT_EQ(stage->getChildIndex(backdrop.get()), stage->getChildIndex(a.get()) - 1) << "right under it";
     EXPECT_FLOAT_EQ(backdrop->rectWidth(), APP_W);
     EXPECT_FLOAT_EQ(backdrop->rectHeight(), APP_H);
-    EXPECT_FLOAT_EQ(backdrop->alpha(), 0.3f);
+    EXPECT_GE(backdrop->alpha(), 0.5f) << "the screen behind is dimmed";
+    EXPECT_FLOAT_EQ(a->background()->alpha(), 1.0f) << "nothing behind shows through the panel";
 
     b->show(0.3f);
     EXPECT_FALSE(onStage(*a));

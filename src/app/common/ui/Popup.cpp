@@ -29,8 +29,6 @@ Shared& shared() {
 constexpr float TITLE_SIZE = 18.0f;
 constexpr float MESSAGE_SIZE = 13.0f;
 constexpr float BUTTON_FONT_SIZE = 14.0f;
-constexpr float PANEL_ALPHA = 0.7f;
-constexpr float BACKDROP_ALPHA = 0.3f;
 constexpr float PANEL_CORNER = 6.0f;
 constexpr float BUTTON_CORNER = 4.0f;
 constexpr double AD_ALPHA = 0.7;
@@ -158,7 +156,7 @@ Popup::Popup(const std::string& title, const std::string& message, const std::st
         setTouchable(false);
         mIsModal = false;
     }
-    mBackground = std::make_shared<Quad>(1.0f, 1.0f, 0x000000);
+    mBackground = std::make_shared<Quad>(1.0f, 1.0f, PANEL_COLOR);
     mBackground->setAlpha(PANEL_ALPHA);
     mBackground->setCornerRadius(PANEL_CORNER);
     addChildAt(mBackground, 0);

@@ -32,6 +32,11 @@ class Popup : public Sprite {
     static constexpr float MARGIN_ABOVE_BUTTONS = 15.0f;
     static constexpr float BUTTON_GAP = 10.0f;
     static constexpr float MIN_WIDTH_RATIO = 0.78f;
+    // The panel is opaque so that no card or label of the screen behind shows through its text; a modal
+    // popup also dims the whole app area behind it.
+    static constexpr unsigned PANEL_COLOR = 0x2A2F36;
+    static constexpr float PANEL_ALPHA = 1.0f;
+    static constexpr float BACKDROP_ALPHA = 0.55f;
     static constexpr float BUTTON_WIDTH = 100.0f;
     static constexpr float BUTTON_HEIGHT = 30.0f;
     // Room kept below a modal popup for the native ad on phones, and the spare room under the ad.

@@ -6,6 +6,9 @@
 #include <numbers>
 
 #include "Config.hpp"
+#include "common/Common.hpp"
+#include "common/gettext/GetText.hpp"
+#include "common/gettext/TextFormat.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/GameViewHost.hpp"
 #include "platform/tween/Ease.hpp"
@@ -25,6 +28,15 @@ PlayerView::PlayerView(GameViewHost& host) : mHost(host) {
     mPlayerInfoView = std::make_shared<PlayerInfoView>();
     mPlayerInfoView->setVisible(false);
     addChild(mPlayerInfoView);
+    mCountBadge = std::make_shared<Sprite>();
+    mCountBg = std::make_shared<Quad>(1.0f, 1.0f, 0x000000);
+    mCountBg->setAlpha(0.75f);
+    mCountBg->setCornerRadius(4.0f);
+    mCountField = Common::createTextField(COUNT_FONT_SIZE, 0xFFFFFF, Common::FONT_BOLD, false);
+    mCountBadge->addChild(mCountBg);
+    mCountBadge->addChild(mCountField);
+    mCountBadge->setTouchable(false);
+    mCountBadge->setVisible(false);
 }
 
 void PlayerView::setPlayerInfo(const PlayerPublicView& info) {
@@ -82,6 +94,7 @@ void PlayerView::bringToFront(const std::shared_ptr<CardView>& card) {
 void PlayerView::updateCardsOrder() {
     for (const auto& card : mCards)
         addChild(card);
+    if (mCountBadge->parent() == this) addChild(mCountBadge);
     addChild(mPlayerInfoView);
 }
 
@@ -104,10 +117,11 @@ PlayerView::HandPlace PlayerView::calcHandPlace(int i, int n, float seatScale, b
 }
 
 float PlayerView::handSqueeze(int n) const {
-    // Large hand cards are drawn in from the table's edges when the hand's ends would reach past them (the
-    // normal size keeps its places): the seat sits on the table's middle line, so its x is the half width.
+    // The human's hand is drawn in from the table's edges when its ends would reach past them (large
+    // cards, or more than a full hand with few seats; a full hand of the normal size keeps its places), so
+    // no card is cut: the seat sits on the table's middle line, so its x is the half width.
     float squeeze = 1.0f;
-    if (isHuman() && mHost.getHandScale() > 1.0f && scaleX() > 0.0f && x() > 0.0f) {
+    if (isHuman() && (mHost.getHandScale() > 1.0f || n > FULL_HAND) && scaleX() > 0.0f && x() > 0.0f) {
         const float limit = (x() - RAISED_MARGIN) / scaleX();
         for (int i = 0; i < n; ++i) {
             const HandPlace place = calcHandPlace(i, n, layoutScale(), true);
@@ -192,6 +206,7 @@ std::vector<CardAnimationParam> PlayerView::calcLayoutCards() {
 std::shared_ptr<TimeLineCustom> PlayerView::getRecalcLayoutCardsAnimation(double moveTime, double delay) {
     auto timeline = std::make_shared<TimeLineCustom>("PV:getRecalcLayoutCardsAnimation");
     const auto moves = calcLayoutCards();
+    updateCardCount();
     for (std::size_t i = 0; i < moves.size(); ++i)
         timeline->insert(
             mCards[i]->getMoveTimelineFromCardAnimationParam(moves[i], moveTime, delay, &Ease::quartOut));
@@ -275,10 +290,48 @@ void PlayerView::showPlayerViewInfo(int playersNum) {
     info.setY(p.y);
     info.setVisible(true);
     addChild(mPlayerInfoView);
+    updateCardCount();
 }
 
 void PlayerView::hidePlayerViewInfo() {
     mPlayerInfoView->setVisible(false);
+    updateCardCount();
+}
+
+void PlayerView::updateCardCount() {
+    const int n = static_cast<int>(mCards.size());
+    const bool shown = !isHuman() && n > 0 && mPlayerInfoView->visible();
+    mCountBadge->setVisible(shown);
+    if (!shown) {
+        mCountBadge->removeFromParent();
+        return;
+    }
+    const std::string count = std::to_string(n);
+    mCountField->setText(count);
+    constexpr float PAD_X = 3.0f, PAD_Y = 0.0f;
+    const float w = mCountField->width(), h = mCountField->height();
+    mCountField->setX(PAD_X);
+    mCountField->setY(PAD_Y);
+    mCountBg->setRectSize(std::max(w + 2 * PAD_X, h + 2 * PAD_Y), h + 2 * PAD_Y);
+    mCountField->setX(0.5f * (mCountBg->rectWidth() - w));
+    mCountBadge->setPivotX(0.5f * mCountBg->rectWidth());
+    mCountBadge->setPivotY(0.5f * mCountBg->rectHeight());
+    // Upright and at its own size whatever the seat's turn and scale.
+    mCountBadge->setScaleX(scaleX() != 0 ? 1.0f / scaleX() : 1.0f);
+    mCountBadge->setScaleY(scaleY() != 0 ? 1.0f / scaleY() : 1.0f);
+    mCountBadge->setRotation(-rotation());
+    // Far enough in that the whole badge lies inside the window on a side seat, whose origin is on the
+    // window's edge.
+    const float side = std::fabs(std::sin(rotation()));
+    const float halfReach = 0.5f * (side * mCountBg->rectWidth() + (1.0f - side) * mCountBg->rectHeight());
+    const float seatScale = std::fabs(scaleY()) > 0 ? std::fabs(scaleY()) : 1.0f;
+    // A top seat's on the outer half of the middle card, away from its label below the fan.
+    const bool top = std::fabs(std::cos(rotation()) + 1.0f) < 1e-3f;
+    mCountBadge->setX(0.0f);
+    mCountBadge->setY(top ? COUNT_RISE : -std::max(COUNT_RISE, (halfReach + COUNT_MARGIN) / seatScale));
+    mCountBadge->setAccessible("status", TextFormat::format(_("{0}枚"), {count}));
+    addChild(mCountBadge);
+    addChild(mPlayerInfoView);
 }
 
 void PlayerView::effectGlow(bool val) {

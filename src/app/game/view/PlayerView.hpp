@@ -12,7 +12,9 @@
 #include "game/view/CardAnimationParam.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/infoView/PlayerInfoView.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
+#include "platform/display/TextField.hpp"
 #include "playingcards/json/recvData/sub/PlayerPublicView.hpp"
 
 namespace talvane {
@@ -36,6 +38,12 @@ class PlayerView : public Sprite {
     // Gaps (units): a raised card from the table's edge, the human's label from the raised cards.
     static constexpr float RAISED_MARGIN = 3.0f;
     static constexpr float LABEL_GAP = 3.0f;
+    // The card count on a computer seat's fan: font size on the screen (units), and how far it sits from
+    // the seat's origin, in seat units, on the middle card's back: on a side seat towards the table's
+    // middle (the half inside the window), on a top seat away from it (its label lies below the fan).
+    static constexpr float COUNT_FONT_SIZE = 10.0f;
+    static constexpr float COUNT_RISE = 18.0f;
+    static constexpr float COUNT_MARGIN = 2.0f;
 
     // One card's place in a fanned hand, in seat units; rotation in radians.
     struct HandPlace {
@@ -66,7 +74,8 @@ class PlayerView : public Sprite {
     // The moves to the hand layout; sets each card's resting and raised place as it goes.
     std::vector<CardAnimationParam> calcLayoutCards();
 
-    // How far the human's large cards are drawn in towards the middle in a hand of n (1: not at all).
+    // How far the human's cards are drawn in towards the middle in a hand of n so that its ends stay inside
+    // the table (1: not at all).
     float handSqueeze(int n) const;
     // The lowest point, in the parent's units, that a resting card of the human's hand reaches within the
     // parent's x range [left, right], for any hand of up to max(FULL_HAND, cards held) cards; nothing when
@@ -87,6 +96,11 @@ class PlayerView : public Sprite {
     // Shows the label at labelPlace, upright and at its own size whatever the seat's turn and scale.
     void showPlayerViewInfo(int playersNum);
     void hidePlayerViewInfo();
+    // The number of cards held, drawn upright on the middle of a computer seat's fan while its label
+    // shows; refreshed by the hand's layout and by showPlayerViewInfo.
+    void updateCardCount();
+    const std::shared_ptr<Sprite>& cardCountBadge() const { return mCountBadge; }
+    const std::shared_ptr<TextField>& cardCountField() const { return mCountField; }
     void effectGlow(bool val);
     bool hasGlow() const { return !filters().empty(); }
     void setTurn(bool val);
@@ -116,6 +130,9 @@ class PlayerView : public Sprite {
 
   private:
     GameViewHost& mHost;
+    std::shared_ptr<Sprite> mCountBadge;
+    std::shared_ptr<Quad> mCountBg;
+    std::shared_ptr<TextField> mCountField;
 };
 
 }  // namespace talvane

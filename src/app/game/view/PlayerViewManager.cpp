@@ -118,9 +118,9 @@ void PlayerViewManager::showPlayerViewInfo() {
     if (!layer) return;
     std::vector<Rectangle> taken;
     // The grid's slots and the slots above it where a Joker nobody took lies: cards land there later, so a
-    // label keeps off them where it can. A short table's labels also keep off the other seats' hands as
-    // dealt (the human's with the reach of its raised cards), which would cover them there; the portrait
-    // table keeps its places (it keeps off the whole row above the grid).
+    // label keeps off them where it can. The labels also keep off the other seats' hands as dealt (the
+    // human's with the reach of its raised cards) and off every seat's card count; the portrait table's
+    // labels keep off the whole row above the grid.
     const bool shortTable = PlayerViewLayout::isShortTable(mHost.getGameArea());
     std::vector<Rectangle> gridBoxes;
     if (CardViewManager* cards = mHost.getCardViewManager()) {
@@ -138,7 +138,7 @@ void PlayerViewManager::showPlayerViewInfo() {
         }
     }
     std::vector<std::optional<Rectangle>> hands(mPlayers.size());
-    for (std::size_t i = 0; shortTable && i < mPlayers.size(); ++i) {
+    for (std::size_t i = 0; i < mPlayers.size(); ++i) {
         const auto& p = mPlayers[i];
         std::optional<Rectangle>& hand = hands[i];
         for (const auto& card : p->getCards()) {
@@ -167,21 +167,20 @@ void PlayerViewManager::showPlayerViewInfo() {
         auto info = p->getPlayerInfoView();
         if (!info || !info->visible()) continue;
         const Rectangle box = info->getBounds(layer.get());
-        // The human's is placed by its seat over the raised cards' reach; on a short table it may still
-        // move off a side seat's hand, up or sideways only, never onto the raised cards.
-        if (p->isHuman() && !shortTable) {
-            taken.push_back(box);
-            continue;
-        }
+        // The human's is placed by its seat over the raised cards' reach; it may still move off a side
+        // seat's hand or a card count, up or sideways only, never onto the raised cards.
         // Off everything where it can; else off the labels and the hands (a label may then lie over
         // empty grid slots); else off the labels.
         std::vector<Rectangle> withHands = taken;
-        for (std::size_t k = 0; k < hands.size(); ++k)
+        for (std::size_t k = 0; k < hands.size(); ++k) {
             if ((k != i || p->isHuman()) && hands[k]) withHands.push_back(*hands[k]);
+            const auto& badge = mPlayers[k]->cardCountBadge();
+            if (badge->visible() && badge->parent()) withHands.push_back(badge->getBounds(layer.get()));
+        }
         std::vector<Rectangle> withGrid = withHands;
         withGrid.insert(withGrid.end(), gridBoxes.begin(), gridBoxes.end());
         auto free = LabelPlacer::freeMove(box, withGrid, area);
-        if (!free && shortTable) free = LabelPlacer::freeMove(box, withHands, area);
+        if (!free) free = LabelPlacer::freeMove(box, withHands, area);
         const Point d = free ? *free : LabelPlacer::clearOf(box, taken, area);
         if (d.x != 0.0f || d.y != 0.0f) {
             const Point centre = layer->globalToLocal(p->localToGlobal(Point{info->x(), info->y()}));
@@ -197,6 +196,24 @@ Rectangle PlayerViewManager::tableArea() const {
     const Rectangle area = mHost.getGameArea();
     const float bar = mHost.getTopBarHeight();
     return Rectangle{area.x, area.y + bar, area.width, std::max(0.0f, area.height - bar)};
+}
+
+Point PlayerViewManager::calloutPlace(const PlayerView& seat, const DisplayObject& callout,
+                                      float towardsMiddle) const {
+    auto layer = mHost.getGameLayer();
+    Point p = seat.localToGlobal(Point{0.0f, towardsMiddle});
+    if (layer) p = layer->globalToLocal(p);
+    // Its size as drawn upright in the layer, whatever its parent is now.
+    const Rectangle own = callout.getBounds(&callout);
+    const float w = own.width * std::fabs(callout.scaleX());
+    const float h = own.height * std::fabs(callout.scaleY());
+    const Rectangle table = tableArea();
+    const float m = GRID_ROOM_GAP;
+    p.x = std::clamp(p.x, table.x + m + w / 2,
+                     std::max(table.x + m + w / 2, table.x + table.width - m - w / 2));
+    p.y = std::clamp(p.y, table.y + m + h / 2,
+                     std::max(table.y + m + h / 2, table.y + table.height - m - h / 2));
+    return p;
 }
 
 std::optional<Rectangle> PlayerViewManager::gridRoom() const {
@@ -264,6 +281,24 @@ std::vector<Rectangle> PlayerViewManager::labelBoxes() const {
     return boxes;
 }
 
+std::vector<Rectangle> PlayerViewManager::cardBoxes() const {
+    std::vector<Rectangle> boxes;
+    auto layer = mHost.getGameLayer();
+    if (!layer) return boxes;
+    for (const auto& p : mPlayers) {
+        for (const auto& card : p->getCards())
+            if (card->parent() == p.get() && card->visible()) boxes.push_back(card->getBounds(layer.get()));
+        const auto& badge = p->cardCountBadge();
+        if (badge->visible() && badge->parent()) boxes.push_back(badge->getBounds(layer.get()));
+    }
+    if (CardViewManager* cards = mHost.getCardViewManager())
+        if (auto grid = cards->getDiscardView())
+            for (const auto& card : grid->cards())
+                if (card->parent() == grid.get() && card->visible())
+                    boxes.push_back(card->getBounds(layer.get()));
+    return boxes;
+}
+
 void PlayerViewManager::setTurn(int playerId) {
     mCurrentPlayerView = nullptr;
     for (const auto& p : mPlayers) {
@@ -313,12 +348,17 @@ std::shared_ptr<CardView> PlayerViewManager::getMouseDownCard(Point global) cons
     if (!human) return nullptr;
     const Point local = human->globalToLocal(global);
     if (!human->getBounds(human.get()).contains(local)) return nullptr;
-    const auto& hand = human->mCards;
-    for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
-        const auto& card = *it;
-        if (!card || card->parent() != human.get()) continue;
+    // The topmost card as drawn: the hand's order, or a card brought to the front (the keyboard's focus).
+    std::vector<std::pair<int, std::shared_ptr<CardView>>> drawn;
+    for (const auto& card : human->mCards)
+        if (card && card->parent() == human.get()) drawn.emplace_back(human->getChildIndex(card.get()), card);
+    std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [index, card] : drawn) {
+        // The card's own images: a focus ring around it does not widen where it may be picked.
         const Point p = card->globalToLocal(global);
-        if (card->getBounds(card.get()).contains(p)) return card;
+        const auto face = card->faceImage();
+        const Rectangle own = face ? face->getBounds(card.get()) : card->getBounds(card.get());
+        if (own.contains(p)) return card;
     }
     return nullptr;
 }

@@ -53,12 +53,20 @@ class PlayerViewManager {
     Rectangle tableArea() const;
     // The seats' name labels on display, in the game layer's units.
     std::vector<Rectangle> labelBoxes() const;
+    // The boxes of every card on display, in the game layer's units: the cards in the seats' hands, the
+    // cards on the grid and the computer seats' card counts. A text kept off them covers no card.
+    std::vector<Rectangle> cardBoxes() const;
     // The box for the grid (game layer units) on a short table: as large as it fits, up to the grid's
     // usual scale, centred across, between the top seats (fans, and labels where showPlayerViewInfo puts
     // them) and the human's label, GRID_ROOM_GAP units from each; a top label over the Joker slots keeps
     // above those too. None before the seats exist.
     std::optional<Rectangle> gridRoom() const;
     static constexpr float GRID_ROOM_GAP = 3.0f;
+    // Where an upright callout of the seat (its pivot at its centre) goes, in the game layer's units:
+    // `towardsMiddle` seat units from the seat's origin along the seat's up direction (towards the
+    // table's middle for every side), then moved in so that it lies whole inside tableArea().
+    Point calloutPlace(const PlayerView& seat, const DisplayObject& callout,
+                       float towardsMiddle = -60.0f) const;
     static constexpr float GRID_SCALE_STEP = 0.01f;
     void setTurn(int playerId);
     void selectCardAnimation(const std::shared_ptr<CardView>& card, double time = SELECT_ANIMATION_TIME,

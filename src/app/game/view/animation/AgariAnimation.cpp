@@ -69,7 +69,14 @@ std::shared_ptr<TimeLineCustom> AgariAnimation::getTextAnimationTimeLine(int pla
     for (const auto& other : mRankTextFields)
         if (other && other != label && other->parent() == layer.get() && !other->text().empty())
             taken.push_back(other->getBounds(layer.get()));
-    const Point d = LabelPlacer::clearOf(label->getBounds(layer.get()), taken, seats->tableArea());
+    // Off the cards on display too where it can.
+    std::vector<Rectangle> withCards = taken;
+    for (const Rectangle& card : seats->cardBoxes())
+        withCards.push_back(card);
+    const Rectangle box = label->getBounds(layer.get());
+    const Point d =
+        LabelPlacer::freeMove(box, withCards, seats->tableArea(), LabelPlacer::FAR_REACH)
+            .value_or(LabelPlacer::clearOf(box, taken, seats->tableArea(), LabelPlacer::FAR_REACH));
     label->setX(p.x + d.x);
     label->setY(p.y + d.y);
 

@@ -122,10 +122,10 @@ void DiscardAnimation::executePass(int passCounter) {
     auto label = automatic ? mAutoPassTextField : mPassTextField;
     const std::string sound = automatic ? SOUND_AUTO_PASS : SOUND_PASS;
     label->setAlpha(1.0f);
-    Point p = layer->globalToLocal(player->localToGlobal({0.0f, PASS_LABEL_OFFSET_Y}));
+    label->setRotation(0.0f);
+    const Point p = scene->getPlayerViewManager()->calloutPlace(*player, *label, PASS_LABEL_OFFSET_Y);
     label->setX(p.x);
     label->setY(p.y);
-    label->setRotation(player->rotation());
 
     auto root = createTimelineRoot("DiscardAnimation:pass");
     auto show = std::make_shared<TimeLineCustom>("DiscardAnimation:passLabel");

@@ -1,6 +1,8 @@
 // TunnelAnimation: the tunnel labels.
 #include "game/view/animation/TunnelAnimation.hpp"
 
+#include <algorithm>
+
 #include "common/Common.hpp"
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
@@ -38,17 +40,25 @@ void TunnelAnimation::recalcLayout() {
     auto grid =
         scene && scene->getCardViewManager() ? scene->getCardViewManager()->getDiscardView() : nullptr;
     if (!layer || !grid) return;
-    // The lower half of the end slot: the card's corner index above the label stays readable.
+    // Within the lower half of its end slot, never wider than the slot: the card's corner index above
+    // the label and the neighbouring slots stay uncovered.
+    const float slotWidth = DiscardView::SLOT_WIDTH * grid->scaleX();
     const float slotHeight = DiscardView::SLOT_HEIGHT * grid->scaleY();
     for (int side = 0; side < 2; ++side) {
         auto& labels = side == 0 ? mTunnelLeftTFs : mTunnelRightTFs;
         for (int suit = 0; suit < 4; ++suit) {
             const auto& field = labels[suit];
+            field->setScale(1.0f);
+            const Rectangle own = field->getBounds(field.get());
+            if (own.width > 0 && own.height > 0)
+                field->setScale(std::min(
+                    {1.0f, 0.96f * slotWidth / own.width, (0.5f - LABEL_MARGIN) * slotHeight / own.height}));
             Point p =
                 layer->globalToLocal(grid->getCardPosition(CardString::make(suit, side == 0 ? 1 : 13), true));
-            const float w = field->width();
-            field->setX(side == 0 ? p.x + 0.32f * w : p.x - 0.4f * w);
-            field->setY(p.y + LABEL_DROP * slotHeight);
+            // Towards the row's middle by what the slot has to spare.
+            const float spare = 0.5f * (slotWidth - own.width * field->scaleX());
+            field->setX(side == 0 ? p.x + spare : p.x - spare);
+            field->setY(p.y + 0.25f * slotHeight);
         }
     }
 }

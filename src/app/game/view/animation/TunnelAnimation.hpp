@@ -15,7 +15,8 @@ class TextField;
 class TunnelAnimation : public AnimationBase {
   public:
     // Where a label's centre sits below its end slot's centre, as a fraction of the slot's height.
-    static constexpr float LABEL_DROP = 0.3f;
+    // Kept free between the label and its slot's lower edge, as a share of the slot's height.
+    static constexpr float LABEL_MARGIN = 0.04f;
     static constexpr float FONT_SIZE = 16.0f;
     static inline const std::string SOUND = "chipsHandle1.mp3";
 

@@ -36,13 +36,14 @@ bool LabelPlacer::overlaps(const Rectangle& a, const Rectangle& b) {
            b.y + HAIR < a.y + a.height;
 }
 
-Point LabelPlacer::clearOf(const Rectangle& box, const std::vector<Rectangle>& taken, const Rectangle& area) {
-    if (auto d = freeMove(box, taken, area)) return *d;
+Point LabelPlacer::clearOf(const Rectangle& box, const std::vector<Rectangle>& taken, const Rectangle& area,
+                           float reach) {
+    if (auto d = freeMove(box, taken, area, reach)) return *d;
     return intoArea(box, area);
 }
 
 std::optional<Point> LabelPlacer::freeMove(const Rectangle& box, const std::vector<Rectangle>& taken,
-                                           const Rectangle& area) {
+                                           const Rectangle& area, float reach) {
     const Point base = intoArea(box, area);
     auto isFree = [&](Point d) {
         const Rectangle r = moved(box, d);
@@ -52,7 +53,7 @@ std::optional<Point> LabelPlacer::freeMove(const Rectangle& box, const std::vect
                             [&](const Rectangle& t) { return overlaps(padded, t); });
     };
     if (isFree(base)) return base;
-    const int steps = static_cast<int>(REACH / STEP);
+    const int steps = static_cast<int>(reach / STEP);
     // Rings of growing distance; on each ring vertical moves first, then horizontal, then diagonal.
     for (int k = 1; k <= steps; ++k) {
         const float s = k * STEP;

@@ -45,7 +45,10 @@ std::vector<PlayerViewLayout::Place> PlayerViewLayout::calcPlaces(int playersNum
     std::vector<Place> places;
     if (playersNum < 2 || playersNum > 8) return places;
     const Lines lines = LINES[playersNum];
-    places.push_back({BOTTOM, 0.5f * w, 0.76f * h, 0.905f, sideRotation(BOTTOM)});
+    // A short table gives the grid the height a smaller hand leaves.
+    const bool shortTable = w > 0.0f && h < SHORT_TABLE_RATIO * w;
+    places.push_back({BOTTOM, 0.5f * w, 0.76f * h, 0.905f * (shortTable ? SHORT_HAND_FACTOR : 1.0f),
+                      sideRotation(BOTTOM)});
 
     const auto sideSpread = [](int n) { return n == 1 ? 1.2f : 0.8f; };
     const auto sideScale = [](int n) { return 0.6f * (n == 1 ? 1.0f : 0.8f); };
@@ -93,14 +96,10 @@ void PlayerViewLayout::layout(const std::vector<std::shared_ptr<PlayerView>>& pl
         const Place& place = places[i];
         float y = place.y, scale = place.scale;
         if (place.side == TOP) {
-            if (shortTable) {
-                // Smaller fans wholly below the bar: the room they leave goes to the grid.
-                scale = std::min(scale, SHORT_TOP_SCALE);
-                y = area.y + bar + BAR_GAP +
-                    PlayerView::fanReach(mostCards(count, *seat), scale).outer * scale;
-            } else {
-                y += TOP_SEAT_DROP * bar;
-            }
+            // Fans wholly below the bar (smaller ones on a short table): the room they leave goes to the
+            // grid.
+            if (shortTable) scale = std::min(scale, SHORT_TOP_SCALE);
+            y = area.y + bar + BAR_GAP + PlayerView::fanReach(mostCards(count, *seat), scale).outer * scale;
         }
         seat->setX(place.x);
         seat->setY(y);

@@ -23,13 +23,14 @@ class PlayerViewLayout {
         float x = 0, y = 0, scale = 1, rotation = 0;
     };
 
-    // The top seats sit this share of the host's top bar lower than their places, so their fans show.
-    static constexpr float TOP_SEAT_DROP = 0.5f;
-    // A table shorter than this share of its width (a landscape or 3 x 4 window) is laid out short: the
-    // top seats' fans, at most SHORT_TOP_SCALE, sit BAR_GAP units below the host's top bar, and the grid
-    // fills the room between their labels and the human's (GameViewHost::getGridRoom).
+    // The top seats' fans sit BAR_GAP units below the host's top bar, and the grid fills the room between
+    // their labels and the human's (GameViewHost::getGridRoom). A table shorter than this share of its
+    // width (a landscape or 3 x 4 window) is laid out short: the top seats' fans at most SHORT_TOP_SCALE
+    // and the human's seat SHORT_HAND_FACTOR smaller.
     static constexpr float SHORT_TABLE_RATIO = 1.375f;
     static constexpr float SHORT_TOP_SCALE = 0.32f;
+    // The human's seat on a short table is this much smaller than on a portrait one.
+    static constexpr float SHORT_HAND_FACTOR = 0.82f;
     static constexpr float BAR_GAP = 2.0f;
     static bool isShortTable(const Rectangle& area);
     // The most cards `seat` may hold in a game of `playersNum` seats.
