@@ -31,6 +31,8 @@
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/button/GameSkipButtonManager.hpp"
 #include "game/view/infoView/HintLine.hpp"
+#include "game/view/infoView/TableCaption.hpp"
+#include "game/view/infoView/TurnLogPanel.hpp"
 #include "game/view/layout/PlayerViewLayout.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/KeyboardEvent.hpp"
@@ -72,6 +74,8 @@ GameScene::~GameScene() {
         if (*popup && (*popup)->isShown()) (*popup)->hide();
     }
     mHintLine.reset();
+    mCaption.reset();
+    mTurnLogPanel.reset();
     // The button sets and the animations hold display objects of the layer; drop them first.
     mAnimationManager.reset();
     mDiscardButtonManager.reset();
@@ -150,6 +154,9 @@ bool GameScene::onSceneBuilt() {
     mDiscardButtonManager = std::make_unique<DiscardButtonManager>(this);
     mDiscardJokerRecieveAskButtonManager = std::make_unique<DiscardJokerRecieveAskButtonManager>(this);
     mGameSkipButtonManager = std::make_unique<GameSkipButtonManager>(this);
+    mCaption = std::make_unique<TableCaption>(*this);
+    mTurnLogPanel = std::make_unique<TurnLogPanel>(*this, mTurnLoop.log(),
+                                                   [this](int id) { return mTurnLoop.seatName(id); });
     StorageNotice::addTo(*this, mGameArea.height * 0.14f);  // between the top seats and the grid
     return true;
 }
@@ -259,6 +266,8 @@ void GameScene::reset() {
         }
         if (mPassWarningPopup && mPassWarningPopup->isShown()) mPassWarningPopup->hide();
         if (mHintLine) mHintLine->hide();
+        if (mCaption) mCaption->hide();
+        if (mTurnLogPanel) mTurnLogPanel->close();
         mKeyboard.reset();
         if (mAnimationManager) mAnimationManager->reset();
         mPlayerViewManager->reset();
@@ -333,6 +342,16 @@ void GameScene::showHandLine(const std::string& text) {
     // The player's name and pass count stay readable.
     if (auto layer = getGameLayer())
         mHintLine->keepClearOf({human->getPlayerInfoView()->getBounds(layer.get())});
+}
+
+void GameScene::onTurnLogged(const std::string& caption) {
+    if (mTurnLogPanel && mTurnLogPanel->isOpen()) mTurnLogPanel->refresh();
+    if (caption.empty() || !mCaption || !mCardViewManager) return;
+    auto grid = mCardViewManager->getDiscardView();
+    auto layer = getGameLayer();
+    if (!grid || !layer) return;
+    const Rectangle box = grid->getBounds(layer.get());
+    mCaption->show(caption, box.y + box.height + HINT_GAP / 2);
 }
 
 void GameScene::showHelp() {
@@ -433,6 +452,7 @@ void GameScene::recalcLayout() {
     if (!mGameLayer) return;  // still building
     mGameArea = mTopBar.gameArea();
     mTopBar.layout(mGameArea.width);
+    if (mTurnLogPanel) mTurnLogPanel->recalcLayout();
     if (mPlayerViewManager) mPlayerViewManager->recalcLayout();
     if (mCardViewManager && mCardViewManager->isCreated()) mCardViewManager->recalcLayout();
     if (mAnimationManager) mAnimationManager->mTunnelAnimation->recalcLayout();
@@ -445,6 +465,26 @@ void GameScene::recalcLayout() {
 
 void GameScene::onKeyDown(KeyboardEvent& event) {
     if (!isCurrentScene()) return;
+    if (mTurnLogPanel && !SceneManager::instance().isTransitioning()) {
+        const int key = event.keyCode();
+        const bool open = mTurnLogPanel->isOpen();
+        if (key == KEY_LOG || key == 'L' || (open && key == KeyboardEvent::BACK)) {
+            event.preventDefault();
+            mTurnLogPanel->toggle();
+            return;
+        }
+        if (open) {
+            // The log is over the table: the keys scroll it and reach nothing behind it.
+            event.preventDefault();
+            const int step = key == KeyboardEvent::DOWN        ? 1
+                             : key == KeyboardEvent::UP        ? -1
+                             : key == KeyboardEvent::PAGE_DOWN ? 5
+                             : key == KeyboardEvent::PAGE_UP   ? -5
+                                                               : 0;
+            if (step != 0) mTurnLogPanel->scroll(step);
+            return;
+        }
+    }
     if (event.keyCode() != KeyboardEvent::BACK) {
         if (!SceneManager::instance().isTransitioning() && mKeyboard.onKey(event.keyCode())) {
             event.preventDefault();
