@@ -434,6 +434,11 @@ void GameScene::onSceneChanging() {
 }
 
 void GameScene::dispose() {
+    // A finished game is not put back when the table opens again: its result was shown; a fresh game is.
+    if (mEngine.inState(TalvaneGameEngine::STATE_GAME_COMPLETE)) {
+        mEngine.send(TalvaneCMD::RECV_NEW_GAME);
+        mEngine.save();
+    }
     reset();
     if (auto st = mHoverStage.lock()) st->removeEventListener(Stage::POINTER_HOVER, mHoverListener);
     mHoverStage.reset();

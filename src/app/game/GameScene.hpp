@@ -162,7 +162,7 @@ class GameScene : public SceneBase, public TableHost {
     // reaches it through SceneBase::openHelp, which taps the ヘルプ button when a tap would reach it.
     void showHelp();
     // Passes the human may still make before the next one puts them out; -1 without a limit.
-    int passesLeft();
+    int passesLeft() override;
     // Reads the settings again and applies them (speed, volume, auto pass, game skip, selection mode, the
     // deck's colours and the hand's size).
     void updateSetting();

@@ -44,7 +44,10 @@ class HumanSelection {
     void updateGrayCards();
 
     // The play the strong computer level would make for the human now, raised as a selection (a pass is
-    // said in the line above the hand). Only on the human's own turn; changes nothing in the game.
+    // said in the line above the hand: with a card that could be played, why holding it helps, naming
+    // it). When a pass would put the human out, the hint raises a playable set instead and says so; with
+    // one pass left, the line warns that the next one puts the player out. Only on the human's own turn;
+    // changes nothing in the game.
     void showHint();
     // Says in one line near the hand why `card` cannot be played; nothing when it can.
     void showUnplayableReason(const CardView& card);

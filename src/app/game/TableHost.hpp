@@ -50,6 +50,8 @@ class TableHost : public GameViewHost {
     // The turn log changed (a moment added, or the log emptied or read back); a non-empty `caption` is
     // the moment's line, shown over the table.
     virtual void onTurnLogged(const std::string& caption) = 0;
+    // Passes the human may still make before the next one puts them out; -1 without a limit.
+    virtual int passesLeft() = 0;
     // The pass button's action: a pass that would put the human out asks first.
     virtual void requestPass() = 0;
 

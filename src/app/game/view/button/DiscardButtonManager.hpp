@@ -1,5 +1,6 @@
 // The play / pass / cancel set of the human's turn: which buttons show follows the selection and the
 // engine's answers (nothing selected: pass when allowed; a selection: cancel, plus play when playable).
+// A small hint button at the row's left end shows for the whole turn.
 #pragma once
 
 #include "game/view/button/ButtonManager.hpp"
@@ -8,8 +9,17 @@ namespace talvane {
 
 class DiscardButtonManager : public ButtonManager {
   public:
+    static constexpr float HINT_WIDTH = 44.0f;
+    static constexpr float HINT_HEIGHT = 26.0f;
+    static constexpr float EDGE_GAP = 4.0f;
+
     explicit DiscardButtonManager(GameScene* scene);
+    ~DiscardButtonManager() override;
     void show() override;
+    void hide() override;
+    void reset() override;
+    void recalcLayout() override;
+    const std::shared_ptr<ButtonCustom>& hintButton() const { return mHintButton; }
 
   protected:
     void onExecuteClick() override;
@@ -17,6 +27,8 @@ class DiscardButtonManager : public ButtonManager {
     void onCancelClick() override;
 
   private:
+    std::shared_ptr<ButtonCustom> mHintButton;
+    Point mHintButtonPt{};
     // "パ  ス", or the passes left once at most one is.
     void updatePassLabel();
 };
