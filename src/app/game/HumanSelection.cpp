@@ -75,14 +75,18 @@ void HumanSelection::showHint() {
                 views = *found;
         }
         selectExactly(views);
-        mHost.showHandLine(TextFormat::format(_("パスすると失格になります。{0}を出しましょう"), {card}));
-        return;
+    } else {
+        selectExactly({});
     }
-    selectExactly({});
+    mHost.showHandLine(passHintText(card, left));
+}
+
+std::string HumanSelection::passHintText(const std::string& card, int passesLeft) {
+    if (passesLeft == 0) return TextFormat::format(_("パスすると失格になります。{0}を出しましょう"), {card});
     std::string line = TextFormat::format(
         _("おすすめはパス：{0}は出せますが、持っていれば他の人はその先を出せません"), {card});
-    if (left == 1) line += _("（パスはあと1回まで。次のパスで失格）");
-    mHost.showHandLine(line);
+    if (passesLeft == 1) line += _("（パスはあと1回まで。次のパスで失格）");
+    return line;
 }
 
 void HumanSelection::showUnplayableReason(const CardView& card) {

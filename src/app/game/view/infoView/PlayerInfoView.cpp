@@ -32,13 +32,15 @@ PlayerInfoView::PlayerInfoView() {
     mJokerTF->setVisible(false);
     addChild(mNameTF);
     addChild(mPassTF);
-    addChild(mJokerTF);
     setTouchable(false);
 }
 
 void PlayerInfoView::setJokerCount(int count) {
     mJokerCount = std::max(0, count);
     mJokerTF->setVisible(mJokerCount > 0);
+    // Only a mark on display is part of the label (and of its bounds).
+    if (mJokerCount > 0 && !mJokerTF->parent()) addChild(mJokerTF);
+    if (mJokerCount == 0) mJokerTF->removeFromParent();
     mJokerTF->setText(mJokerCount > 0 ? TextFormat::format(_("ジョーカー×{0}"), {std::to_string(mJokerCount)})
                                       : "");
     fitBackground();
