@@ -351,7 +351,19 @@ void GameScene::onTurnLogged(const std::string& caption) {
     auto layer = getGameLayer();
     if (!grid || !layer) return;
     const Rectangle box = grid->getBounds(layer.get());
-    mCaption->show(caption, box.y + box.height + HINT_GAP / 2);
+    const float top = box.y + box.height + HINT_GAP / 2;
+    // Beside the human's name and pass count when they stand at that height: they stay readable.
+    float left = 0.0f, bottom = 0.0f;
+    if (auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr) {
+        const Rectangle label = human->getPlayerInfoView()->getBounds(layer.get());
+        if (label.y < top + CAPTION_ROOM && label.y + label.height > top && label.x < mGameArea.width / 3)
+            left = label.x + label.width + HINT_GAP / 2;
+        // Clear of the raised cards and of the hand line above them: a long caption rises over the grid.
+        const float reach =
+            (PlayerView::RAISE * PlayerView::CARD_H + PlayerView::CARD_H / 2) * human->scaleY();
+        bottom = human->y() - reach - HINT_GAP - CAPTION_HAND_LINE;
+    }
+    mCaption->show(caption, top, left, mGameArea.width, bottom);
 }
 
 void GameScene::showHelp() {

@@ -61,6 +61,10 @@ class GameScene : public SceneBase, public TableHost {
     static constexpr float HINT_GAP = 8.0f;
     static inline const std::string HELP_PATH = "/{0}/";
     static inline const std::string HELP_PAGE = "talvane";
+    // Height below the grid that a caption takes (units); a seat label there pushes it aside.
+    static constexpr float CAPTION_ROOM = 60.0f;
+    // Room a caption leaves above the raised cards for the hand line (units).
+    static constexpr float CAPTION_HAND_LINE = 16.0f;
     // The key that opens and closes the turn log.
     static constexpr int KEY_LOG = 'l';
 

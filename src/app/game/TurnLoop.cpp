@@ -97,7 +97,8 @@ void TurnLoop::sendDiscard7() {
 
 void TurnLoop::onStartReply(const JsonCmd& reply) {
     if (mEngine.state() == E::STATE_END) return;
-    if (RecvDataStart::get(reply.recvData)) {
+    if (auto start = RecvDataStart::get(reply.recvData)) {
+        record(TurnLog::entry(TurnLog::Kind::Start, start->startPlayerId), false);
         auto* m = mHost.getAnimationManager();
         m->execute({m->mStartAnimation.get()}, reply, [this](const JsonCmd& r) { beginLoop(&r); });
     } else {
@@ -243,9 +244,11 @@ void TurnLoop::answerJokerRecieveAsk(int playerId, const std::string& jokerCardS
 void TurnLoop::onDiscardJokerRecieveAskReply(const JsonCmd& reply) {
     if (mEngine.state() == E::STATE_END || !reply.succeeded()) return;
     if (auto data = RecvDataDiscardJokerReciveAsk::get(reply.recvData)) {
+        // Under the rule that nobody takes a Joker back, its flight home tells enough: logged only.
+        const int rule = mEngine.rule(Rule::JOKER_RECEIVE_TYPE);
         record(TurnLog::entry(data->isRecieved ? TurnLog::Kind::JokerTaken : TurnLog::Kind::JokerOut,
-                              data->playerId),
-               true);
+                              data->playerId, -1, {}, rule),
+               data->isRecieved || rule != Rule::JOKER_RECIEVE_TYPE_NO);
     }
     auto* m = mHost.getAnimationManager();
     m->execute({m->mDiscardJokerRecieveAskAnimation.get()}, reply, [this](const JsonCmd& r) { endLoop(r); });

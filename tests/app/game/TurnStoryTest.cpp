@@ -50,14 +50,19 @@ TEST(TurnLogText, EveryMomentReadsInBothLanguages) {
          "The Joker CPU3 played stood for ♦6, so You had to play ♦6"},
         {TurnLog::entry(Kind::JokerTaken, 2), "CPU2がジョーカーを手札に受け取った",
          "CPU2 took the Joker into their hand"},
-        {TurnLog::entry(Kind::JokerOut, 0), "Youはジョーカーを受け取らず、ジョーカーは場から外れた",
+        {TurnLog::entry(Kind::JokerOut, 0, -1, {}, 2),
+         "Youはジョーカーを受け取らず、ジョーカーは場から外れた",
          "You did not take the Joker; it leaves play"},
+        {TurnLog::entry(Kind::JokerOut, 0, -1, {}, 0), "ジョーカーは場から外れた（ルールで誰も受け取らない）",
+         "The Joker leaves play (under the rules nobody takes it back)"},
         {TurnLog::entry(Kind::Finish, 1, -1, {}, 0, -1, "1位"), "CPU1が上がり：1位", "CPU1 finished: 1位"},
         {TurnLog::entry(Kind::Out, 3, -1, {"パス回数オーバー"}, 0, -1, "4位"),
          "CPU3は失格（パス回数オーバー）：4位", "CPU3 is out (Too many passes): 4位"},
         {TurnLog::entry(Kind::Tunnel, -1, -1, {"H13"}, 1),
          "♥のトンネル開通：これからは♥Kから下へ出します（7より上の側は閉じます）",
          "♥ tunnel open: play now goes down from ♥K (the side above the 7 is closed)"},
+        {TurnLog::entry(Kind::Start, 2), "ゲーム開始：4枚の7が並び、CPU2から出します",
+         "Game start: the four 7s are laid; CPU2 plays first"},
         {TurnLog::entry(Kind::Tunnel, -1, -1, {"C01"}, 2),
          "♣のトンネル開通：7より下の側に加えて、♣Aから上へも出せます",
          "♣ tunnel open: besides below the 7, play can now also go up from ♣A"},
@@ -158,8 +163,8 @@ TEST_P(JokerExchangeTest, IsToldInTheCaptionAndKeptInTheLog) {
     setSetting("gSpeed", 300);
     setRule("nJoker", 2);
     if (c.rule != 0) setRule("JkReType", c.rule);  // 0 is the default
-    manage();
     GetText::init(c.lang, TALVANE_ASSET_DIR);
+    manage();
     ASSERT_TRUE(playUntil([&] { return lastOf(Kind::JokerExchange).has_value(); }));
     const TurnLog::Entry exchange = *lastOf(Kind::JokerExchange);
     const std::string told = line(exchange);

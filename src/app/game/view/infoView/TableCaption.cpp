@@ -83,26 +83,42 @@ std::vector<std::string> TableCaption::wrap(const std::string& text, float maxWi
     return lines;
 }
 
-void TableCaption::show(const std::string& text, float top) {
+void TableCaption::show(const std::string& text, float top, float left, float right, float bottom) {
     auto layer = mHost.getGameLayer();
     if (!layer || text.empty()) return;
     if (!isShown()) mMessages.clear();
     mMessages.push_back(text);
-    layout(top);
+    mTop = top;
+    mLeft = left;
+    mRight = right;
+    mBottom = bottom;
+    layout();
     layer->addChild(mView);  // on top of the table
     mTimer = std::make_unique<Timer>(mHost.getClock(), SHOW_TIME, [this] { hide(); });
     mTimer->start();
 }
 
-void TableCaption::layout(float top) {
+void TableCaption::layout() {
     const Rectangle area = mHost.getGameArea();
-    const float maxWidth = std::max(40.0f, area.width - 4 * MARGIN);
-    std::vector<std::string> lines;
+    const float left = mRight > mLeft ? std::max(0.0f, mLeft) : 0.0f;
+    const float right = mRight > mLeft ? std::min(area.width, mRight) : area.width;
+    const float maxWidth = std::max(40.0f, right - left - 2 * MARGIN);
+    // Whole messages go, oldest first, while they take more than MAX_LINES; the newest always stays.
+    std::vector<std::vector<std::string>> wrapped;
+    std::size_t count = 0;
     for (const auto& m : mMessages) {
-        for (auto& l : wrap(m, maxWidth, FONT_SIZE))
-            lines.push_back(std::move(l));
+        wrapped.push_back(wrap(m, maxWidth, FONT_SIZE));
+        count += wrapped.back().size();
     }
-    if (lines.size() > MAX_LINES) lines.erase(lines.begin(), lines.end() - MAX_LINES);
+    while (wrapped.size() > 1 && count > MAX_LINES) {
+        count -= wrapped.front().size();
+        wrapped.erase(wrapped.begin());
+        mMessages.erase(mMessages.begin());
+    }
+    std::vector<std::string> lines;
+    for (auto& w : wrapped)
+        for (auto& l : w)
+            lines.push_back(std::move(l));
     std::string joined;
     for (const auto& l : lines)
         joined += (joined.empty() ? "" : "\n") + l;
@@ -111,8 +127,10 @@ void TableCaption::layout(float top) {
     mField->setY(MARGIN / 2);
     mBand->setWidth(mField->width() + 2 * MARGIN);
     mBand->setHeight(mField->height() + MARGIN);
-    mView->setX(std::max(0.0f, (area.width - mBand->width()) / 2));
-    mView->setY(std::clamp(top, 0.0f, std::max(0.0f, area.height - mBand->height())));
+    mView->setX(std::max(0.0f, left + (right - left - mBand->width()) / 2));
+    float y = mTop;
+    if (mBottom > mTop && y + mBand->height() > mBottom) y = mBottom - mBand->height();
+    mView->setY(std::clamp(y, 0.0f, std::max(0.0f, area.height - mBand->height())));
     std::string all;
     for (const auto& m : mMessages)
         all += (all.empty() ? "" : " ") + m;

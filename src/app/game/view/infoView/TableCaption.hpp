@@ -1,7 +1,8 @@
 // A caption over the table that tells what just happened in one or two short lines (a Joker exchanged, a
 // tunnel opened): white outlined text on a dark band across the table, wrapped to the table's width, gone
-// after SHOW_TIME seconds on the host's clock. A caption that comes while another shows joins it below, up
-// to MAX_LINES lines. Its accessible name is the text shown, with the role "status".
+// after SHOW_TIME seconds on the host's clock. A caption that comes while another shows joins it below;
+// older ones make room, whole, when the lines would pass MAX_LINES. Its accessible name is the text shown,
+// with the role "status".
 #pragma once
 
 #include <memory>
@@ -32,8 +33,10 @@ class TableCaption {
     TableCaption(const TableCaption&) = delete;
     TableCaption& operator=(const TableCaption&) = delete;
 
-    // Shows `text` (joined below a caption still shown) with the band's top at `top` (game layer units).
-    void show(const std::string& text, float top);
+    // Shows `text` (joined below a caption still shown) with the band's top at `top`, wrapped to and
+    // centred in the span `left`..`right` (game layer units; `right` <= `left` means the table's width);
+    // a band that would reach below `bottom` (when above `top`) rises until it does not.
+    void show(const std::string& text, float top, float left = 0.0f, float right = 0.0f, float bottom = 0.0f);
     void hide();
     bool isShown() const;
     // The text shown, lines joined by '\n' ("" when hidden).
@@ -45,7 +48,7 @@ class TableCaption {
     static std::vector<std::string> wrap(const std::string& text, float maxWidth, float fontSize);
 
   private:
-    void layout(float top);
+    void layout();
 
     GameViewHost& mHost;
     std::shared_ptr<Sprite> mView;
@@ -53,6 +56,7 @@ class TableCaption {
     std::shared_ptr<TextField> mField;
     std::vector<std::string> mMessages;
     std::unique_ptr<Timer> mTimer;
+    float mTop = 0.0f, mLeft = 0.0f, mRight = 0.0f, mBottom = 0.0f;
 };
 
 }  // namespace talvane

@@ -92,6 +92,8 @@ std::string TurnLog::text(const Entry& e, const NameOf& nameOf) {
         case Kind::JokerTaken:
             return TextFormat::format(_("{0}がジョーカーを手札に受け取った"), {name});
         case Kind::JokerOut:
+            if (e.count == Rule::JOKER_RECIEVE_TYPE_NO)
+                return _("ジョーカーは場から外れた（ルールで誰も受け取らない）");
             return TextFormat::format(_("{0}はジョーカーを受け取らず、ジョーカーは場から外れた"), {name});
         case Kind::Finish:
             return TextFormat::format(_("{0}が上がり：{1}"), {name, e.rank});
@@ -99,6 +101,8 @@ std::string TurnLog::text(const Entry& e, const NameOf& nameOf) {
             return outText(e, name);
         case Kind::Tunnel:
             return e.cards.empty() ? "" : tunnelText(e.cards.front(), e.count);
+        case Kind::Start:
+            return TextFormat::format(_("ゲーム開始：4枚の7が並び、{0}から出します"), {name});
     }
     return "";
 }
@@ -142,7 +146,7 @@ bool TurnLog::fromJson(const nlohmann::json& json) {
         for (const auto& item : json["entries"]) {
             Entry e;
             const int kind = item.at("kind").get<int>();
-            if (kind < 0 || kind > static_cast<int>(Kind::Tunnel)) continue;
+            if (kind < 0 || kind > static_cast<int>(Kind::Start)) continue;
             e.kind = static_cast<Kind>(kind);
             e.seat = item.value("seat", -1);
             e.other = item.value("other", -1);

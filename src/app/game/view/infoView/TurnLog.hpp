@@ -22,11 +22,12 @@ class TurnLog {
         Pass,           // seat passed: count of passes so far, limit (-1: none)
         JokerExchange,  // seat's card (cards[0]) was put out in place of other's Joker
         JokerTaken,     // seat took the Joker into its hand
-        JokerOut,       // seat left the Joker; it is out of play
+        JokerOut,       // seat left the Joker; it is out of play (count: the rule "JkReType" then)
         Finish,         // seat finished: rank text
         Out,            // seat is out: rank text, reasons in cards (the engine's forbidden-finish kinds)
         Tunnel,         // the suit of cards[0] ("S01" or "S13": the end it may now be played from) opened,
                         // count: the rule "tType" then
+        Start,          // the 7s are laid; seat plays first
     };
 
     struct Entry {

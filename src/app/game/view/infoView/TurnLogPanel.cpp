@@ -122,6 +122,7 @@ void TurnLogPanel::refresh() {
         for (const auto& l : TableCaption::wrap(lines[i], maxWidth, FONT_SIZE))
             text += (text.empty() ? "" : "\n") + l;
         auto row = Common::createTextField(FONT_SIZE);
+        row->setHAlign(HAlign::Left);
         row->setText(text);
         if (y + row->height() > bottom) break;
         row->setX(left);
