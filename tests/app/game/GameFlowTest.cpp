@@ -33,7 +33,7 @@ TEST_F(GameSceneTest, TheJokerQuestionAsksTheHumanAndTheAnswerTakesTheJokerIntoT
     std::string joker = ask->jokerCardStr();
     // The question names the card the Joker stood for, what taking it means, and that a hand of only a
     // Joker cannot finish.
-    EXPECT_EQ(ask->popup()->titleField()->text(), "ジョーカーを手札に受け取りますか？");
+    EXPECT_EQ(ask->popup()->titleField()->text(), "ジョーカーを受け取りますか？");
     const std::string message = ask->popup()->messageField()->text();
     EXPECT_EQ(message, DiscardJokerRecieveAskButtonManager::questionText(joker, ask->popup()->minWidth()));
     std::string flat = message;

@@ -11,9 +11,11 @@
 #include "framework/SceneManager.hpp"
 #include "game/HumanSelection.hpp"
 #include "game/ui/GameCompletePopup.hpp"
+#include "game/view/CardString.hpp"
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/animation/GameCompleteAnimation.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
+#include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/infoView/HintLine.hpp"
 #include "game/view/infoView/PlayerInfoView.hpp"
 #include "game/view/infoView/TableCaption.hpp"
@@ -147,6 +149,29 @@ class TurnStoryTest : public GameSceneTest {
     }
 };
 
+// A caption is wrapped to its width at its punctuation, every character kept, no line wider than asked.
+TEST_F(TurnStoryTest, ACaptionWrapsAtItsPunctuationWithinItsWidth) {
+    const std::string text = "♠のトンネル開通：これからは♠Aから上へ出します（7より下の側は閉じます）";
+    auto probe = Common::createTextField(TableCaption::FONT_SIZE);
+    for (float width : {120.0f, 200.0f, 300.0f}) {
+        SCOPED_TRACE(width);
+        const auto lines = TableCaption::wrap(text, width, TableCaption::FONT_SIZE);
+        ASSERT_GE(lines.size(), 2u);
+        std::string joined;
+        for (const auto& l : lines) {
+            probe->setText(l);
+            EXPECT_LE(probe->width(), width) << l;
+            joined += l;
+        }
+        EXPECT_EQ(joined, text);
+        if (width == 200.0f) {
+            EXPECT_EQ(lines.front(), "♠のトンネル開通：");  // the break after the colon, not mid-word
+        }
+    }
+    EXPECT_EQ(TableCaption::wrap("You played ♠8", 400.0f, TableCaption::FONT_SIZE),
+              std::vector<std::string>{"You played ♠8"});
+}
+
 // A Joker exchange, under each rule for the Joker afterwards: the caption names the seat whose card was
 // played, the card and the seat that played the Joker, as it happens; the log keeps the same line and then
 // where the Joker went; a seat that took the Joker shows the mark; the panel opened by the key lists it.
@@ -228,6 +253,36 @@ INSTANTIATE_TEST_SUITE_P(Rules, JokerExchangeTest,
                              return std::string(info.param.lang) + std::to_string(info.param.rule);
                          });
 
+// The Joker question to the human names the card the Joker stood for and warns that a hand of only a
+// Joker cannot finish, in either language, on a panel inside the table.
+class JokerQuestionTest : public TurnStoryTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(JokerQuestionTest, NamesTheCardAndTheRiskOfTakingIt) {
+    const std::string lang = GetParam();
+    setSetting("gSpeed", 300);
+    setRule("JkReType", 2);
+    setRule("nJoker", 2);
+    GetText::init(lang, TALVANE_ASSET_DIR);
+    makeScene();
+    ASSERT_TRUE(playUntil([&] { return scene->humanInputType() == HumanInputType::JokerReceiveAsk; }));
+    run(0.3);
+    auto* ask = scene->getDiscardJokerRecieveAskButtonManager();
+    std::string flat = ask->popup()->messageField()->text();
+    flat.erase(std::remove(flat.begin(), flat.end(), '\n'), flat.end());
+    const std::string card = TurnLog::cardName(CardString::behaveCardOf(ask->jokerCardStr()));
+    EXPECT_NE(flat.find(card), std::string::npos) << flat;
+    EXPECT_NE(flat.find(lang == "ja" ? "ジョーカーだけになると上がれません" : "only a Joker cannot finish"),
+              std::string::npos)
+        << flat;
+    const Rectangle panel = ask->popup()->getBounds(stage.get());
+    EXPECT_GE(panel.x, 0.0f);
+    EXPECT_LE(panel.x + panel.width, stage->stageWidth() + 0.5f);
+    save("story_joker_question_" + lang + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, JokerQuestionTest, ::testing::Values("ja", "en"),
+                         [](const auto& info) { return std::string(info.param); });
+
 // A tunnel is told once, when it opens, with the end it now goes on from.
 TEST_F(TurnStoryTest, ATunnelIsToldOnceWhenItOpens) {
     setSetting("gSpeed", 300);
@@ -270,44 +325,62 @@ TEST_F(TurnStoryTest, TheLogSurvivesARestore) {
     EXPECT_TRUE(std::equal(before.begin(), before.end(), more.end() - static_cast<long>(before.size())));
 }
 
-// The hint button shows with the turn's buttons; near the pass limit the hint never leaves a playable hand
+// The hint button shows with the turn's buttons. Where the engine advises a pass while a card could be
+// played, the line names that card and says why; with no pass left the hint never leaves a playable hand
 // on a bare pass.
 TEST_F(TurnStoryTest, TheHintButtonNeverWalksIntoThePassLimit) {
     setSetting("gSpeed", 300);
-    setRule("nPass", 1);
+    setRule("nPass", 2);
     makeScene();
-    int checked = 0;
-    for (int turn = 0; turn < 40 && checked < 6; ++turn) {
+    int atLimit = 0, passHints = 0;
+    for (int turn = 0; turn < 80 && (atLimit < 4 || passHints < 1); ++turn) {
         ASSERT_TRUE(playUntilHumanTurn([] { return true; }, 3));
         run(0.4);
         auto hint = scene->getDiscardButtonManager()->hintButton();
         ASSERT_TRUE(hint->visible());
         const bool playable = std::any_of(human()->getCards().begin(), human()->getCards().end(),
                                           [](const auto& c) { return !c->isGray() && !c->isJoker(); });
-        if (scene->passesLeft() == 0 && playable) {
-            hint->dispatchEventWith(ButtonCustom::CLICK);
+        const int left = scene->passesLeft();
+        hint->dispatchEventWith(ButtonCustom::CLICK);
+        auto* line = scene->getHintLine();
+        if (left == 0 && playable) {
             EXPECT_GT(scene->selection().getSelectedCardsNum(), 0) << "a pass here puts the human out";
-            ++checked;
-            if (checked == 1) save("story_hint_limit_ja.png");
+            ++atLimit;
+        } else if (playable && line->isShown() && scene->selection().getSelectedCardsNum() == 0) {
+            // A pass advised while a card could be played: the line says which and why.
+            EXPECT_EQ(line->field()->accessibleName().rfind("おすすめはパス：", 0), 0u)
+                << line->field()->accessibleName();
+            if (++passHints == 1) save("story_hint_pass_ja.png");
         }
-        scene->turnLoop().inputDiscard(scene->passesLeft() > 0 ? "pass" : "auto");
+        scene->turnLoop().inputDiscard(left > 0 ? "pass" : "auto");
     }
-    EXPECT_GT(checked, 0);
+    EXPECT_GT(atLimit, 0);
 }
 
 // The result tells the story: this game's points on every row under "今回", the reason of a seat put out
-// by passes, the human's points this game above the running total; the total keeps its label.
-TEST_F(TurnStoryTest, TheResultGivesThisGamesPointsAndTheReasons) {
+// by passes, the human's points this game above the running total; the total keeps its label. In both
+// languages.
+struct ResultCase {
+    const char* lang;
+    const char* reason;
+    const char* points;
+    const char* gameLine;
+    const char* total;
+};
+
+class ResultStoryTest : public TurnStoryTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ResultStoryTest, GivesThisGamesPointsAndTheReasons) {
+    const ResultCase c = GetParam();
     setSetting("gSpeed", 300);
     setRule("nPass", 1);
+    GetText::init(c.lang, TALVANE_ASSET_DIR);
     makeScene();
     std::shared_ptr<GameCompletePopup> popup;
     // The human passes at every turn and is put out by passes.
     ASSERT_TRUE(runUntil(
         [&] {
-            if (humanTurn()) {
-                scene->turnLoop().inputDiscard("pass");
-            }
+            if (humanTurn()) scene->turnLoop().inputDiscard("pass");
             if (!scene->isReady()) return false;
             popup = scene->getAnimationManager()->mGameCompleteAnimation->popup();
             return popup && popup->isShown();
@@ -319,16 +392,16 @@ TEST_F(TurnStoryTest, TheResultGivesThisGamesPointsAndTheReasons) {
     ASSERT_EQ(popup->reasonFields().size(), ranks.size());
     std::size_t humanRow = ranks.size();
     for (std::size_t i = 0; i < ranks.size(); ++i) {
-        EXPECT_NE(popup->pointFields()[i]->text().find("点"), std::string::npos) << i;
+        EXPECT_FALSE(popup->pointFields()[i]->text().empty()) << i;
         if (popup->nameFields()[i]->text() == "You") humanRow = i;
     }
     ASSERT_LT(humanRow, ranks.size());
-    EXPECT_EQ(popup->reasonFields()[humanRow]->text(), "パスが上限を超えたため失格");
+    EXPECT_EQ(popup->reasonFields()[humanRow]->text(), c.reason);
     EXPECT_TRUE(popup->reasonFields()[humanRow]->visible());
-    EXPECT_EQ(popup->pointFields()[humanRow]->text(), "0点");
+    EXPECT_EQ(popup->pointFields()[humanRow]->text(), c.points);
     ASSERT_TRUE(popup->gameLineField());
-    EXPECT_EQ(popup->gameLineField()->text(), "今回の得点：0点");
-    EXPECT_EQ(popup->totalLabelField()->text(), "累計");
+    EXPECT_EQ(popup->gameLineField()->text(), c.gameLine);
+    EXPECT_EQ(popup->totalLabelField()->text(), c.total);
     // The rows' texts never overlap: the reason sits under its row, above the next.
     for (std::size_t i = 0; i + 1 < ranks.size(); ++i) {
         const float bottom = popup->reasonFields()[i]->visible()
@@ -336,8 +409,15 @@ TEST_F(TurnStoryTest, TheResultGivesThisGamesPointsAndTheReasons) {
                                  : ranks[i]->y() + ranks[i]->height();
         EXPECT_LE(bottom, ranks[i + 1]->y() + 1.0f) << i;
     }
-    save("story_result_ja.png");
+    save(std::string("story_result_") + c.lang + ".png");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultStoryTest,
+                         ::testing::Values(ResultCase{"ja", "パスが上限を超えたため失格", "0点",
+                                                      "今回の得点：0点", "累計"},
+                                           ResultCase{"en", "Out: passed more often than allowed", "0 pts",
+                                                      "This game: 0 pts", "Total"}),
+                         [](const auto& info) { return std::string(info.param.lang); });
 
 // Leaving the table while a finished game's result is up (Escape goes to the menu) and coming back deals a
 // fresh game: the same finished result is never shown again.

@@ -28,20 +28,19 @@ void DiscardJokerRecieveAskButtonManager::setPlayerIdAndJokerCardStr(int playerI
                                                                      const std::string& jokerCardStr) {
     mPlayerId = playerId;
     mJokerCardStr = jokerCardStr;
-    mPopup->setTitleText(_("ジョーカーを手札に受け取りますか？"));
+    mPopup->setTitleText(_("ジョーカーを受け取りますか？"));
     mPopup->setMessageText(questionText(jokerCardStr, mPopup->minWidth()));
 }
 
 std::string DiscardJokerRecieveAskButtonManager::questionText(const std::string& jokerCardStr, float width) {
     const std::string card = TurnLog::cardName(CardString::behaveCardOf(jokerCardStr));
     const std::string text = TextFormat::format(
-        _("ジョーカーが{0}の代わりに出ていたので、あなたの{0}が場に出ました。受け取ると、ジョーカーは次から"
-          "ほかのカードと一緒に出せます。ただし、手札がジョーカーだけになると上がれません（失格）。受け取らな"
+        _("ジョーカーが{0}の代わりに出ていたので、あなたの{0}が場に出ました。受け取ると、次からほかの"
+          "カードと一緒に出せます。ただし、手札がジョーカーだけになると上がれません（失格）。受け取らな"
           "ければ、ジョーカーは場から外れます。"),
         {card});
     std::string out;
-    for (const auto& line :
-         TableCaption::wrap(text, std::max(80.0f, width - 2 * TEXT_MARGIN), FONT_SIZE_MESSAGE))
+    for (const auto& line : TableCaption::wrap(text, std::max(80.0f, width - TEXT_MARGIN), FONT_SIZE_MESSAGE))
         out += (out.empty() ? "" : "\n") + line;
     return out;
 }

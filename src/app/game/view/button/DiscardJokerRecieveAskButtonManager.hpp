@@ -14,9 +14,9 @@ class Popup;
 class DiscardJokerRecieveAskButtonManager : public ButtonManager {
   public:
     static constexpr float POPUP_OFFSET_Y = 0.3f;
-    // The message's font size in the popup and the room kept on each side of its lines.
+    // The message's font size in the popup and the room kept beside its lines.
     static constexpr float FONT_SIZE_MESSAGE = 13.0f;
-    static constexpr float TEXT_MARGIN = 16.0f;
+    static constexpr float TEXT_MARGIN = 4.0f;
 
     explicit DiscardJokerRecieveAskButtonManager(GameScene* scene);
     ~DiscardJokerRecieveAskButtonManager() override;

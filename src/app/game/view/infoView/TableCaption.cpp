@@ -76,6 +76,7 @@ std::vector<std::string> TableCaption::wrap(const std::string& text, float maxWi
             breakAt = std::string::npos;
             if (ch == " " && line.empty()) continue;
         }
+        if (ch == "（" || ch == "(") breakAt = line.size();  // an aside starts its own line
         line += ch;
         if (isBreakAfter(ch)) breakAt = line.size();
     }
