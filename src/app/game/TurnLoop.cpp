@@ -245,7 +245,7 @@ void TurnLoop::onDiscardJokerRecieveAskReply(const JsonCmd& reply) {
     if (mEngine.state() == E::STATE_END || !reply.succeeded()) return;
     if (auto data = RecvDataDiscardJokerReciveAsk::get(reply.recvData)) {
         // Under the rule that nobody takes a Joker back, its flight home tells enough: logged only.
-        const int rule = mEngine.rule(Rule::JOKER_RECEIVE_TYPE);
+        const int rule = TableEngine::peek(TableEngine::Store::Rule, Rule::JOKER_RECEIVE_TYPE);
         record(TurnLog::entry(data->isRecieved ? TurnLog::Kind::JokerTaken : TurnLog::Kind::JokerOut,
                               data->playerId, -1, {}, rule),
                data->isRecieved || rule != Rule::JOKER_RECIEVE_TYPE_NO);
@@ -317,6 +317,15 @@ std::string TurnLoop::seatName(int playerId) const {
     return player ? player->mName : std::to_string(playerId);
 }
 
+std::string TurnLoop::lineOf(TurnLog::Kind kind, int playerId) const {
+    const auto& all = mLog.entries();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (it->kind == kind && (playerId < 0 || it->seat == playerId))
+            return TurnLog::text(*it, [this](int id) { return seatName(id); });
+    }
+    return "";
+}
+
 void TurnLoop::record(TurnLog::Entry entry, bool caption) {
     const std::string line =
         caption ? TurnLog::text(entry, [this](int id) { return seatName(id); }) : std::string{};
@@ -376,7 +385,7 @@ void TurnLoop::recordGameInfo(const std::optional<RecvDataSubGameInfo>& info) {
         for (int id : *info->nextPlayerRankIds)
             place(id);
     }
-    const int tunnelRule = mEngine.rule(Rule::TUNNEL_TYPE);
+    const int tunnelRule = TableEngine::peek(TableEngine::Store::Rule, Rule::TUNNEL_TYPE);
     for (int side = 0; side < 2; ++side) {
         const auto& values = side == 0 ? info->tunnelLefts : info->tunnelRights;
         for (std::size_t suit = 0; suit < values.size() && suit < 4; ++suit) {

@@ -80,6 +80,9 @@ class TurnLoop {
     const TurnLog& log() const { return mLog; }
     // The seats' names as the table shows them.
     std::string seatName(int playerId) const;
+    // The log's line of the newest entry of `kind` for `playerId` (any seat for -1); "" when there is none.
+    // The announcements carry it as their accessible name.
+    std::string lineOf(TurnLog::Kind kind, int playerId = -1) const;
     // The log of the game just put back, from its store; the tunnels and places it (or the table as
     // loaded, `atLoad`) already tells are not told again.
     void restoreLog(const RecvDataSubGameInfo& atLoad);

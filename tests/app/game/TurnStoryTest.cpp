@@ -12,6 +12,7 @@
 #include "game/HumanSelection.hpp"
 #include "game/ui/GameCompletePopup.hpp"
 #include "game/view/CardString.hpp"
+#include "game/view/animation/AgariAnimation.hpp"
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/animation/GameCompleteAnimation.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
@@ -228,6 +229,8 @@ TEST_P(JokerExchangeTest, IsToldInTheCaptionAndKeptInTheLog) {
         if (!finished && !lastOf(Kind::Out)) {
             EXPECT_GE(holder->getPlayerInfoView()->jokerCount(), 1);
             EXPECT_TRUE(holder->getPlayerInfoView()->jokerField()->visible());
+            run(0.6);
+            save(std::string("story_joker_mark_") + c.lang + ".png");
         }
     }
 
@@ -409,6 +412,14 @@ TEST_P(ResultStoryTest, GivesThisGamesPointsAndTheReasons) {
                                  : ranks[i]->y() + ranks[i]->height();
         EXPECT_LE(bottom, ranks[i + 1]->y() + 1.0f) << i;
     }
+    // The human's place on the table reads out as the log tells it: out, why, and the place.
+    auto seats = scene->getPlayerViewManager();
+    const auto idx = static_cast<std::size_t>(seats->getPlayerIdxById(human()->mId));
+    const auto& labels = scene->getAnimationManager()->mAgariAnimation->getRankTextFields();
+    ASSERT_LT(idx, labels.size());
+    ASSERT_TRUE(labels[idx]);
+    EXPECT_EQ(labels[idx]->accessibleName(), scene->turnLoop().lineOf(Kind::Out, human()->mId));
+    EXPECT_FALSE(labels[idx]->accessibleName().empty());
     save(std::string("story_result_") + c.lang + ".png");
 }
 

@@ -15,7 +15,7 @@ DiscardButtonManager::DiscardButtonManager(GameScene* scene) : ButtonManager(sce
     mHintButton->setPivotX(HINT_WIDTH / 2);
     mHintButton->setPivotY(HINT_HEIGHT / 2);
     mHintButton->setFontName(Common::FONT_REGULAR);
-    mHintButton->setFontSize(13.0f);
+    mHintButton->setFontSize(HINT_FONT_SIZE);
     mHintButton->setFontColor(0xFFFFFF);
     mHintButton->setIsDownDark(true);
     mHintButton->setAccessible(ButtonCustom::ROLE, _("ヒント（おすすめの手）"));
