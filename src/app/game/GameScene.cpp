@@ -352,18 +352,27 @@ void GameScene::onTurnLogged(const std::string& caption) {
     if (!grid || !layer) return;
     const Rectangle box = grid->getBounds(layer.get());
     const float top = box.y + box.height + HINT_GAP / 2;
-    // Beside the human's name and pass count when they stand at that height: they stay readable.
-    float left = 0.0f, bottom = 0.0f;
-    if (auto human = mPlayerViewManager ? mPlayerViewManager->getHumanPlayer() : nullptr) {
-        const Rectangle label = human->getPlayerInfoView()->getBounds(layer.get());
-        if (label.y < top + CAPTION_ROOM && label.y + label.height > top && label.x < mGameArea.width / 3)
-            left = label.x + label.width + HINT_GAP / 2;
+    // Between the seats' labels standing at that height (the human's at the left, the side seats'), so
+    // every name and pass count stays readable.
+    float left = 0.0f, right = mGameArea.width, bottom = 0.0f;
+    for (const Rectangle& label : mPlayerViewManager->labelBoxes()) {
+        if (label.y >= top + CAPTION_ROOM || label.y + label.height <= top) continue;
+        if (label.x + label.width / 2 < mGameArea.width / 2)
+            left = std::max(left, label.x + label.width + HINT_GAP / 2);
+        else
+            right = std::min(right, label.x - HINT_GAP / 2);
+    }
+    if (right - left < mGameArea.width / 2) {  // too narrow: the whole width, over the labels
+        left = 0.0f;
+        right = mGameArea.width;
+    }
+    if (auto human = mPlayerViewManager->getHumanPlayer()) {
         // Clear of the raised cards and of the hand line above them: a long caption rises over the grid.
         const float reach =
             (PlayerView::RAISE * PlayerView::CARD_H + PlayerView::CARD_H / 2) * human->scaleY();
         bottom = human->y() - reach - HINT_GAP - CAPTION_HAND_LINE;
     }
-    mCaption->show(caption, top, left, mGameArea.width, bottom);
+    mCaption->show(caption, top, left, right, bottom);
 }
 
 void GameScene::showHelp() {

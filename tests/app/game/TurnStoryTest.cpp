@@ -207,6 +207,13 @@ TEST_P(JokerExchangeTest, IsToldInTheCaptionAndKeptInTheLog) {
     const Rectangle band = caption->view()->getBounds(stage.get());
     EXPECT_GE(band.x, 0.0f);
     EXPECT_LE(band.x + band.width, stage->stageWidth() + 0.5f);
+    // Off every seat's name and pass count.
+    const Rectangle onLayer = caption->view()->getBounds(scene->getGameLayer().get());
+    for (const Rectangle& label : scene->getPlayerViewManager()->labelBoxes()) {
+        const bool apart = onLayer.x + onLayer.width <= label.x || label.x + label.width <= onLayer.x ||
+                           onLayer.y + onLayer.height <= label.y || label.y + label.height <= onLayer.y;
+        EXPECT_TRUE(apart) << label.x << "," << label.y;
+    }
     if (std::string(c.lang) == "en") {
         EXPECT_NE(told.find("Joker"), std::string::npos);
     }

@@ -29,6 +29,7 @@ PlayerInfoView::PlayerInfoView() {
     mPassTF = makeField();
     mJokerTF = makeField();
     mJokerTF->setColor(COLOR_TURN);
+    mJokerTF->setFontSize(FONT_SIZE_MARK);
     mJokerTF->setVisible(false);
     addChild(mNameTF);
     addChild(mPassTF);

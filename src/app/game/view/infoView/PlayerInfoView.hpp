@@ -17,6 +17,8 @@ class PlayerInfoView : public Sprite {
     static constexpr float FONT_SIZE_CREATED = 10.0f;
     static constexpr float FONT_SIZE_NORMAL = 11.0f;
     static constexpr float FONT_SIZE_TURN = 12.0f;
+    // The Joker mark is smaller than the pass count: no wider than the label above it.
+    static constexpr float FONT_SIZE_MARK = 8.5f;
     static constexpr uint32_t COLOR_NORMAL = 0xFFFFFF;
     static constexpr uint32_t COLOR_TURN = 0xFFFF00;
     static constexpr uint32_t BG_COLOR = 0x666666;

@@ -144,6 +144,10 @@ void TableCaption::hide() {
     mMessages.clear();
 }
 
+void TableCaption::raise() {
+    if (auto* parent = mView->parent()) parent->setChildIndex(mView.get(), parent->numChildren() - 1);
+}
+
 bool TableCaption::isShown() const {
     return mView->parent() != nullptr;
 }

@@ -39,6 +39,8 @@ class TableCaption {
     void show(const std::string& text, float top, float left = 0.0f, float right = 0.0f, float bottom = 0.0f);
     void hide();
     bool isShown() const;
+    // Puts a caption on display back on top of the game layer (after something was raised above it).
+    void raise();
     // The text shown, lines joined by '\n' ("" when hidden).
     std::string text() const;
     const std::shared_ptr<Sprite>& view() const { return mView; }
