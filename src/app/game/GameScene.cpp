@@ -362,7 +362,7 @@ void GameScene::onTurnLogged(const std::string& caption) {
         else
             right = std::min(right, label.x - HINT_GAP / 2);
     }
-    if (right - left < mGameArea.width / 2) {  // too narrow: the whole width, over the labels
+    if (right - left < mGameArea.width / 3) {  // too narrow: the whole width, over the labels
         left = 0.0f;
         right = mGameArea.width;
     }
