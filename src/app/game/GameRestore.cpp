@@ -103,6 +103,7 @@ void GameRestore::resume(const RecvDataLoad& data) {
     info.totalScore = data.totalScore;
     info.isTotalScoreUpdating = data.isTotalScoreUpdating;
     info.currentFirstRenzokuNum = data.currentFirstRenzokuNum;
+    mTurns.restoreLog(info);
     {
         ScopedMute mute;
         if (auto tunnel = animations.mTunnelAnimation->getUpdateTunnelTFTimeline(info))

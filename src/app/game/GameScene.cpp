@@ -31,6 +31,8 @@
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/button/GameSkipButtonManager.hpp"
 #include "game/view/infoView/HintLine.hpp"
+#include "game/view/infoView/TableCaption.hpp"
+#include "game/view/infoView/TurnLogPanel.hpp"
 #include "game/view/layout/PlayerViewLayout.hpp"
 #include "platform/display/AssetStore.hpp"
 #include "platform/display/KeyboardEvent.hpp"
@@ -72,6 +74,8 @@ GameScene::~GameScene() {
         if (*popup && (*popup)->isShown()) (*popup)->hide();
     }
     mHintLine.reset();
+    mCaption.reset();
+    mTurnLogPanel.reset();
     // The button sets and the animations hold display objects of the layer; drop them first.
     mAnimationManager.reset();
     mDiscardButtonManager.reset();
@@ -150,6 +154,9 @@ bool GameScene::onSceneBuilt() {
     mDiscardButtonManager = std::make_unique<DiscardButtonManager>(this);
     mDiscardJokerRecieveAskButtonManager = std::make_unique<DiscardJokerRecieveAskButtonManager>(this);
     mGameSkipButtonManager = std::make_unique<GameSkipButtonManager>(this);
+    mCaption = std::make_unique<TableCaption>(*this);
+    mTurnLogPanel = std::make_unique<TurnLogPanel>(*this, mTurnLoop.log(),
+                                                   [this](int id) { return mTurnLoop.seatName(id); });
     StorageNotice::addTo(*this, mGameArea.height * 0.14f);  // between the top seats and the grid
     return true;
 }
@@ -259,6 +266,8 @@ void GameScene::reset() {
         }
         if (mPassWarningPopup && mPassWarningPopup->isShown()) mPassWarningPopup->hide();
         if (mHintLine) mHintLine->hide();
+        if (mCaption) mCaption->hide();
+        if (mTurnLogPanel) mTurnLogPanel->close();
         mKeyboard.reset();
         if (mAnimationManager) mAnimationManager->reset();
         mPlayerViewManager->reset();
@@ -333,6 +342,37 @@ void GameScene::showHandLine(const std::string& text) {
     // The player's name and pass count stay readable.
     if (auto layer = getGameLayer())
         mHintLine->keepClearOf({human->getPlayerInfoView()->getBounds(layer.get())});
+}
+
+void GameScene::onTurnLogged(const std::string& caption) {
+    if (mTurnLogPanel && mTurnLogPanel->isOpen()) mTurnLogPanel->refresh();
+    if (caption.empty() || !mCaption || !mCardViewManager) return;
+    auto grid = mCardViewManager->getDiscardView();
+    auto layer = getGameLayer();
+    if (!grid || !layer) return;
+    const Rectangle box = grid->getBounds(layer.get());
+    const float top = box.y + box.height + HINT_GAP / 2;
+    // Between the seats' labels standing at that height (the human's at the left, the side seats'), so
+    // every name and pass count stays readable.
+    float left = 0.0f, right = mGameArea.width, bottom = 0.0f;
+    for (const Rectangle& label : mPlayerViewManager->labelBoxes()) {
+        if (label.y >= top + CAPTION_ROOM || label.y + label.height <= top) continue;
+        if (label.x + label.width / 2 < mGameArea.width / 2)
+            left = std::max(left, label.x + label.width + HINT_GAP / 2);
+        else
+            right = std::min(right, label.x - HINT_GAP / 2);
+    }
+    if (right - left < mGameArea.width / 3) {  // too narrow: the whole width, over the labels
+        left = 0.0f;
+        right = mGameArea.width;
+    }
+    if (auto human = mPlayerViewManager->getHumanPlayer()) {
+        // Clear of the raised cards and of the hand line above them: a long caption rises over the grid.
+        const float reach =
+            (PlayerView::RAISE * PlayerView::CARD_H + PlayerView::CARD_H / 2) * human->scaleY();
+        bottom = human->y() - reach - HINT_GAP - CAPTION_HAND_LINE;
+    }
+    mCaption->show(caption, top, left, right, bottom);
 }
 
 void GameScene::showHelp() {
@@ -415,6 +455,11 @@ void GameScene::onSceneChanging() {
 }
 
 void GameScene::dispose() {
+    // A finished game is not put back when the table opens again: its result was shown; a fresh game is.
+    if (mEngine.inState(TalvaneGameEngine::STATE_GAME_COMPLETE)) {
+        mEngine.send(TalvaneCMD::RECV_NEW_GAME);
+        mEngine.save();
+    }
     reset();
     if (auto st = mHoverStage.lock()) st->removeEventListener(Stage::POINTER_HOVER, mHoverListener);
     mHoverStage.reset();
@@ -433,6 +478,7 @@ void GameScene::recalcLayout() {
     if (!mGameLayer) return;  // still building
     mGameArea = mTopBar.gameArea();
     mTopBar.layout(mGameArea.width);
+    if (mTurnLogPanel) mTurnLogPanel->recalcLayout();
     if (mPlayerViewManager) mPlayerViewManager->recalcLayout();
     if (mCardViewManager && mCardViewManager->isCreated()) mCardViewManager->recalcLayout();
     if (mAnimationManager) mAnimationManager->mTunnelAnimation->recalcLayout();
@@ -445,6 +491,26 @@ void GameScene::recalcLayout() {
 
 void GameScene::onKeyDown(KeyboardEvent& event) {
     if (!isCurrentScene()) return;
+    if (mTurnLogPanel && !SceneManager::instance().isTransitioning()) {
+        const int key = event.keyCode();
+        const bool open = mTurnLogPanel->isOpen();
+        if (key == KEY_LOG || key == 'L' || (open && key == KeyboardEvent::BACK)) {
+            event.preventDefault();
+            mTurnLogPanel->toggle();
+            return;
+        }
+        if (open) {
+            // The log is over the table: the keys scroll it and reach nothing behind it.
+            event.preventDefault();
+            const int step = key == KeyboardEvent::DOWN        ? 1
+                             : key == KeyboardEvent::UP        ? -1
+                             : key == KeyboardEvent::PAGE_DOWN ? 5
+                             : key == KeyboardEvent::PAGE_UP   ? -5
+                                                               : 0;
+            if (step != 0) mTurnLogPanel->scroll(step);
+            return;
+        }
+    }
     if (event.keyCode() != KeyboardEvent::BACK) {
         if (!SceneManager::instance().isTransitioning() && mKeyboard.onKey(event.keyCode())) {
             event.preventDefault();

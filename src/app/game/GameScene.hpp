@@ -39,6 +39,8 @@ class DiscardJokerRecieveAskButtonManager;
 class GameLayer;
 class GameSkipButtonManager;
 class HintLine;
+class TableCaption;
+class TurnLogPanel;
 class KeyboardEvent;
 class MyAdText;
 class PlayerView;
@@ -59,6 +61,12 @@ class GameScene : public SceneBase, public TableHost {
     static constexpr float HINT_GAP = 8.0f;
     static inline const std::string HELP_PATH = "/{0}/";
     static inline const std::string HELP_PAGE = "talvane";
+    // Height below the grid that a caption takes (units); a seat label there pushes it aside.
+    static constexpr float CAPTION_ROOM = 60.0f;
+    // Room a caption leaves above the raised cards for the hand line (units).
+    static constexpr float CAPTION_HAND_LINE = 16.0f;
+    // The key that opens and closes the turn log.
+    static constexpr int KEY_LOG = 'l';
 
     explicit GameScene(GameSceneContext context = {});
     ~GameScene() override;
@@ -75,8 +83,9 @@ class GameScene : public SceneBase, public TableHost {
     void dispose() override;
     // Game area, seats, cards, grid and the three button sets laid out again for the app area.
     void recalcLayout() override;
-    // The Back key (while current) goes to the menu with a click; the keys of keyboard play (KeyboardPlay)
-    // act on the table; other keys are ignored.
+    // The Back key (while current) goes to the menu with a click, or closes the open log; L opens and
+    // closes the log (the arrow and page keys scroll it while open); the keys of keyboard play
+    // (KeyboardPlay) act on the table; other keys are ignored.
     void onKeyDown(KeyboardEvent& event) override;
 
     // Puts the saved game on the table with no sound and no animation of what already happened; false
@@ -135,6 +144,8 @@ class GameScene : public SceneBase, public TableHost {
     // The pass button's action: a pass that would put the human out (the pass limit reached) asks first
     // and passes only on OK; any other pass is sent at once.
     void requestPass() override;
+    // Shows a non-empty caption over the table, below the grid, and refreshes an open log panel.
+    void onTurnLogged(const std::string& caption) override;
     bool quickCardSelect() const override { return mCardSelectMode == Setting::CARD_SELECT_MODE_QUICK; }
     bool autoPass() const override { return mAutoPass; }
     bool gameSkip() const override { return mGameSkip; }
@@ -155,7 +166,7 @@ class GameScene : public SceneBase, public TableHost {
     // reaches it through SceneBase::openHelp, which taps the ヘルプ button when a tap would reach it.
     void showHelp();
     // Passes the human may still make before the next one puts them out; -1 without a limit.
-    int passesLeft();
+    int passesLeft() override;
     // Reads the settings again and applies them (speed, volume, auto pass, game skip, selection mode, the
     // deck's colours and the hand's size).
     void updateSetting();
@@ -170,6 +181,8 @@ class GameScene : public SceneBase, public TableHost {
     const MyAdText* getMyAdText() const { return mMyAdText.get(); }
     const std::shared_ptr<Popup>& getPassWarningPopup() const { return mPassWarningPopup; }
     HintLine* getHintLine() const { return mHintLine.get(); }
+    TableCaption* getCaption() const { return mCaption.get(); }
+    TurnLogPanel* getTurnLogPanel() const { return mTurnLogPanel.get(); }
     const TopBar& topBar() const { return mTopBar; }
     // The template of the action buttons (taken out of the scene by the first button set).
     const std::shared_ptr<DisplayObject>& getDiscardButtonTemplate() const { return mDiscardButtonTemplate; }
@@ -215,6 +228,8 @@ class GameScene : public SceneBase, public TableHost {
     std::unique_ptr<MyAdText> mMyAdText;
     std::shared_ptr<Popup> mPassWarningPopup;
     std::unique_ptr<HintLine> mHintLine;
+    std::unique_ptr<TableCaption> mCaption;
+    std::unique_ptr<TurnLogPanel> mTurnLogPanel;
     TopBar mTopBar;
     bool mPaused = false;
     std::vector<std::pair<DisplayObject*, EventDispatcher::ListenerId>> mTouchListeners;

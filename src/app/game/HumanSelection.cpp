@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/gettext/GetText.hpp"
+#include "common/gettext/TextFormat.hpp"
 #include "game/TableEngine.hpp"
 #include "game/TableHost.hpp"
 #include "game/view/CardView.hpp"
@@ -11,6 +12,7 @@
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
 #include "game/view/button/ButtonManager.hpp"
+#include "game/view/infoView/TurnLog.hpp"
 #include "playingcards/json/recvData/RecvDataHint.hpp"
 
 namespace talvane {
@@ -46,18 +48,45 @@ void HumanSelection::showHint() {
     if (mHost.humanInputType() != HumanInputType::Discard || !mHost.getCardViewManager()) return;
     auto hint = mEngine.hint();
     if (!hint) return;
-    if (hint->isPass) {
-        selectExactly({});
-        // A pass while cards could be played holds them back on purpose; say so.
-        auto human = mHost.getPlayerViewManager()->getHumanPlayer();
-        const bool couldPlay = human && std::any_of(human->getCards().begin(), human->getCards().end(),
-                                                    [](const auto& c) { return c && !c->isGray(); });
-        mHost.showHandLine(couldPlay ? _("おすすめはパス（今は出さずに温存）") : _("おすすめはパスです"));
+    if (!hint->isPass) {
+        // The play's own strings: a Joker comes with the card it stands for.
+        if (auto views = mHost.getCardViewManager()->getCardViewsFromStringArray(hint->cards, true))
+            selectExactly(*views);
         return;
     }
-    // The play's own strings: a Joker comes with the card it stands for.
-    if (auto views = mHost.getCardViewManager()->getCardViewsFromStringArray(hint->cards, true))
-        selectExactly(*views);
+    auto human = mHost.getPlayerViewManager()->getHumanPlayer();
+    std::shared_ptr<CardView> playable;
+    if (human) {
+        for (const auto& c : human->getCards())
+            if (c && !c->isGray() && !c->isJoker() && !playable) playable = c;
+    }
+    if (!playable) {
+        selectExactly({});
+        mHost.showHandLine(_("おすすめはパスです（出せるカードがありません）"));
+        return;
+    }
+    const std::string card = TurnLog::cardName(playable->mCardStr);
+    const int left = mHost.passesLeft();
+    if (left == 0) {
+        // A pass now puts the player out: the hint plays instead, and says why.
+        std::vector<std::shared_ptr<CardView>> views{playable};
+        if (auto set = mEngine.selectableCards(playable->mCardStr, "")) {
+            if (auto found = mHost.getCardViewManager()->getCardViewsFromStringArray(*set, true))
+                views = *found;
+        }
+        selectExactly(views);
+    } else {
+        selectExactly({});
+    }
+    mHost.showHandLine(passHintText(card, left));
+}
+
+std::string HumanSelection::passHintText(const std::string& card, int passesLeft) {
+    if (passesLeft == 0) return TextFormat::format(_("パスすると失格になります。{0}を出しましょう"), {card});
+    std::string line = TextFormat::format(
+        _("おすすめはパス：{0}は出せますが、持っていれば他の人はその先を出せません"), {card});
+    if (passesLeft == 1) line += _("（パスはあと1回まで。次のパスで失格）");
+    return line;
 }
 
 void HumanSelection::showUnplayableReason(const CardView& card) {

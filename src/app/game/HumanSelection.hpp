@@ -44,8 +44,15 @@ class HumanSelection {
     void updateGrayCards();
 
     // The play the strong computer level would make for the human now, raised as a selection (a pass is
-    // said in the line above the hand). Only on the human's own turn; changes nothing in the game.
+    // said in the line above the hand: with a card that could be played, why holding it helps, naming
+    // it). When a pass would put the human out, the hint raises a playable set instead and says so; with
+    // one pass left, the line warns that the next one puts the player out. Only on the human's own turn;
+    // changes nothing in the game.
     void showHint();
+    // The hint's line when the engine advises a pass while `card` (as a player names it) could be played,
+    // with `passesLeft` passes left before the next one puts the player out (-1: no limit). At 0 the line
+    // tells to play the card instead.
+    static std::string passHintText(const std::string& card, int passesLeft);
     // Says in one line near the hand why `card` cannot be played; nothing when it can.
     void showUnplayableReason(const CardView& card);
 

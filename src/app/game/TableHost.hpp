@@ -47,6 +47,11 @@ class TableHost : public GameViewHost {
     virtual void showCurrentButtons() = 0;
     // One line just above the human's hand.
     virtual void showHandLine(const std::string& text) = 0;
+    // The turn log changed (a moment added, or the log emptied or read back); a non-empty `caption` is
+    // the moment's line, shown over the table.
+    virtual void onTurnLogged(const std::string& caption) = 0;
+    // Passes the human may still make before the next one puts them out; -1 without a limit.
+    virtual int passesLeft() = 0;
     // The pass button's action: a pass that would put the human out asks first.
     virtual void requestPass() = 0;
 

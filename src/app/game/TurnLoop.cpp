@@ -2,6 +2,7 @@
 #include "game/TurnLoop.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "common/Common.hpp"
 #include "common/ScopedMute.hpp"
@@ -9,6 +10,7 @@
 #include "game/ReplyGameInfo.hpp"
 #include "game/TableEngine.hpp"
 #include "game/TableHost.hpp"
+#include "game/view/CardString.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/PlayerView.hpp"
@@ -26,14 +28,17 @@
 #include "game/view/animation/StartAnimation.hpp"
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/button/GameSkipButtonManager.hpp"
+#include "game/view/infoView/PlayerInfoView.hpp"
 #include "platform/tween/Tween.hpp"
 #include "playingcards/Const/TalvaneCMD.hpp"
 #include "playingcards/Player.hpp"
 #include "playingcards/TalvaneGameEngine.hpp"
 #include "playingcards/json/recvData/RecvDataDiscard.hpp"
 #include "playingcards/json/recvData/RecvDataDiscardJokerBehave.hpp"
+#include "playingcards/json/recvData/RecvDataDiscardJokerReciveAsk.hpp"
 #include "playingcards/json/recvData/RecvDataNewGame.hpp"
 #include "playingcards/json/recvData/RecvDataStart.hpp"
+#include "playingcards/json/recvData/sub/RecvDataSubGameInfo.hpp"
 #include "playingcards/setting/Rule.hpp"
 
 namespace talvane {
@@ -67,7 +72,12 @@ void TurnLoop::cancelDemoNextGame() {
 void TurnLoop::onNewGameReply(const JsonCmd& reply) {
     auto data = RecvDataNewGame::get(reply.recvData);
     if (!reply.succeeded() || !data) return;
+    mLog.clear();
+    mToldTunnels.fill(false);
+    mLoggedPlaces.clear();
     mHost.getPlayerViewManager()->createPlayers(data->players);
+    updateJokerMarks();
+    mHost.onTurnLogged("");
     mHost.getCardViewManager()->layoutCards(data->jokerNum);
     if (mEngine.state() == E::STATE_WAIT_DISCARD7) {
         mHost.getPlayerViewManager()->deal(data->players, [this]() { sendDiscard7(); });
@@ -87,7 +97,8 @@ void TurnLoop::sendDiscard7() {
 
 void TurnLoop::onStartReply(const JsonCmd& reply) {
     if (mEngine.state() == E::STATE_END) return;
-    if (RecvDataStart::get(reply.recvData)) {
+    if (auto start = RecvDataStart::get(reply.recvData)) {
+        record(TurnLog::entry(TurnLog::Kind::Start, start->startPlayerId), false);
         auto* m = mHost.getAnimationManager();
         m->execute({m->mStartAnimation.get()}, reply, [this](const JsonCmd& r) { beginLoop(&r); });
     } else {
@@ -153,6 +164,7 @@ void TurnLoop::armDemoNextGame() {
 void TurnLoop::endLoop(const JsonCmd& reply) {
     const std::string& state = mEngine.state();
     if (!isTurnState(state) && state != E::STATE_GAME_COMPLETE) return;
+    recordGameInfo(ReplyGameInfo::of(reply));
     if (state == E::STATE_GAME_COMPLETE) {
         // The game ended by play: the skip offer has nothing left to skip and must not stand behind the
         // result.
@@ -224,6 +236,7 @@ void TurnLoop::showDiscard(const JsonCmd& r, bool byHuman) {
 
 void TurnLoop::onDiscardReply(const JsonCmd& reply) {
     if (mEngine.state() == E::STATE_END || !reply.succeeded()) return;
+    recordPlay(reply);
     auto* m = mHost.getAnimationManager();
     m->execute({m->mDiscardAnimation.get()}, reply, [this](const JsonCmd& r) { endLoop(r); });
     // Input is disabled by now, so the cards are not animated back: they are leaving the hand anyway.
@@ -232,6 +245,12 @@ void TurnLoop::onDiscardReply(const JsonCmd& reply) {
 
 void TurnLoop::onDiscardJokerBehaveReply(const JsonCmd& reply) {
     if (mEngine.state() == E::STATE_END || !reply.succeeded()) return;
+    if (auto data = RecvDataDiscardJokerBehave::get(reply.recvData)) {
+        auto owner = mHost.currentPlayer();
+        record(TurnLog::entry(TurnLog::Kind::JokerExchange, data->playerId, owner ? owner->mId : -1,
+                              {data->jokerBehaveCardStr}),
+               true);
+    }
     auto* m = mHost.getAnimationManager();
     m->execute({m->mDiscardJokerBehaveAnimation.get()}, reply, [this](const JsonCmd& r) { endLoop(r); });
 }
@@ -252,6 +271,13 @@ void TurnLoop::answerJokerRecieveAsk(int playerId, const std::string& jokerCardS
 
 void TurnLoop::onDiscardJokerRecieveAskReply(const JsonCmd& reply) {
     if (mEngine.state() == E::STATE_END || !reply.succeeded()) return;
+    if (auto data = RecvDataDiscardJokerReciveAsk::get(reply.recvData)) {
+        // Under the rule that nobody takes a Joker back, its flight home tells enough: logged only.
+        const int rule = TableEngine::peek(TableEngine::Store::Rule, Rule::JOKER_RECEIVE_TYPE);
+        record(TurnLog::entry(data->isRecieved ? TurnLog::Kind::JokerTaken : TurnLog::Kind::JokerOut,
+                              data->playerId, -1, {}, rule),
+               data->isRecieved || rule != Rule::JOKER_RECIEVE_TYPE_NO);
+    }
     auto* m = mHost.getAnimationManager();
     m->execute({m->mDiscardJokerRecieveAskAnimation.get()}, reply, [this](const JsonCmd& r) { endLoop(r); });
 }
@@ -304,10 +330,122 @@ void TurnLoop::doGameSkipSend() {
     wrapped.result = true;
     wrapped.engineState = mEngine.state();
     wrapped.recvData = r.recvData;
+    recordGameInfo(ReplyGameInfo::of(wrapped));
     if (mEngine.state() == E::STATE_GAME_COMPLETE) armDemoNextGame();
     auto* m = mHost.getAnimationManager();
     m->execute({m->mAgariGSkipAnimation.get(), m->mGameCompleteAnimation.get()}, wrapped,
                [this](const JsonCmd& rep) { beginLoop(&rep); });
+}
+
+// ---- the log ------------------------------------------------------------------------------------------
+
+std::string TurnLoop::seatName(int playerId) const {
+    auto* seats = mHost.getPlayerViewManager();
+    auto player = seats ? seats->getPlayerById(playerId) : nullptr;
+    return player ? player->mName : std::to_string(playerId);
+}
+
+std::string TurnLoop::lineOf(TurnLog::Kind kind, int playerId) const {
+    const auto& all = mLog.entries();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (it->kind == kind && (playerId < 0 || it->seat == playerId))
+            return TurnLog::text(*it, [this](int id) { return seatName(id); });
+    }
+    return "";
+}
+
+void TurnLoop::record(TurnLog::Entry entry, bool caption) {
+    const std::string line =
+        caption ? TurnLog::text(entry, [this](int id) { return seatName(id); }) : std::string{};
+    mLog.add(std::move(entry));
+    updateJokerMarks();
+    mHost.onTurnLogged(line);
+}
+
+void TurnLoop::updateJokerMarks() {
+    auto* seats = mHost.getPlayerViewManager();
+    if (!seats) return;
+    // What every seat has seen: Jokers taken back from the table, less those played again since.
+    std::map<int, int> held;
+    for (const auto& e : mLog.entries()) {
+        if (e.kind == TurnLog::Kind::JokerTaken) ++held[e.seat];
+        if (e.kind == TurnLog::Kind::Finish || e.kind == TurnLog::Kind::Out) held[e.seat] = 0;
+        if (e.kind == TurnLog::Kind::Play) {
+            for (const auto& c : e.cards)
+                if (!c.empty() && c.front() == 'J' && held[e.seat] > 0) --held[e.seat];
+        }
+    }
+    for (const auto& seat : seats->getPlayers()) {
+        auto it = held.find(seat->mId);
+        if (auto info = seat->getPlayerInfoView()) info->setJokerCount(it == held.end() ? 0 : it->second);
+    }
+}
+
+void TurnLoop::recordPlay(const JsonCmd& reply) {
+    auto data = RecvDataDiscard::get(reply.recvData);
+    if (!data || data->discardCards.empty()) return;
+    if (data->discardCards.front() == "pass") {
+        const auto limit = mHost.getPassLimit();
+        record(TurnLog::entry(TurnLog::Kind::Pass, data->playerId, -1, {}, data->passCounter,
+                              limit.value_or(-1)),
+               false);
+    } else {
+        record(TurnLog::entry(TurnLog::Kind::Play, data->playerId, -1, data->discardCards), false);
+    }
+}
+
+void TurnLoop::recordGameInfo(const std::optional<RecvDataSubGameInfo>& info) {
+    if (!info) return;
+    // A seat's place: the acting seat first, then (at the game's end) the seats placed with it.
+    auto place = [this, &info](int id) {
+        if (id < 0 || mLoggedPlaces.count(id)) return;
+        auto rank = mEngine.nextPlayerRank(id, true);
+        if (!rank) return;
+        mLoggedPlaces.insert(id);
+        if (id == info->playerId && !info->playerKinshiAgaris.empty()) {
+            record(TurnLog::entry(TurnLog::Kind::Out, id, -1, info->playerKinshiAgaris, 0, -1, *rank), false);
+        } else {
+            record(TurnLog::entry(TurnLog::Kind::Finish, id, -1, {}, 0, -1, *rank), false);
+        }
+    };
+    if (info->playerIsComplete) place(info->playerId);
+    if (info->isGameComplete && info->nextPlayerRankIds) {
+        for (int id : *info->nextPlayerRankIds)
+            place(id);
+    }
+    const int tunnelRule = TableEngine::peek(TableEngine::Store::Rule, Rule::TUNNEL_TYPE);
+    for (int side = 0; side < 2; ++side) {
+        const auto& values = side == 0 ? info->tunnelLefts : info->tunnelRights;
+        for (std::size_t suit = 0; suit < values.size() && suit < 4; ++suit) {
+            auto& told = mToldTunnels[static_cast<std::size_t>(side) * 4 + suit];
+            if (values[suit] <= 0 || told) continue;
+            told = true;
+            // A left tunnel (ace to 7 out) goes on from the king; a right one from the ace.
+            record(TurnLog::entry(TurnLog::Kind::Tunnel, -1, -1,
+                                  {CardString::make(static_cast<int>(suit), side == 0 ? 13 : 1)}, tunnelRule),
+                   true);
+        }
+    }
+}
+
+void TurnLoop::restoreLog(const RecvDataSubGameInfo& atLoad) {
+    mLog.restore();
+    mToldTunnels.fill(false);
+    mLoggedPlaces.clear();
+    for (const auto& e : mLog.entries())
+        if (e.kind == TurnLog::Kind::Finish || e.kind == TurnLog::Kind::Out) mLoggedPlaces.insert(e.seat);
+    // What the table shows already is not told again, whether or not the log kept it.
+    if (atLoad.nextPlayerRankIds) {
+        for (int id : *atLoad.nextPlayerRankIds)
+            if (id >= 0) mLoggedPlaces.insert(id);
+    }
+    for (int side = 0; side < 2; ++side) {
+        const auto& values = side == 0 ? atLoad.tunnelLefts : atLoad.tunnelRights;
+        for (std::size_t suit = 0; suit < values.size() && suit < 4; ++suit)
+            if (values[suit] > 0) mToldTunnels[static_cast<std::size_t>(side) * 4 + suit] = true;
+    }
+    updateJokerMarks();
+    mHost.onTurnLogged("");
 }
 
 }  // namespace talvane

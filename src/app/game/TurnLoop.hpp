@@ -6,15 +6,20 @@
 // scene's TableHost gives.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
+#include "game/view/infoView/TurnLog.hpp"
 #include "platform/time/Timer.hpp"
 #include "playingcards/json/JsonCmd.hpp"
 
 namespace talvane {
 
 class Clock;
+class RecvDataSubGameInfo;
 class HumanSelection;
 class TableEngine;
 class TableHost;
@@ -72,6 +77,18 @@ class TurnLoop {
     // The human's seat has finished this game (its rank is known); false at every new game.
     bool getHumanPlayerComplete() const { return mHumanPlayerComplete; }
     void setHumanPlayerComplete(bool val) { mHumanPlayerComplete = val; }
+    // The game's moments so far (emptied by each new game, read back with a restored one); each entry is
+    // handed to the host as it is added, with a caption for the Joker and tunnel moments.
+    const TurnLog& log() const { return mLog; }
+    // The seats' names as the table shows them.
+    std::string seatName(int playerId) const;
+    // The log's line of the newest entry of `kind` for `playerId` (any seat for -1); "" when there is none.
+    // The announcements carry it as their accessible name.
+    std::string lineOf(TurnLog::Kind kind, int playerId = -1) const;
+    // The log of the game just put back, from its store; the tunnels and places it (or the table as
+    // loaded, `atLoad`) already tells are not told again.
+    void restoreLog(const RecvDataSubGameInfo& atLoad);
+
     // Stops the game skip's and the demo's waits.
     void cancelTimers();
     void cancelGameSkip();
@@ -87,6 +104,13 @@ class TurnLoop {
     void onDiscardJokerRecieveAskReply(const JsonCmd& reply);
     void doGameSkipSend();
     void armDemoNextGame();
+    // Adds `entry` to the log; with `caption`, the host shows its line over the table.
+    void record(TurnLog::Entry entry, bool caption);
+    void recordPlay(const JsonCmd& reply);
+    // Each seat's Joker mark from the log: the Jokers it took back and has not played since.
+    void updateJokerMarks();
+    // The finishes, forbidden finishes and newly opened tunnels that `info` tells and the log does not yet.
+    void recordGameInfo(const std::optional<RecvDataSubGameInfo>& info);
 
     TableEngine& mEngine;
     TableHost& mHost;
@@ -97,6 +121,10 @@ class TurnLoop {
     bool mAutoPassed = false;
     std::unique_ptr<Timer> mGameSkipTimer;
     std::unique_ptr<Timer> mDemoTimer;
+    TurnLog mLog;
+    // Tunnels already told (left ends 0..3, right ends 4..7) and seats whose place is logged.
+    std::array<bool, 8> mToldTunnels{};
+    std::set<int> mLoggedPlaces;
 };
 
 }  // namespace talvane

@@ -388,6 +388,15 @@ void PlayerManager::updateScore() {
     });
 }
 
+std::optional<int32_t> PlayerManager::pointsForRank(const std::string& rank) {
+    if (rank == Player::RANK_FIRST()) return 30;
+    if (rank == Player::RANK_SECOND()) return 20;
+    if (rank == Player::RANK_NORMAL()) return 10;
+    if (rank == Player::RANK_LAST2()) return 5;
+    if (rank == Player::RANK_LAST1()) return 0;
+    return std::nullopt;
+}
+
 void PlayerManager::updateScoreFromStore() {
     Player* human = getHumanPlayer();
     if (!human) return;
@@ -395,22 +404,17 @@ void PlayerManager::updateScoreFromStore() {
     if (!rank) return;
     Score& sc = Score::i();
     const double compNum = sc.get(Score::GAME_COMPLETE_NUM) + 1;
-    double points = 0;
+    const double points = pointsForRank(*rank).value_or(0);
     const char* countKey = Score::NORMAL_NUM;
     if (*rank == Player::RANK_FIRST()) {
-        points = 30;
         countKey = Score::FIRST_NUM;
     } else if (*rank == Player::RANK_SECOND()) {
-        points = 20;
         countKey = Score::SECOND_NUM;
     } else if (*rank == Player::RANK_NORMAL()) {
-        points = 10;
         countKey = Score::NORMAL_NUM;
     } else if (*rank == Player::RANK_LAST2()) {
-        points = 5;
         countKey = Score::LAST2_NUM;
     } else if (*rank == Player::RANK_LAST1()) {
-        points = 0;
         countKey = Score::LAST1_NUM;
     }
     const double count = sc.get(countKey) + 1;
@@ -419,7 +423,7 @@ void PlayerManager::updateScoreFromStore() {
     double mdr = sc.get(Score::MAX_FIRST_RENZOKU_NUM);
     if (*rank == Player::RANK_FIRST()) {
         cmdr = sc.get(Score::CURRENT_FIRST_RENZOKU_NUM) + 1;
-        if (cmdr > 1) bonus = 10;
+        if (cmdr > 1) bonus = FIRST_STREAK_BONUS;
         if (cmdr > mdr) mdr = cmdr;
     }
     const double fst = countKey == Score::FIRST_NUM ? count : sc.get(Score::FIRST_NUM);

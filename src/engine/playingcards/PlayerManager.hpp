@@ -75,6 +75,11 @@ class PlayerManager {
     // Applies a seats record that was already checked for consistency.
     bool load(const nlohmann::json& obj);
 
+    // The points a finish with rank title `rank` ("１位" ... "最下位") is worth; none for another text.
+    static std::optional<int32_t> pointsForRank(const std::string& rank);
+    // The points added on a first place that extends a run of first places (the run now 2 or more).
+    static constexpr int32_t FIRST_STREAK_BONUS = 10;
+
   private:
     // The play of player (the current seat) given as "auto", "pass" or card strings: checks, table, reply,
     // line.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.hpp"
+#include "game/view/CardString.hpp"
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/button/DiscardButtonManager.hpp"
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 #include "game/view/button/GameSkipButtonManager.hpp"
+#include "game/view/infoView/TurnLog.hpp"
 #include "playingcards/json/recvData/RecvDataDiscardJokerReciveAsk.hpp"
 #include "playingcards/json/recvData/RecvDataGetSelectableCards.hpp"
 
@@ -29,7 +31,16 @@ TEST_F(GameSceneTest, TheJokerQuestionAsksTheHumanAndTheAnswerTakesTheJokerIntoT
     auto* ask = scene->getDiscardJokerRecieveAskButtonManager();
     ASSERT_TRUE(ask->popup()->isShown());
     std::string joker = ask->jokerCardStr();
-    EXPECT_EQ(ask->popup()->titleField()->text(), "Joker" + joker.substr(2, 1) + "を受け取りますか？");
+    // The question names the card the Joker stood for, what taking it means, and that a hand of only a
+    // Joker cannot finish.
+    EXPECT_EQ(ask->popup()->titleField()->text(), "ジョーカーを受け取りますか？");
+    const std::string message = ask->popup()->messageField()->text();
+    EXPECT_EQ(message, DiscardJokerRecieveAskButtonManager::questionText(joker, ask->popup()->minWidth()));
+    std::string flat = message;
+    flat.erase(std::remove(flat.begin(), flat.end(), '\n'), flat.end());
+    EXPECT_NE(flat.find("あなたの" + TurnLog::cardName(CardString::behaveCardOf(joker))), std::string::npos)
+        << flat;
+    EXPECT_NE(flat.find("ジョーカーだけになると上がれません"), std::string::npos) << flat;
     EXPECT_FALSE(ask->executeButton()->visible());
     // The whole hand is gray during the question, and a touch on the table answers nothing.
     for (const auto& c : human()->getCards())

@@ -30,6 +30,8 @@ constexpr float NAME_COLUMN_RATIO = 1.5f;
 constexpr float TOTAL_LABEL_GAP = 4.0f;
 constexpr float UNIT_Y_RATIO = 0.9f;
 constexpr float BUTTON_GAP_RATIO = 1.1f;
+constexpr float POINTS_GAP = 14.0f;
+constexpr float REASON_SIZE = 11.0f;
 
 // The human's seat carries this name in every name table.
 const char* const HUMAN_NAME = "You";
@@ -93,8 +95,9 @@ GameCompletePopup::GameCompletePopup(const std::string& title, std::vector<std::
 
 std::shared_ptr<GameCompletePopup> GameCompletePopup::forGame(const RecvDataSubGameInfo& info,
                                                               const std::vector<Seat>& seats,
-                                                              Callback onScore, Callback onNextGame) {
-    std::vector<std::string> ranks, names;
+                                                              Callback onScore, Callback onNextGame,
+                                                              const std::string& humanGameLine) {
+    std::vector<std::string> ranks, names, points, reasons;
     if (info.nextPlayerRankIds) {
         for (int id : *info.nextPlayerRankIds) {
             if (id < 0) continue;
@@ -103,6 +106,9 @@ std::shared_ptr<GameCompletePopup> GameCompletePopup::forGame(const RecvDataSubG
             if (seat == seats.end()) continue;
             ranks.push_back(seat->rank);
             names.push_back(seat->name);
+            points.push_back(seat->points ? TextFormat::format(_("{0}点"), {std::to_string(*seat->points)})
+                                          : std::string());
+            reasons.push_back(seat->reason);
         }
     }
     // The table's popup never carries the record note, whatever the snapshot says.
@@ -113,7 +119,81 @@ std::shared_ptr<GameCompletePopup> GameCompletePopup::forGame(const RecvDataSubG
     popup->setIsModal(false);
     // Enter goes on to the next game.
     popup->setEnterButton(popup->cancelButton());
+    popup->setStory(points, reasons, humanGameLine);
     return popup;
+}
+
+void GameCompletePopup::setStory(const std::vector<std::string>& points,
+                                 const std::vector<std::string>& reasons, const std::string& gameLine) {
+    for (auto* list : {&mPointFields, &mReasonFields}) {
+        for (auto& f : *list)
+            f->removeFromParent();
+        list->clear();
+    }
+    if (mPointsHeading) mPointsHeading->removeFromParent();
+    mPointsHeading = nullptr;
+    if (mRankFields.empty()) return;
+    const float rowHeight = ROW_HEIGHT_RATIO * mRankFields.front()->height();
+    float namesRight = 0.0f;
+    for (const auto& n : mNameFields)
+        namesRight = std::max(namesRight, n->x() + n->width());
+    const bool anyPoints =
+        std::any_of(points.begin(), points.end(), [](const std::string& p) { return !p.empty(); });
+    // The heading says whose points these are: this game's, not the running total below.
+    float top = 0.0f;
+    if (anyPoints) {
+        mPointsHeading = makeResultText(_("今回"), NOTE_SIZE, NOTE_COLOR);
+        mRanksArea->addChild(mPointsHeading);
+        top = mPointsHeading->height();
+    }
+    const float pointsX = namesRight + POINTS_GAP;
+    float y = top;
+    for (std::size_t i = 0; i < mRankFields.size(); ++i) {
+        mRankFields[i]->setY(y);
+        mNameFields[i]->setY(y);
+        auto p = makeResultText(i < points.size() ? points[i] : std::string(), ROW_SIZE);
+        p->setX(pointsX);
+        p->setY(y);
+        mRanksArea->addChild(p);
+        mPointFields.push_back(p);
+        y += rowHeight;
+        const std::string why = i < reasons.size() ? reasons[i] : std::string();
+        auto r = makeResultText(why, REASON_SIZE, REASON_COLOR);
+        r->setX(mNameFields[i]->x());
+        r->setY(y);
+        r->setVisible(!why.empty());
+        mRanksArea->addChild(r);
+        mReasonFields.push_back(r);
+        if (!why.empty()) y += r->height();
+    }
+    if (mPointsHeading) {
+        float widest = 0.0f;
+        for (const auto& p : mPointFields)
+            widest = std::max(widest, p->width());
+        mPointsHeading->setX(pointsX + (widest - mPointsHeading->width()) / 2.0f);
+        mPointsHeading->setY(0.0f);
+    }
+    if (mGameLineField) mGameLineField->removeFromParent();
+    mGameLineField = nullptr;
+    if (!gameLine.empty()) {
+        mGameLineField = makeResultText(gameLine, NOTE_SIZE, NOTE_COLOR);
+        const float h = mGameLineField->height();
+        for (const auto& f : {mTotalLabelField, mScoreField, mUnitField, mStreakField, mRecordField})
+            f->setY(f->y() + h);
+        float w = 0.0f;
+        for (const auto& f : {mTotalLabelField, mScoreField, mUnitField, mStreakField, mRecordField})
+            w = std::max(w, f->x() + f->width());
+        mGameLineField->setX((w - mGameLineField->width()) / 2.0f);
+        mGameLineField->setY(0.0f);
+        mScoreArea->addChild(mGameLineField);
+        // The line may be the widest of the area: centre the rest on it.
+        const float areaW = std::max(w, mGameLineField->width());
+        if (areaW > w) {
+            for (const auto& f : {mTotalLabelField, mScoreField, mUnitField, mStreakField, mRecordField})
+                f->setX(f->x() + (areaW - w) / 2.0f);
+            mGameLineField->setX(0.0f);
+        }
+    }
 }
 
 void GameCompletePopup::buildTitle() {

@@ -44,12 +44,17 @@ class GameCompletePopup : public Popup {
     static inline const std::string FACEBOOK = "facebook";
     static inline const std::string LINE = "line";
 
-    // One seat as the table knows it: its id, the rank text shown on the table and the seat's name.
+    // One seat as the table knows it: its id, the rank text shown on the table and the seat's name;
+    // what this game's place is worth (none: not shown) and why the seat placed where it did when its
+    // place is a special one (out by passes, a forbidden finish; empty otherwise).
     struct Seat {
         int id = -1;
         std::string rank;
         std::string name;
+        std::optional<int> points = std::nullopt;
+        std::string reason = {};
     };
+    static constexpr uint32_t REASON_COLOR = 0xFFB060;
 
     // ranks[i] and names[i] belong to the player in place i (a missing entry shows as an empty text).
     // `currentFirstRenzokuNum` counts as a streak only from 2. The popup's buttons follow `mode` as in
@@ -62,12 +67,20 @@ class GameCompletePopup : public Popup {
                       Callback cancelCallback = nullptr);
 
     // The table's popup for a finished game: title "ゲーム結果", one row per placed seat id of the snapshot's
-    // `nextPlayerRankIds` (ids that are -1 or not among `seats` are left out), the snapshot's total score
-    // and streak, no record note, "成績" running `onScore` and "次のゲーム" running `onNextGame`, not modal.
-    // Show it with show(SHOW_OFFSET_Y, table).
+    // `nextPlayerRankIds` (ids that are -1 or not among `seats` are left out) with this game's points and
+    // the reason for a special place, the human's points this game (`humanGameLine`, none: no line) above
+    // the snapshot's total score labelled as the running total, the streak, no record note, "成績"
+    // running `onScore` and "次のゲーム" running `onNextGame`, not modal. Show it with
+    // show(SHOW_OFFSET_Y, table).
     static std::shared_ptr<GameCompletePopup> forGame(const RecvDataSubGameInfo& info,
                                                       const std::vector<Seat>& seats, Callback onScore,
-                                                      Callback onNextGame);
+                                                      Callback onNextGame,
+                                                      const std::string& humanGameLine = {});
+
+    // Adds to each rank row its points this game (points[i], "" for none) under a "今回" heading, and
+    // below a row its reason (reasons[i], "" for none); `gameLine` (when not empty) goes above the total.
+    void setStory(const std::vector<std::string>& points, const std::vector<std::string>& reasons,
+                  const std::string& gameLine);
 
     // Popup::show with the centre moved, when needed, so the whole panel stays on the app area (a table
     // of eight seats would otherwise reach over its top edge); the title wins when the panel is taller
@@ -112,6 +125,10 @@ class GameCompletePopup : public Popup {
     // The shade over the app area, below the panel; placed by show().
     const std::shared_ptr<Quad>& shade() const { return mShade; }
     const std::shared_ptr<TextField>& streakField() const { return mStreakField; }
+    // The story's fields: points per row ("" rows included), reasons per row, the human's line this game.
+    const std::vector<std::shared_ptr<TextField>>& pointFields() const { return mPointFields; }
+    const std::vector<std::shared_ptr<TextField>>& reasonFields() const { return mReasonFields; }
+    const std::shared_ptr<TextField>& gameLineField() const { return mGameLineField; }
     const std::shared_ptr<TextField>& recordField() const { return mRecordField; }
     // The share button of that name; null when its texture was missing.
     std::shared_ptr<ButtonCustom> shareButton(const std::string& network) const;
@@ -131,7 +148,8 @@ class GameCompletePopup : public Popup {
     bool mIsNewBest = false;
     int mStreak = 0;
     std::shared_ptr<Sprite> mTitleArea, mRanksArea, mScoreArea, mShareArea, mButtonArea;
-    std::vector<std::shared_ptr<TextField>> mRankFields, mNameFields;
+    std::vector<std::shared_ptr<TextField>> mRankFields, mNameFields, mPointFields, mReasonFields;
+    std::shared_ptr<TextField> mGameLineField, mPointsHeading;
     std::shared_ptr<TextField> mScoreField, mUnitField, mStreakField, mRecordField, mTotalLabelField;
     std::shared_ptr<Quad> mShade;
     std::vector<std::pair<std::string, std::shared_ptr<ButtonCustom>>> mShareButtons;

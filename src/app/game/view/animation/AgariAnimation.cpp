@@ -11,6 +11,7 @@
 #include "game/view/PlayerViewManager.hpp"
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/animation/DiscardAnimation.hpp"
+#include "game/view/infoView/TurnLog.hpp"
 #include "game/view/layout/LabelPlacer.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/DisplayProperty.hpp"
@@ -53,6 +54,10 @@ std::shared_ptr<TimeLineCustom> AgariAnimation::getTextAnimationTimeLine(int pla
     if (!label) label = Common::createTextField(FONT_SIZE);
 
     label->setText(text);
+    // Read out as the log tells it: who finished (or went out, and why) and in which place.
+    std::string told = scene->turnLoop().lineOf(TurnLog::Kind::Finish, playerId);
+    if (told.empty()) told = scene->turnLoop().lineOf(TurnLog::Kind::Out, playerId);
+    label->setAccessible("status", told.empty() ? text : told);
     label->setColor(PlayerViewManager::getRankColor(*title));
     Common::setPivot(label, 0.5f, 0.5f);
     label->setRotation(0.0f);

@@ -2,6 +2,8 @@
 #include "game/view/animation/GameCompleteAnimation.hpp"
 
 #include "common/SoundManager.hpp"
+#include "common/gettext/GetText.hpp"
+#include "common/gettext/TextFormat.hpp"
 #include "game/GameScene.hpp"
 #include "game/ScoreScene.hpp"
 #include "game/ui/GameCompletePopup.hpp"
@@ -10,6 +12,8 @@
 #include "game/view/PlayerViewManager.hpp"
 #include "platform/tween/DisplayProperty.hpp"
 #include "platform/tween/Tween.hpp"
+#include "playingcards/Player.hpp"
+#include "playingcards/PlayerManager.hpp"
 
 namespace talvane {
 
@@ -31,6 +35,24 @@ void GameCompleteAnimation::execute() {
     showResult(*info);
 }
 
+std::string GameCompleteAnimation::outReason(const TurnLog& log, int playerId) {
+    std::string out;
+    for (const auto& e : log.entries()) {
+        if (e.kind != TurnLog::Kind::Out || e.seat != playerId) continue;
+        for (const auto& kind : e.cards) {
+            std::string why;
+            if (kind == "パス回数オーバー" || kind == _("パス回数オーバー"))
+                why = _("パスが上限を超えたため失格");
+            else if (kind == "ジョーカーあまり" || kind == _("ジョーカーあまり"))
+                why = _("手札がジョーカーだけになり上がれず失格");
+            else
+                why = TextFormat::format(_("失格（{0}）"), {_(kind)});
+            out += (out.empty() ? "" : _("、")) + why;
+        }
+    }
+    return out;
+}
+
 void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
     GameScene* scene = mGameViewManager();
     if (!scene) return;
@@ -40,9 +62,20 @@ void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
     getAnimationTimeline()->reInit();
 
     std::vector<GameCompletePopup::Seat> seats;
-    for (const auto& view : scene->getPlayerViewManager()->getPlayers())
-        seats.push_back(
-            {view->mId, scene->engine().nextPlayerRank(view->mId, true).value_or(""), view->mName});
+    std::string humanLine;
+    for (const auto& view : scene->getPlayerViewManager()->getPlayers()) {
+        const std::string title = scene->engine().nextPlayerRank(view->mId, false).value_or("");
+        auto points = PlayerManager::pointsForRank(title);
+        seats.push_back({view->mId, scene->engine().nextPlayerRank(view->mId, true).value_or(""), view->mName,
+                         points, outReason(scene->turnLoop().log(), view->mId)});
+        if (view->mType == PlayerView::TYPE_HUMAN && points) {
+            const bool bonus = title == Player::RANK_FIRST() && info.currentFirstRenzokuNum.value_or(0) >= 2;
+            humanLine = bonus ? TextFormat::format(_("今回の得点：{0}点＋連続1位ボーナス{1}点"),
+                                                   {std::to_string(*points),
+                                                    std::to_string(PlayerManager::FIRST_STREAK_BONUS)})
+                              : TextFormat::format(_("今回の得点：{0}点"), {std::to_string(*points)});
+        }
+    }
     auto onScore = [scene](Popup&) { scene->pushScene(ScoreScene::NAME, ScoreScreen::NAME); };
     auto onNextGame = [this, scene](Popup& popup) {
         // Starting the next game resets this animation; the popup must outlive its own click.
@@ -51,7 +84,7 @@ void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
         scene->onNextGame();
     };
     if (mPopup && mPopup->isShown()) mPopup->hide();
-    mPopup = GameCompletePopup::forGame(info, seats, onScore, onNextGame);
+    mPopup = GameCompletePopup::forGame(info, seats, onScore, onNextGame, humanLine);
     auto parent = std::static_pointer_cast<DisplayObjectContainer>(scene->shared_from_this());
     mPopup->show(GameCompletePopup::SHOW_OFFSET_Y, parent);
     mPopup->setAlpha(0.0f);

@@ -1,4 +1,5 @@
-// The end of a game: posts the total score to the leaderboard and shows the results popup over the table.
+// The end of a game: posts the total score to the leaderboard and shows the results popup over the table,
+// with this game's points of every seat, the reason of each special place and the human's points this game.
 // Once a game is complete the animation never signals its end, so the manager takes no further list until
 // it is reset (the popup's "次のゲーム" starts the next game, which resets it).
 #pragma once
@@ -11,6 +12,7 @@
 namespace talvane {
 
 class GameCompletePopup;
+class TurnLog;
 
 class GameCompleteAnimation : public AnimationBase {
   public:
@@ -27,6 +29,10 @@ class GameCompleteAnimation : public AnimationBase {
     void showResult(const RecvDataSubGameInfo& info);
     // Hides the popup (it is kept until the next finished game replaces it).
     void reset() override;
+
+    // Why `playerId` placed where it did, from the game's log: one plain sentence per forbidden finish
+    // ("" for a regular finish).
+    static std::string outReason(const TurnLog& log, int playerId);
 
     // The popup of the last finished game; null before the first.
     const std::shared_ptr<GameCompletePopup>& popup() const { return mPopup; }

@@ -12,6 +12,7 @@
 #include "game/view/PlayerViewManager.hpp"
 #include "game/view/animation/AgariAnimation.hpp"
 #include "game/view/animation/AnimationManager.hpp"
+#include "game/view/infoView/TurnLog.hpp"
 #include "game/view/layout/LabelPlacer.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/DisplayProperty.hpp"
@@ -80,11 +81,13 @@ void KinshiAgariAnimation::execute() {
         first = false;
         // The engine wrote the reasons through the catalogue already.
         const std::string& text = reason;
-        root->appendCall([this, weakLayer, weakLabel, text, x = p.x, y = p.y, areaWidth] {
+        const std::string told = scene->turnLoop().lineOf(TurnLog::Kind::Out, info->playerId);
+        root->appendCall([this, weakLayer, weakLabel, text, told, x = p.x, y = p.y, areaWidth] {
             auto l = weakLayer.lock();
             auto t = weakLabel.lock();
             if (!l || !t) return;
             t->setText(text);
+            t->setAccessible("status", told.empty() ? text : told);
             Common::setPivot(t, 0.5f, 0.5f);
             t->setX(clampCentreX(x, t->width(), areaWidth));
             t->setY(y);

@@ -6,6 +6,7 @@
 #include "common/gettext/GetText.hpp"
 #include "game/GameScene.hpp"
 #include "game/view/GameLayer.hpp"
+#include "game/view/infoView/TurnLog.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/DisplayProperty.hpp"
 #include "platform/tween/Tween.hpp"
@@ -36,6 +37,8 @@ void StartAnimation::execute() {
     const Rectangle area = scene->getGameArea();
     mTextField->setX(area.width * 0.5f);
     mTextField->setY(area.height * POS_Y_RATIO + POS_OFFSET_Y);
+    const std::string told = scene->turnLoop().lineOf(TurnLog::Kind::Start);
+    mTextField->setAccessible("status", told.empty() ? mTextField->text() : told);
 
     getAnimationTimeline()->reInit();
     auto root = createTimelineRoot("StartAnimation");

@@ -4,13 +4,56 @@
 #include "common/gettext/GetText.hpp"
 #include "common/gettext/TextFormat.hpp"
 
+#include "common/Common.hpp"
+#include "common/SoundManager.hpp"
 #include "game/GameScene.hpp"
 
 namespace talvane {
 
-DiscardButtonManager::DiscardButtonManager(GameScene* scene) : ButtonManager(scene, _("出  す")) {}
+DiscardButtonManager::DiscardButtonManager(GameScene* scene) : ButtonManager(scene, _("出  す")) {
+    mHintButton = ButtonCustom::createPlain(HINT_WIDTH, HINT_HEIGHT, 0x2A6E3F, _("ヒント"), 6.0f);
+    mHintButton->setPivotX(HINT_WIDTH / 2);
+    mHintButton->setPivotY(HINT_HEIGHT / 2);
+    mHintButton->setFontName(Common::FONT_REGULAR);
+    mHintButton->setFontSize(HINT_FONT_SIZE);
+    mHintButton->setFontColor(0xFFFFFF);
+    mHintButton->setIsDownDark(true);
+    mHintButton->setAccessible(ButtonCustom::ROLE, _("ヒント（おすすめの手）"));
+    mHintButton->addEventListener(ButtonCustom::CLICK, [this](Event&) {
+        SoundManager::playClick();
+        mScene->selection().showHint();
+    });
+    mScene->addChild(mHintButton);
+    DiscardButtonManager::recalcLayout();
+    DiscardButtonManager::reset();
+}
+
+DiscardButtonManager::~DiscardButtonManager() {
+    mHintButton->removeFromParent();
+}
+
+void DiscardButtonManager::recalcLayout() {
+    ButtonManager::recalcLayout();
+    if (!mHintButton) return;
+    mHintButtonPt = {EDGE_GAP + HINT_WIDTH / 2, buttonRowY()};
+    mHintButton->setX(mHintButtonPt.x);
+    mHintButton->setY(mHintButtonPt.y);
+}
+
+void DiscardButtonManager::reset() {
+    ButtonManager::reset();
+    if (!mHintButton) return;
+    mHintButton->setVisible(false);
+    mHintButton->setTouchable(false);
+}
+
+void DiscardButtonManager::hide() {
+    ButtonManager::hide();
+    hideButton(mHintButton);
+}
 
 void DiscardButtonManager::show() {
+    showButton(mHintButton, mHintButtonPt);
     bool selected = mScene->selection().getSelectedCardsNum() > 0;
     bool execute = mScene->selection().canExecute();
     bool pass = mScene->selection().canPass();

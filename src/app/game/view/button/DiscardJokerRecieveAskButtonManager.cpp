@@ -1,10 +1,15 @@
 // DiscardJokerRecieveAskButtonManager: the Joker question popup.
 #include "game/view/button/DiscardJokerRecieveAskButtonManager.hpp"
 
+#include <algorithm>
+
 #include "common/gettext/GetText.hpp"
 #include "common/gettext/TextFormat.hpp"
 #include "common/ui/Popup.hpp"
 #include "game/GameScene.hpp"
+#include "game/view/CardString.hpp"
+#include "game/view/infoView/TableCaption.hpp"
+#include "game/view/infoView/TurnLog.hpp"
 
 namespace talvane {
 
@@ -23,9 +28,21 @@ void DiscardJokerRecieveAskButtonManager::setPlayerIdAndJokerCardStr(int playerI
                                                                      const std::string& jokerCardStr) {
     mPlayerId = playerId;
     mJokerCardStr = jokerCardStr;
-    std::string number;
-    if (jokerCardStr.size() >= 3) number = jokerCardStr.substr(2, 1);
-    mPopup->setTitleText(TextFormat::format(_("Joker{0}を受け取りますか？"), {number}));
+    mPopup->setTitleText(_("ジョーカーを受け取りますか？"));
+    mPopup->setMessageText(questionText(jokerCardStr, mPopup->minWidth()));
+}
+
+std::string DiscardJokerRecieveAskButtonManager::questionText(const std::string& jokerCardStr, float width) {
+    const std::string card = TurnLog::cardName(CardString::behaveCardOf(jokerCardStr));
+    const std::string text = TextFormat::format(
+        _("ジョーカーが{0}の代わりに出ていたので、あなたの{0}が場に出ました。受け取ると、次からほかの"
+          "カードと一緒に出せます。ただし、手札がジョーカーだけになると上がれません（失格）。受け取らな"
+          "ければ、ジョーカーは場から外れます。"),
+        {card});
+    std::string out;
+    for (const auto& line : TableCaption::wrap(text, std::max(80.0f, width - TEXT_MARGIN), FONT_SIZE_MESSAGE))
+        out += (out.empty() ? "" : "\n") + line;
+    return out;
 }
 
 void DiscardJokerRecieveAskButtonManager::show() {

@@ -14,11 +14,17 @@ class Popup;
 class DiscardJokerRecieveAskButtonManager : public ButtonManager {
   public:
     static constexpr float POPUP_OFFSET_Y = 0.3f;
+    // The message's font size in the popup and the room kept beside its lines.
+    static constexpr float FONT_SIZE_MESSAGE = 13.0f;
+    static constexpr float TEXT_MARGIN = 4.0f;
 
     explicit DiscardJokerRecieveAskButtonManager(GameScene* scene);
     ~DiscardJokerRecieveAskButtonManager() override;
-    // Keeps the seat and Joker asked about; the title names the Joker's number (third character).
+    // Keeps the seat and Joker asked about; the question names the card the Joker stood for, what taking
+    // it means and that a hand of only a Joker cannot finish.
     void setPlayerIdAndJokerCardStr(int playerId, const std::string& jokerCardStr);
+    // The question's message for `jokerCardStr` ("J01(D06)"), broken into lines for a panel `width` wide.
+    static std::string questionText(const std::string& jokerCardStr, float width);
     void show() override;
     void hide() override;
     const std::shared_ptr<Popup>& popup() const { return mPopup; }

@@ -6,6 +6,7 @@
 #include "common/Common.hpp"
 #include "game/view/GameLayer.hpp"
 #include "game/view/GameViewHost.hpp"
+#include "game/view/infoView/TableCaption.hpp"
 #include "game/view/layout/LabelPlacer.hpp"
 
 namespace talvane {
@@ -22,14 +23,22 @@ HintLine::~HintLine() {
 void HintLine::show(const std::string& text, Point at) {
     auto layer = mHost.getGameLayer();
     if (!layer || text.empty()) return;
-    mField->setText(text);
+    const float width = mHost.getGameArea().width;
+    const auto lines = TableCaption::wrap(text, std::max(40.0f, width - 2 * EDGE_MARGIN), FONT_SIZE);
+    std::string shown;
+    for (const auto& l : lines)
+        shown += (shown.empty() ? "" : "\n") + l;
+    mField->setText(shown);
+    mField->setAccessible(TableCaption::ROLE, text);
     Common::setPivot(mField, 0.5f, 0.5f);
     const float half = mField->width() / 2 + EDGE_MARGIN;
-    const float width = mHost.getGameArea().width;
     mField->setX(width < 2 * half ? width / 2 : std::clamp(at.x, half, width - half));
     mField->setY(at.y);
     layer->addChild(mField);  // on top of the table
-    mTimer = std::make_unique<Timer>(mHost.getClock(), SHOW_TIME, [this] { hide(); });
+    // A longer line stays a little longer: it takes longer to read.
+    const double time =
+        SHOW_TIME + EXTRA_LINE_TIME * static_cast<double>(lines.size() > 0 ? lines.size() - 1 : 0);
+    mTimer = std::make_unique<Timer>(mHost.getClock(), time, [this] { hide(); });
     mTimer->start();
 }
 

@@ -1,6 +1,7 @@
-// A short line of text on the table that tells the player something for a moment (why a tapped card
-// cannot be played). One line, white with the standard outline, kept inside the table; it goes away by
-// itself after SHOW_TIME seconds on the host's clock, or when shown again or hidden.
+// A short text on the table that tells the player something for a moment (why a tapped card cannot be
+// played, the hint). White with the standard outline, wrapped to the table's width and kept inside it;
+// it goes away by itself after SHOW_TIME seconds on the host's clock (EXTRA_LINE_TIME more for each line
+// past the first), or when shown again or hidden. Its accessible name is the whole text.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,7 @@ class GameViewHost;
 class HintLine {
   public:
     static constexpr double SHOW_TIME = 2.5;
+    static constexpr double EXTRA_LINE_TIME = 1.5;
     static constexpr float FONT_SIZE = 12.0f;
     static constexpr float EDGE_MARGIN = 4.0f;
 

@@ -27,9 +27,24 @@ PlayerInfoView::PlayerInfoView() {
     addChild(mBg);
     mNameTF = makeField();
     mPassTF = makeField();
+    mJokerTF = makeField();
+    mJokerTF->setColor(COLOR_TURN);
+    mJokerTF->setFontSize(FONT_SIZE_MARK);
+    mJokerTF->setVisible(false);
     addChild(mNameTF);
     addChild(mPassTF);
     setTouchable(false);
+}
+
+void PlayerInfoView::setJokerCount(int count) {
+    mJokerCount = std::max(0, count);
+    mJokerTF->setVisible(mJokerCount > 0);
+    // Only a mark on display is part of the label (and of its bounds).
+    if (mJokerCount > 0 && !mJokerTF->parent()) addChild(mJokerTF);
+    if (mJokerCount == 0) mJokerTF->removeFromParent();
+    mJokerTF->setText(mJokerCount > 0 ? TextFormat::format(_("ジョーカー×{0}"), {std::to_string(mJokerCount)})
+                                      : "");
+    fitBackground();
 }
 
 void PlayerInfoView::setPassCountText(int passCount) {
@@ -66,8 +81,11 @@ void PlayerInfoView::setTurn(bool val) {
 void PlayerInfoView::fitBackground() {
     mPassTF->setX(0);
     mPassTF->setY(mNameTF->height() * 0.8f);
-    const float w = std::max(mNameTF->width(), mPassTF->width());
-    const float h = mPassTF->y() + mPassTF->height();
+    mJokerTF->setX(0);
+    mJokerTF->setY(mPassTF->y() + mPassTF->height() * 0.9f);
+    const bool joker = mJokerTF->visible();
+    const float w = std::max({mNameTF->width(), mPassTF->width(), joker ? mJokerTF->width() : 0.0f});
+    const float h = joker ? mJokerTF->y() + mJokerTF->height() : mPassTF->y() + mPassTF->height();
     mBg->setRectSize(w > 0 ? w : 1, h > 0 ? h : 1);
 }
 

@@ -1,5 +1,5 @@
-// A seat's label: the player's name and pass count in white bold text with a black outline, over a
-// hidden background. The name turns yellow and larger while it is the seat's turn.
+// A seat's label: the player's name, pass count and the Joker mark in white bold text with a black outline,
+// over a hidden background. The name turns yellow and larger while it is the seat's turn.
 #pragma once
 
 #include <memory>
@@ -17,6 +17,8 @@ class PlayerInfoView : public Sprite {
     static constexpr float FONT_SIZE_CREATED = 10.0f;
     static constexpr float FONT_SIZE_NORMAL = 11.0f;
     static constexpr float FONT_SIZE_TURN = 12.0f;
+    // The Joker mark is smaller than the pass count: no wider than the label above it.
+    static constexpr float FONT_SIZE_MARK = 8.5f;
     static constexpr uint32_t COLOR_NORMAL = 0xFFFFFF;
     static constexpr uint32_t COLOR_TURN = 0xFFFF00;
     static constexpr uint32_t BG_COLOR = 0x666666;
@@ -38,6 +40,11 @@ class PlayerInfoView : public Sprite {
 
     const std::shared_ptr<TextField>& nameField() const { return mNameTF; }
     const std::shared_ptr<TextField>& passField() const { return mPassTF; }
+    // The Joker mark under the pass count: "ジョーカー×{n}" in yellow while the seat is known to hold n
+    // Jokers (0 hides it). Kept through updateInfo.
+    void setJokerCount(int count);
+    int jokerCount() const { return mJokerCount; }
+    const std::shared_ptr<TextField>& jokerField() const { return mJokerTF; }
 
   private:
     void fitBackground();
@@ -45,7 +52,8 @@ class PlayerInfoView : public Sprite {
     std::optional<int> mPassLimit;
 
     std::shared_ptr<Quad> mBg;
-    std::shared_ptr<TextField> mNameTF, mPassTF;
+    std::shared_ptr<TextField> mNameTF, mPassTF, mJokerTF;
+    int mJokerCount = 0;
     bool mTurn = false;
 };
 
