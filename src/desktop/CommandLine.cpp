@@ -135,6 +135,8 @@ const std::vector<CommandLine::Entry>& CommandLine::keys() {
         {"Left, Right, Space", "", "on the table: choose a card, raise or lower it"},
         {"Enter, P", "", "play the raised cards, pass"},
         {"H", "", "a hint: raises the cards a strong player would play"},
+        {"L", "", "on the table: the log of the turns, newest first"},
+        {"Tab, arrows, Enter", "", "elsewhere: move among the buttons, rows and controls, press"},
         {"F1", "", "the help"},
         {"Escape", "", "back: closes a popup or leaves the screen"},
         {"Ctrl+Q", "", "quit, keeping the game in progress for the next start"},
