@@ -2,23 +2,22 @@
 #include "game/view/animation/DiscardJokerRecieveAskAnimation.hpp"
 
 #include "common/SoundManager.hpp"
-#include "game/GameScene.hpp"
 #include "game/view/CardSmallView.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/DiscardView.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
+#include "game/view/animation/AnimationHost.hpp"
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/animation/DiscardAnimation.hpp"
 #include "game/view/animation/TunnelAnimation.hpp"
-#include "game/view/infoView/TableCaption.hpp"
 #include "playingcards/json/recvData/RecvDataDiscardJokerReciveAsk.hpp"
 
 namespace talvane {
 
 void DiscardJokerRecieveAskAnimation::execute() {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto data = RecvDataDiscardJokerReciveAsk::get(param().recvData);
     if (!scene || !data) {
         end();
@@ -54,7 +53,7 @@ void DiscardJokerRecieveAskAnimation::execute() {
         if (auto* parent = player->parent()) parent->setChildIndex(player.get(), parent->numChildren() - 1);
         mAnimationManager->mTunnelAnimation->updateSetChildIndexTop();
         // The caption telling this moment stays readable above the labels.
-        if (auto* caption = scene->getCaption()) caption->raise();
+        scene->raiseCaption();
 
         root->insert(player->getRecalcLayoutCardsAnimation(RELAYOUT_TIME, RELAYOUT_DELAY));
         auto sound = std::make_shared<TimeLineCustom>("DiscardJokerRecieveAskAnimation:sound");
