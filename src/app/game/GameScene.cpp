@@ -564,10 +564,6 @@ void GameScene::reportTotalScore() {
         Common::gameCenterReportScore(Common::LEADERBOARD_ID, static_cast<std::int64_t>(*total));
 }
 
-void GameScene::raiseCaption() {
-    if (mCaption) mCaption->raise();
-}
-
 void GameScene::showScores() {
     pushScene(ScoreScene::NAME, ScoreScreen::NAME);
 }

@@ -176,7 +176,6 @@ class GameScene : public SceneBase, public TableHost, public ButtonHost, public 
     std::shared_ptr<DisplayObjectContainer> popupLayer() override {
         return std::static_pointer_cast<DisplayObjectContainer>(shared_from_this());
     }
-    void raiseCaption() override;
     std::optional<std::string> nextPlayerRank(int playerId, bool asText) override {
         return mEngine.nextPlayerRank(playerId, asText);
     }
@@ -220,7 +219,7 @@ class GameScene : public SceneBase, public TableHost, public ButtonHost, public 
     const MyAdText* getMyAdText() const { return mMyAdText.get(); }
     const std::shared_ptr<Popup>& getPassWarningPopup() const { return mPassWarningPopup; }
     HintLine* getHintLine() const { return mHintLine.get(); }
-    TableCaption* getCaption() const { return mCaption.get(); }
+    TableCaption* getCaption() const override { return mCaption.get(); }
     TurnLogPanel* getTurnLogPanel() const { return mTurnLogPanel.get(); }
     const TopBar& topBar() const { return mTopBar; }
     // The template of the action buttons (taken out of the scene by the first button set).

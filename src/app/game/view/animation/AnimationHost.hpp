@@ -16,6 +16,7 @@ class CardViewManager;
 class DisplayObjectContainer;
 class GameLayer;
 class PlayerViewManager;
+class TableCaption;
 
 class AnimationHost {
   public:
@@ -27,8 +28,8 @@ class AnimationHost {
     virtual PlayerViewManager* getPlayerViewManager() const = 0;
     // The container popups over the table go onto.
     virtual std::shared_ptr<DisplayObjectContainer> popupLayer() = 0;
-    // The caption over the table put back on top (after the cards moved over it).
-    virtual void raiseCaption() = 0;
+    // The caption over the table; null before the host's build.
+    virtual TableCaption* getCaption() const = 0;
 
     // The rank `playerId` is given when the game ends (its title, or with asText its line); none when the
     // engine cannot tell.

@@ -12,6 +12,7 @@
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/animation/DiscardAnimation.hpp"
 #include "game/view/animation/TunnelAnimation.hpp"
+#include "game/view/infoView/TableCaption.hpp"
 #include "playingcards/json/recvData/RecvDataDiscardJokerReciveAsk.hpp"
 
 namespace talvane {
@@ -53,7 +54,7 @@ void DiscardJokerRecieveAskAnimation::execute() {
         if (auto* parent = player->parent()) parent->setChildIndex(player.get(), parent->numChildren() - 1);
         mAnimationManager->mTunnelAnimation->updateSetChildIndexTop();
         // The caption telling this moment stays readable above the labels.
-        scene->raiseCaption();
+        if (auto* caption = scene->getCaption()) caption->raise();
 
         root->insert(player->getRecalcLayoutCardsAnimation(RELAYOUT_TIME, RELAYOUT_DELAY));
         auto sound = std::make_shared<TimeLineCustom>("DiscardJokerRecieveAskAnimation:sound");
