@@ -19,7 +19,9 @@
 #include "game/GameRestore.hpp"
 #include "game/HelpScene.hpp"
 #include "game/MenuScene.hpp"
+#include "game/ScoreScene.hpp"
 #include "game/SettingScene.hpp"
+#include "game/ui/screens/ScoreScreen.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/GameLayer.hpp"
@@ -155,7 +157,7 @@ bool GameScene::onSceneBuilt() {
     mDiscardJokerRecieveAskButtonManager = std::make_unique<DiscardJokerRecieveAskButtonManager>(this);
     mGameSkipButtonManager = std::make_unique<GameSkipButtonManager>(this);
     mCaption = std::make_unique<TableCaption>(*this);
-    mTurnLogPanel = std::make_unique<TurnLogPanel>(*this, mTurnLoop.log(),
+    mTurnLogPanel = std::make_unique<TurnLogPanel>(*this, mDiscardButtonManager.get(), mTurnLoop.log(),
                                                    [this](int id) { return mTurnLoop.seatName(id); });
     StorageNotice::addTo(*this, mGameArea.height * 0.14f);  // between the top seats and the grid
     return true;
@@ -560,6 +562,10 @@ void GameScene::showCurrentButtons() {
 void GameScene::reportTotalScore() {
     if (auto total = mEngine.read(TableEngine::Store::Score, Score::TOTAL_SCORE))
         Common::gameCenterReportScore(Common::LEADERBOARD_ID, static_cast<std::int64_t>(*total));
+}
+
+void GameScene::showScores() {
+    pushScene(ScoreScene::NAME, ScoreScreen::NAME);
 }
 
 void GameScene::onTableTouch(TouchEvent& event, DisplayObject* object) {

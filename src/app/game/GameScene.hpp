@@ -2,7 +2,8 @@
 // new-game and pass questions, pause and the lifecycle (pause, hide and show, save when left). The engine
 // is reached only through its client, TableEngine, which the scene owns with its collaborators: TurnLoop
 // (the commands of a game and their pacing), HumanSelection (the human's cards and touches), GameRestore
-// (a saved game put back at start) and KeyboardPlay; they see the scene through TableHost. What the
+// (a saved game put back at start) and KeyboardPlay; they see the scene through TableHost, the button sets
+// through ButtonHost and the animations through AnimationHost. What the
 // program hands over (clock, command observer, random source, demo flag) comes in a GameSceneContext.
 #pragma once
 
@@ -21,6 +22,8 @@
 #include "game/TableHost.hpp"
 #include "game/TurnLoop.hpp"
 #include "game/view/GameViewHost.hpp"
+#include "game/view/animation/AnimationHost.hpp"
+#include "game/view/button/ButtonHost.hpp"
 #include "game/view/layout/TopBar.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Quad.hpp"
@@ -49,7 +52,7 @@ class Popup;
 class Stage;
 class TouchEvent;
 
-class GameScene : public SceneBase, public TableHost {
+class GameScene : public SceneBase, public TableHost, public ButtonHost, public AnimationHost {
   public:
     // The name the scene is registered and reached by.
     static inline const std::string NAME = "GameScene";
@@ -154,10 +157,45 @@ class GameScene : public SceneBase, public TableHost {
     void onNextGame() override;
     void showMyAdText() override;
 
+    // ButtonHost: the buttons go onto the scene; the selection's questions and the actions go to the
+    // selection and the turn loop.
+    DisplayObjectContainer& buttonLayer() override { return *this; }
+    int selectedCardsNum() const override { return mSelection.getSelectedCardsNum(); }
+    bool canPlaySelection() override { return mSelection.canExecute(); }
+    bool canPassSelection() override { return mSelection.canPass(); }
+    void playSelection() override { mTurnLoop.inputDiscard(mSelection.getSelectedCardsStr()); }
+    void cancelSelection() override { mSelection.onButtonCancel(); }
+    void showSelectionHint() override { mSelection.showHint(); }
+    void answerJokerAsk(int playerId, const std::string& jokerCardStr, bool receive) override {
+        mTurnLoop.inputDiscardJokerRecieveAsk(playerId, jokerCardStr, receive);
+    }
+    void executeGameSkip() override { mTurnLoop.doGameSkipExecute(); }
+
+    // AnimationHost: popups go onto the scene; ranks come from the engine, the log and the steps after an
+    // animation from the turn loop.
+    std::shared_ptr<DisplayObjectContainer> popupLayer() override {
+        return std::static_pointer_cast<DisplayObjectContainer>(shared_from_this());
+    }
+    std::optional<std::string> nextPlayerRank(int playerId, bool asText) override {
+        return mEngine.nextPlayerRank(playerId, asText);
+    }
+    const TurnLog& turnLog() const override { return mTurnLoop.log(); }
+    std::string turnLogLine(TurnLog::Kind kind, int playerId = -1) const override {
+        return mTurnLoop.lineOf(kind, playerId);
+    }
+    bool lastPassAutomatic() const override { return mTurnLoop.getAutoPassed(); }
+    void skipAfterHumanFinished() override {
+        mTurnLoop.setHumanPlayerComplete(true);
+        mTurnLoop.doGameSkip();
+    }
+    void onResultShown() override { mTurnLoop.onResultShown(); }
+    // Pushes the score screen over the table.
+    void showScores() override;
+
     // True once the card views, the grid and the animation manager exist.
     bool isReady() const { return mAnimationManager != nullptr; }
 
-    void reportTotalScore();
+    void reportTotalScore() override;
     // Asks first (the "新規" button); OK ends the game in progress and starts the next.
     void confirmNewGame();
     // The 新規 button's tap from the keyboard: asks as the button does, when a tap on it would reach it.
@@ -181,11 +219,13 @@ class GameScene : public SceneBase, public TableHost {
     const MyAdText* getMyAdText() const { return mMyAdText.get(); }
     const std::shared_ptr<Popup>& getPassWarningPopup() const { return mPassWarningPopup; }
     HintLine* getHintLine() const { return mHintLine.get(); }
-    TableCaption* getCaption() const { return mCaption.get(); }
+    TableCaption* getCaption() const override { return mCaption.get(); }
     TurnLogPanel* getTurnLogPanel() const { return mTurnLogPanel.get(); }
     const TopBar& topBar() const { return mTopBar; }
     // The template of the action buttons (taken out of the scene by the first button set).
-    const std::shared_ptr<DisplayObject>& getDiscardButtonTemplate() const { return mDiscardButtonTemplate; }
+    const std::shared_ptr<DisplayObject>& getDiscardButtonTemplate() const override {
+        return mDiscardButtonTemplate;
+    }
 
   protected:
     bool onSceneBuilt() override;

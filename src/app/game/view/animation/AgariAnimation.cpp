@@ -5,10 +5,10 @@
 
 #include "common/Common.hpp"
 #include "common/SoundManager.hpp"
-#include "game/GameScene.hpp"
 #include "game/view/GameLayer.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
+#include "game/view/animation/AnimationHost.hpp"
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/animation/DiscardAnimation.hpp"
 #include "game/view/infoView/TurnLog.hpp"
@@ -38,15 +38,15 @@ void AgariAnimation::syncRankTextFieldsLength(const std::vector<int32_t>& nextPl
 }
 
 std::shared_ptr<TimeLineCustom> AgariAnimation::getTextAnimationTimeLine(int playerId, bool enableSound) {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto layer = scene ? scene->getGameLayer() : nullptr;
     if (!layer) return nullptr;
     PlayerViewManager* seats = scene->getPlayerViewManager();
     auto seat = seats->getPlayerById(playerId);
     if (!seat) return nullptr;
-    auto title = scene->engine().nextPlayerRank(playerId, false);
+    auto title = scene->nextPlayerRank(playerId, false);
     if (!title) return nullptr;
-    const std::string text = scene->engine().nextPlayerRank(playerId, true).value_or(*title);
+    const std::string text = scene->nextPlayerRank(playerId, true).value_or(*title);
 
     const auto idx = static_cast<std::size_t>(seats->getPlayerIdxById(playerId));
     if (mRankTextFields.size() <= idx) mRankTextFields.resize(idx + 1);
@@ -55,8 +55,8 @@ std::shared_ptr<TimeLineCustom> AgariAnimation::getTextAnimationTimeLine(int pla
 
     label->setText(text);
     // Read out as the log tells it: who finished (or went out, and why) and in which place.
-    std::string told = scene->turnLoop().lineOf(TurnLog::Kind::Finish, playerId);
-    if (told.empty()) told = scene->turnLoop().lineOf(TurnLog::Kind::Out, playerId);
+    std::string told = scene->turnLogLine(TurnLog::Kind::Finish, playerId);
+    if (told.empty()) told = scene->turnLogLine(TurnLog::Kind::Out, playerId);
     label->setAccessible("status", told.empty() ? text : told);
     label->setColor(PlayerViewManager::getRankColor(*title));
     Common::setPivot(label, 0.5f, 0.5f);
@@ -103,7 +103,7 @@ std::shared_ptr<TimeLineCustom> AgariAnimation::getTextAnimationTimeLine(int pla
 
 std::shared_ptr<TimeLineCustom> AgariAnimation::getLastPlayerRankTimeline(
     const RecvDataSubGameInfo& gameInfo) {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     if (!gameInfo.isGameComplete || !scene) return nullptr;
     PlayerViewManager* seats = scene->getPlayerViewManager();
     int lastId = -1;
@@ -133,7 +133,7 @@ std::shared_ptr<TimeLineCustom> AgariAnimation::getLastPlayerRankTimeline(
 }
 
 void AgariAnimation::refreshRankTexts(const std::vector<int32_t>& nextPlayerRankIds) {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     PlayerViewManager* seats = scene->getPlayerViewManager();
     for (int id : nextPlayerRankIds) {
         if (id < 0) continue;
@@ -141,8 +141,8 @@ void AgariAnimation::refreshRankTexts(const std::vector<int32_t>& nextPlayerRank
         if (idx < 0 || static_cast<std::size_t>(idx) >= mRankTextFields.size()) continue;
         const auto& label = mRankTextFields[static_cast<std::size_t>(idx)];
         if (!label || label->text().empty()) continue;
-        auto title = scene->engine().nextPlayerRank(id, false);
-        auto text = scene->engine().nextPlayerRank(id, true);
+        auto title = scene->nextPlayerRank(id, false);
+        auto text = scene->nextPlayerRank(id, true);
         if (!title || !text || *text == label->text()) continue;
         label->setText(*text);
         label->setColor(PlayerViewManager::getRankColor(*title));
@@ -151,7 +151,7 @@ void AgariAnimation::refreshRankTexts(const std::vector<int32_t>& nextPlayerRank
 }
 
 void AgariAnimation::execute() {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto info = gameInfo();
     if (!scene || !info || !info->playerIsComplete) {
         end();

@@ -2,9 +2,9 @@
 #include "game/view/animation/AgariGSkipAnimation.hpp"
 
 #include "common/SoundManager.hpp"
-#include "game/GameScene.hpp"
 #include "game/view/PlayerViewManager.hpp"
 #include "game/view/animation/AgariAnimation.hpp"
+#include "game/view/animation/AnimationHost.hpp"
 
 namespace talvane {
 
@@ -13,7 +13,7 @@ AgariGSkipAnimation::AgariGSkipAnimation(AnimationManager* manager, AgariAnimati
 
 std::shared_ptr<TimeLineCustom> AgariGSkipAnimation::getShowPlayerRankTimeline(
     const RecvDataSubGameInfo& gameInfo, bool checkComplete) {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     if (!scene || (checkComplete && !gameInfo.isGameComplete)) return nullptr;
     // A loaded game reaches here without a finish on this table, so the list may still be short.
     if (gameInfo.nextPlayerRankIds) mAgariAnimation->syncRankTextFieldsLength(*gameInfo.nextPlayerRankIds);

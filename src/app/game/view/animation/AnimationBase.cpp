@@ -32,8 +32,8 @@ std::shared_ptr<TimeLineCustom> AnimationBase::getAnimationTimeline() const {
     return mAnimationManager->animationTimeline();
 }
 
-GameScene* AnimationBase::mGameViewManager() const {
-    return mAnimationManager->gameViewManaer();
+AnimationHost* AnimationBase::host() const {
+    return mAnimationManager->host();
 }
 
 const JsonCmd& AnimationBase::param() const {

@@ -12,7 +12,7 @@
 namespace talvane {
 
 class AnimationManager;
-class GameScene;
+class AnimationHost;
 class JsonCmd;
 
 class AnimationBase {
@@ -39,8 +39,9 @@ class AnimationBase {
     void playRoot(const std::shared_ptr<TimeLineCustom>& root);
 
     std::shared_ptr<TimeLineCustom> getAnimationTimeline() const;
-    // The game scene (null only when the manager runs without one, in tests of the sequencing).
-    GameScene* mGameViewManager() const;
+    // The scene the animations run in (null only when the manager runs without one, in tests of the
+    // sequencing).
+    AnimationHost* host() const;
     // The reply of the list now running.
     const JsonCmd& param() const;
     // The game-info snapshot of the current reply (plays, Joker steps and game skips carry one).

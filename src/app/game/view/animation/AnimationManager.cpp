@@ -16,8 +16,8 @@
 
 namespace talvane {
 
-AnimationManager::AnimationManager(GameScene* scene)
-    : mGameViewManager(scene),
+AnimationManager::AnimationManager(AnimationHost* host)
+    : mHost(host),
       mAnimationTimeline(
           std::make_shared<TimeLineCustom>("AnimationManager", TimelineOptions{.paused = true})),
       mEndTimeline(std::make_shared<TimeLineCustom>("AnimationManagerEnd", TimelineOptions{.paused = true})) {

@@ -1,4 +1,4 @@
-// Runs one list of table animations per engine reply, one after the other, then calls the game scene back
+// Runs one list of table animations per engine reply, one after the other, then calls the caller back
 // with that reply on a later frame. Holds the shared animation timeline on which the animations and the
 // table's card moves run, and the eleven animations of the table.
 #pragma once
@@ -14,7 +14,7 @@
 namespace talvane {
 
 class AnimationBase;
-class GameScene;
+class AnimationHost;
 class StartAnimation;
 class DiscardAnimation;
 class Discard7Animation;
@@ -31,9 +31,9 @@ class AnimationManager {
   public:
     using Callback = std::function<void(const JsonCmd&)>;
 
-    // The scene owns the manager and outlives it; its card views and grid must exist already. A null scene
-    // gives a manager for sequencing only (the play animations then show nothing).
-    explicit AnimationManager(GameScene* scene);
+    // The host (the scene) owns the manager and outlives it; its card views and grid must exist already. A
+    // null host gives a manager for sequencing only (the play animations then show nothing).
+    explicit AnimationManager(AnimationHost* host);
     ~AnimationManager();
     AnimationManager(const AnimationManager&) = delete;
     AnimationManager& operator=(const AnimationManager&) = delete;
@@ -59,7 +59,7 @@ class AnimationManager {
 
     bool isRunning() const { return mAnimations.has_value(); }
     bool isCompleteForcing() const { return mIsConpleteForcing; }
-    GameScene* gameViewManaer() const { return mGameViewManager; }
+    AnimationHost* host() const { return mHost; }
     // The reply of the current list (an empty record while idle).
     const JsonCmd& param() const;
     const std::shared_ptr<TimeLineCustom>& animationTimeline() const { return mAnimationTimeline; }
@@ -79,7 +79,7 @@ class AnimationManager {
     std::unique_ptr<AgariGSkipAnimation> mAgariGSkipAnimation;
 
   private:
-    GameScene* mGameViewManager;
+    AnimationHost* mHost;
     std::optional<std::vector<AnimationBase*>> mAnimations;
     std::optional<JsonCmd> mParam;
     Callback mCallback;

@@ -1,11 +1,11 @@
 // Discard7Animation: the 7s, one after the other.
 #include "game/view/animation/Discard7Animation.hpp"
 
-#include "game/GameScene.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
+#include "game/view/animation/AnimationHost.hpp"
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/animation/DiscardAnimation.hpp"
 #include "playingcards/json/recvData/RecvDataDiscard7.hpp"
@@ -13,7 +13,7 @@
 namespace talvane {
 
 void Discard7Animation::execute() {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto data = RecvDataDiscard7::get(param().recvData);
     if (!scene || !data) {
         end();

@@ -8,7 +8,6 @@
 #include "common/Common.hpp"
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
-#include "game/GameScene.hpp"
 #include "game/view/CardSmallView.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
@@ -16,6 +15,7 @@
 #include "game/view/GameLayer.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
+#include "game/view/animation/AnimationHost.hpp"
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/animation/TunnelAnimation.hpp"
 #include "platform/display/TextField.hpp"
@@ -64,7 +64,7 @@ DiscardAnimation::~DiscardAnimation() {
 }
 
 void DiscardAnimation::execute() {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto data = RecvDataDiscard::get(param().recvData);
     if (!scene || !data) {
         end();
@@ -100,7 +100,7 @@ void DiscardAnimation::execute() {
 }
 
 void DiscardAnimation::markWhenLanded(TimeLineCustom& timeline, const std::vector<std::string>& cardStrs) {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto grid =
         scene && scene->getCardViewManager() ? scene->getCardViewManager()->getDiscardView() : nullptr;
     if (!grid) return;
@@ -111,14 +111,14 @@ void DiscardAnimation::markWhenLanded(TimeLineCustom& timeline, const std::vecto
 }
 
 void DiscardAnimation::executePass(int passCounter) {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     PlayerView* player = scene->getPlayerViewManager()->getCurrentPlayerView();
     auto layer = scene->getGameLayer();
     if (!player || !layer) {
         end();
         return;
     }
-    bool automatic = scene->turnLoop().getAutoPassed();
+    bool automatic = scene->lastPassAutomatic();
     auto label = automatic ? mAutoPassTextField : mPassTextField;
     const std::string sound = automatic ? SOUND_AUTO_PASS : SOUND_PASS;
     label->setAlpha(1.0f);
@@ -178,7 +178,7 @@ void DiscardAnimation::sortCPUCards(const std::vector<std::shared_ptr<CardView>>
 }
 
 CardAnimationParam DiscardAnimation::calcLayoutDiscardCard(const CardView& card) const {
-    auto grid = mGameViewManager()->getCardViewManager()->getDiscardView();
+    auto grid = host()->getCardViewManager()->getDiscardView();
     CardAnimationParam p;
     p.mFromPosition = {card.x(), card.y()};
     p.mFromRotation = card.rotation();
@@ -201,7 +201,7 @@ std::shared_ptr<TimeLineCustom> DiscardAnimation::createDiscardCardTimeline(
     bool isSound) {
     auto& hand = player.getCards();
     hand.erase(std::remove(hand.begin(), hand.end(), card), hand.end());
-    auto grid = mGameViewManager()->getCardViewManager()->getDiscardView();
+    auto grid = host()->getCardViewManager()->getDiscardView();
     auto flight = std::make_shared<TimeLineCustom>("DiscardAnimation:flight");
     std::weak_ptr<CardView> weakCard = card;
     flight->appendCall([weakCard, isSound] {
@@ -245,7 +245,7 @@ std::shared_ptr<TimeLineCustom> DiscardAnimation::createDiscardCardsTimeline(
 std::shared_ptr<TimeLineCustom> DiscardAnimation::createDiscardGameOverTimeline(
     const RecvDataSubGameInfo& gameInfo, double delay, bool isSound) {
     auto timeline = std::make_shared<TimeLineCustom>("DiscardAnimation:gameOver");
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto player = scene ? scene->getPlayerViewManager()->getPlayerById(gameInfo.playerId) : nullptr;
     if (!player) return timeline;
     auto cards = player->getCards();
@@ -264,7 +264,7 @@ std::shared_ptr<TimeLineCustom> DiscardAnimation::createDiscardGameOverTimeline(
 std::shared_ptr<TimeLineCustom> DiscardAnimation::createMoveSmallCardsTimeline(
     const std::vector<std::string>& discardCards) {
     auto timeline = std::make_shared<TimeLineCustom>("DiscardAnimation:smallCards");
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     if (!scene) return timeline;
     auto grid = scene->getCardViewManager()->getDiscardView();
     for (const auto& str : discardCards) {

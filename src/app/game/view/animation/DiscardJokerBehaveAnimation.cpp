@@ -1,11 +1,11 @@
 // DiscardJokerBehaveAnimation: one card flight and the tunnels it opens.
 #include "game/view/animation/DiscardJokerBehaveAnimation.hpp"
 
-#include "game/GameScene.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
+#include "game/view/animation/AnimationHost.hpp"
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/animation/DiscardAnimation.hpp"
 #include "game/view/animation/TunnelAnimation.hpp"
@@ -14,7 +14,7 @@
 namespace talvane {
 
 void DiscardJokerBehaveAnimation::execute() {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto data = RecvDataDiscardJokerBehave::get(param().recvData);
     auto player = scene && data ? scene->getPlayerViewManager()->getPlayerById(data->playerId) : nullptr;
     auto view =

@@ -2,13 +2,13 @@
 #include "game/view/animation/DiscardJokerRecieveAskAnimation.hpp"
 
 #include "common/SoundManager.hpp"
-#include "game/GameScene.hpp"
 #include "game/view/CardSmallView.hpp"
 #include "game/view/CardView.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/DiscardView.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
+#include "game/view/animation/AnimationHost.hpp"
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/animation/DiscardAnimation.hpp"
 #include "game/view/animation/TunnelAnimation.hpp"
@@ -18,7 +18,7 @@
 namespace talvane {
 
 void DiscardJokerRecieveAskAnimation::execute() {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto data = RecvDataDiscardJokerReciveAsk::get(param().recvData);
     if (!scene || !data) {
         end();

@@ -4,12 +4,11 @@
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/gettext/TextFormat.hpp"
-#include "game/GameScene.hpp"
-#include "game/ScoreScene.hpp"
 #include "game/ui/GameCompletePopup.hpp"
-#include "game/ui/screens/ScoreScreen.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
+#include "game/view/animation/AnimationHost.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/tween/DisplayProperty.hpp"
 #include "platform/tween/Tween.hpp"
 #include "playingcards/Player.hpp"
@@ -54,7 +53,7 @@ std::string GameCompleteAnimation::outReason(const TurnLog& log, int playerId) {
 }
 
 void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     if (!scene) return;
     scene->reportTotalScore();
     // Nobody's turn any more.
@@ -64,10 +63,10 @@ void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
     std::vector<GameCompletePopup::Seat> seats;
     std::string humanLine;
     for (const auto& view : scene->getPlayerViewManager()->getPlayers()) {
-        const std::string title = scene->engine().nextPlayerRank(view->mId, false).value_or("");
+        const std::string title = scene->nextPlayerRank(view->mId, false).value_or("");
         auto points = PlayerManager::pointsForRank(title);
-        seats.push_back({view->mId, scene->engine().nextPlayerRank(view->mId, true).value_or(""), view->mName,
-                         points, outReason(scene->turnLoop().log(), view->mId)});
+        seats.push_back({view->mId, scene->nextPlayerRank(view->mId, true).value_or(""), view->mName, points,
+                         outReason(scene->turnLog(), view->mId)});
         if (view->mType == PlayerView::TYPE_HUMAN && points) {
             const bool bonus = title == Player::RANK_FIRST() && info.currentFirstRenzokuNum.value_or(0) >= 2;
             humanLine = bonus ? TextFormat::format(_("今回の得点：{0}点＋連続1位ボーナス{1}点"),
@@ -76,7 +75,7 @@ void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
                               : TextFormat::format(_("今回の得点：{0}点"), {std::to_string(*points)});
         }
     }
-    auto onScore = [scene](Popup&) { scene->pushScene(ScoreScene::NAME, ScoreScreen::NAME); };
+    auto onScore = [scene](Popup&) { scene->showScores(); };
     auto onNextGame = [this, scene](Popup& popup) {
         // Starting the next game resets this animation; the popup must outlive its own click.
         auto keep = mPopup;
@@ -85,10 +84,10 @@ void GameCompleteAnimation::showResult(const RecvDataSubGameInfo& info) {
     };
     if (mPopup && mPopup->isShown()) mPopup->hide();
     mPopup = GameCompletePopup::forGame(info, seats, onScore, onNextGame, humanLine);
-    auto parent = std::static_pointer_cast<DisplayObjectContainer>(scene->shared_from_this());
+    auto parent = scene->popupLayer();
     mPopup->show(GameCompletePopup::SHOW_OFFSET_Y, parent);
     mPopup->setAlpha(0.0f);
-    scene->turnLoop().onResultShown();
+    scene->onResultShown();
 
     auto show = std::make_shared<TimeLineCustom>("GameCompleteAnimation:popup");
     show->insertCall([] { SoundManager::play(SOUND, SOUND_VOLUME); });

@@ -6,11 +6,11 @@
 #include "common/Common.hpp"
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
-#include "game/GameScene.hpp"
 #include "game/view/GameLayer.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
 #include "game/view/animation/AgariAnimation.hpp"
+#include "game/view/animation/AnimationHost.hpp"
 #include "game/view/animation/AnimationManager.hpp"
 #include "game/view/infoView/TurnLog.hpp"
 #include "game/view/layout/LabelPlacer.hpp"
@@ -45,7 +45,7 @@ void KinshiAgariAnimation::reset() {
 }
 
 void KinshiAgariAnimation::placeClear(TextField& label, GameLayer& layer) {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     if (!scene) return;
     PlayerViewManager* seats = scene->getPlayerViewManager();
     // Off the seats' name labels and the rank labels on display.
@@ -59,7 +59,7 @@ void KinshiAgariAnimation::placeClear(TextField& label, GameLayer& layer) {
 }
 
 void KinshiAgariAnimation::execute() {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto info = gameInfo();
     auto layer = scene ? scene->getGameLayer() : nullptr;
     auto seat = scene && info ? scene->getPlayerViewManager()->getPlayerById(info->playerId) : nullptr;
@@ -81,7 +81,7 @@ void KinshiAgariAnimation::execute() {
         first = false;
         // The engine wrote the reasons through the catalogue already.
         const std::string& text = reason;
-        const std::string told = scene->turnLoop().lineOf(TurnLog::Kind::Out, info->playerId);
+        const std::string told = scene->turnLogLine(TurnLog::Kind::Out, info->playerId);
         root->appendCall([this, weakLayer, weakLabel, text, told, x = p.x, y = p.y, areaWidth] {
             auto l = weakLayer.lock();
             auto t = weakLabel.lock();

@@ -4,8 +4,8 @@
 #include "common/Common.hpp"
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
-#include "game/GameScene.hpp"
 #include "game/view/GameLayer.hpp"
+#include "game/view/animation/AnimationHost.hpp"
 #include "game/view/infoView/TurnLog.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/DisplayProperty.hpp"
@@ -28,7 +28,7 @@ void StartAnimation::reset() {
 }
 
 void StartAnimation::execute() {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto layer = scene ? scene->getGameLayer() : nullptr;
     if (!layer) {
         end();
@@ -37,7 +37,7 @@ void StartAnimation::execute() {
     const Rectangle area = scene->getGameArea();
     mTextField->setX(area.width * 0.5f);
     mTextField->setY(area.height * POS_Y_RATIO + POS_OFFSET_Y);
-    const std::string told = scene->turnLoop().lineOf(TurnLog::Kind::Start);
+    const std::string told = scene->turnLogLine(TurnLog::Kind::Start);
     mTextField->setAccessible("status", told.empty() ? mTextField->text() : told);
 
     getAnimationTimeline()->reInit();

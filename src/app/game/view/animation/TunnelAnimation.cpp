@@ -6,11 +6,11 @@
 #include "common/Common.hpp"
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
-#include "game/GameScene.hpp"
 #include "game/view/CardString.hpp"
 #include "game/view/CardViewManager.hpp"
 #include "game/view/DiscardView.hpp"
 #include "game/view/GameLayer.hpp"
+#include "game/view/animation/AnimationHost.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/DisplayProperty.hpp"
 #include "platform/tween/Tween.hpp"
@@ -18,7 +18,7 @@
 namespace talvane {
 
 TunnelAnimation::TunnelAnimation(AnimationManager* manager) : AnimationBase(manager) {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto layer = scene ? scene->getGameLayer() : nullptr;
     for (int side = 0; side < 2; ++side) {
         auto& labels = side == 0 ? mTunnelLeftTFs : mTunnelRightTFs;
@@ -35,7 +35,7 @@ TunnelAnimation::TunnelAnimation(AnimationManager* manager) : AnimationBase(mana
 }
 
 void TunnelAnimation::recalcLayout() {
-    GameScene* scene = mGameViewManager();
+    AnimationHost* scene = host();
     auto layer = scene ? scene->getGameLayer() : nullptr;
     auto grid =
         scene && scene->getCardViewManager() ? scene->getCardViewManager()->getDiscardView() : nullptr;

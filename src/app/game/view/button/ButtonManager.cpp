@@ -7,16 +7,16 @@
 #include "common/MultipleScreenSizeHelper.hpp"
 #include "common/gettext/GetText.hpp"
 #include "common/ui/Popup.hpp"
-#include "game/GameScene.hpp"
 #include "game/view/PlayerView.hpp"
 #include "game/view/PlayerViewManager.hpp"
+#include "game/view/button/ButtonHost.hpp"
 #include "platform/tween/DisplayProperty.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace talvane {
 
-ButtonManager::ButtonManager(GameScene* scene, const std::string& executeLabel, bool hasPass, bool hasCancel)
-    : mScene(scene) {
+ButtonManager::ButtonManager(ButtonHost* host, const std::string& executeLabel, bool hasPass, bool hasCancel)
+    : mHost(host) {
     mExecuteButton = makeButton(executeLabel, &ButtonManager::onExecuteClick);
     if (hasPass) mPassButton = makeButton(_("パ  ス"), &ButtonManager::onPassClick);
     if (hasCancel) mCancelButton = makeButton(_("キャンセル"), &ButtonManager::onCancelClick);
@@ -25,7 +25,7 @@ ButtonManager::ButtonManager(GameScene* scene, const std::string& executeLabel, 
         if (!*b) continue;
         (*b)->setScaleX((*b)->scaleX() * BUTTON_SCALE);
         (*b)->setScaleY((*b)->scaleY() * BUTTON_SCALE);
-        mScene->addChild(*b);
+        mHost->buttonLayer().addChild(*b);
     }
     ButtonManager::reset();
 }
@@ -38,11 +38,11 @@ ButtonManager::~ButtonManager() {
 
 std::shared_ptr<ButtonCustom> ButtonManager::makeButton(const std::string& label,
                                                         void (ButtonManager::*onClick)()) {
-    auto texture = mScene->getTexture(TEXTURE_NAME);
+    auto texture = mHost->getTexture(TEXTURE_NAME);
     std::shared_ptr<ButtonCustom> button = texture ? ButtonCustom::create(texture, label)
                                                    : ButtonCustom::createPlain(120, 50, 0x2A6E3F, label, 8);
     if (!button) return nullptr;
-    const auto& templ = mScene->getDiscardButtonTemplate();
+    const auto& templ = mHost->getDiscardButtonTemplate();
     float sx = templ ? templ->scaleX() : TEMPLATE_SCALE;
     float sy = templ ? templ->scaleY() : TEMPLATE_SCALE;
     Rectangle b = button->getBounds(button.get());
@@ -70,7 +70,7 @@ float ButtonManager::buttonRowY() const {
     // (which wins when both cannot hold).
     float half = 0.0f, left = 0.0f, right = 0.0f;
     bool any = false;
-    const float cx = 0.5f * mScene->getGameArea().width;
+    const float cx = 0.5f * mHost->getGameArea().width;
     for (const auto* b : {&mExecuteButton, &mPassButton, &mCancelButton}) {
         if (!*b) continue;
         const float bw = (*b)->width(), bh = (*b)->height();
@@ -80,15 +80,15 @@ float ButtonManager::buttonRowY() const {
         half = std::max(half, bh / 2);
         any = true;
     }
-    auto* seats = mScene->getPlayerViewManager();
+    auto* seats = mHost->getPlayerViewManager();
     auto human = seats ? seats->getHumanPlayer() : nullptr;
     if (any && human && human->parent()) {
         // The hand's units are its parent's (the game layer); the buttons' are the scene's.
         const auto* layer = human->parent();
-        const Point l = layer->globalToLocal(mScene->localToGlobal(Point{left, 0}));
-        const Point r = layer->globalToLocal(mScene->localToGlobal(Point{right, 0}));
+        const Point l = layer->globalToLocal(mHost->buttonLayer().localToGlobal(Point{left, 0}));
+        const Point r = layer->globalToLocal(mHost->buttonLayer().localToGlobal(Point{right, 0}));
         if (auto bottom = human->restingBottomWithin(std::min(l.x, r.x), std::max(l.x, r.x))) {
-            const float below = mScene->globalToLocal(layer->localToGlobal(Point{0, *bottom})).y;
+            const float below = mHost->buttonLayer().globalToLocal(layer->localToGlobal(Point{0, *bottom})).y;
             y = std::max(y, below + HAND_GAP + half);
         }
     }
@@ -96,7 +96,7 @@ float ButtonManager::buttonRowY() const {
 }
 
 void ButtonManager::recalcLayout() {
-    float w = mScene->getGameArea().width;
+    float w = mHost->getGameArea().width;
     float y = buttonRowY();
     mExecuteButtonPt = {0.5f * w + OFFSET_X, y};
     mPassButtonPt = {0.5f * w - OFFSET_X, y};
@@ -139,7 +139,7 @@ void ButtonManager::showButton(const std::shared_ptr<ButtonCustom>& button, Poin
     }
     button->setTouchable(true);
     anchor.y = buttonRowY();
-    auto& ui = mScene->getUITimeline();
+    auto& ui = mHost->getUITimeline();
     ui->reInit();
     button->setX(anchor.x);
     button->setY(anchor.y + DELTA_Y);
@@ -154,7 +154,7 @@ void ButtonManager::showButton(const std::shared_ptr<ButtonCustom>& button, Poin
 void ButtonManager::hideButton(const std::shared_ptr<ButtonCustom>& button) {
     if (!button || !button->visible() || isFading(button.get())) return;
     button->setTouchable(false);
-    auto& ui = mScene->getUITimeline();
+    auto& ui = mHost->getUITimeline();
     ui->reInit();
     std::weak_ptr<ButtonCustom> weak = button;
     auto fade = Tween::create(HIDE_TIME, {.ease = &Ease::linear, .onComplete = [weak] {
@@ -186,7 +186,7 @@ void ButtonManager::stopFade(const ButtonCustom* button) {
 bool ButtonManager::isButtonArea(Point scenePoint) const {
     for (const auto* b : {&mExecuteButton, &mPassButton, &mCancelButton}) {
         if (!*b || !(*b)->visible()) continue;
-        Rectangle r = (*b)->getBounds(mScene);
+        Rectangle r = (*b)->getBounds(&mHost->buttonLayer());
         float mx = r.width * AREA_MARGIN, my = r.height * AREA_MARGIN;
         if (scenePoint.x >= r.x - mx && scenePoint.x <= r.x + r.width + mx && scenePoint.y >= r.y - my &&
             scenePoint.y <= r.y + r.height + my) {

@@ -14,7 +14,7 @@
 
 namespace talvane {
 
-class GameScene;
+class ButtonHost;
 class Tween;
 
 class ButtonManager {
@@ -40,7 +40,7 @@ class ButtonManager {
 
     // The scene owns the set and outlives it; the buttons are added to the scene on top of its content.
     // Labels are the texts to show (already translated).
-    ButtonManager(GameScene* scene, const std::string& executeLabel = _("実  行"), bool hasPass = true,
+    ButtonManager(ButtonHost* host, const std::string& executeLabel = _("実  行"), bool hasPass = true,
                   bool hasCancel = true);
     virtual ~ButtonManager();
     ButtonManager(const ButtonManager&) = delete;
@@ -74,7 +74,7 @@ class ButtonManager {
     virtual void onPassClick() {}
     virtual void onCancelClick() {}
 
-    GameScene* mScene;
+    ButtonHost* mHost;
     std::shared_ptr<ButtonCustom> mExecuteButton, mPassButton, mCancelButton;
     Point mExecuteButtonPt{}, mPassButtonPt{}, mCancelButtonPt{};
     int mState = STATE_NONE;

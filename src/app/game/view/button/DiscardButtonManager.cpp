@@ -6,11 +6,11 @@
 
 #include "common/Common.hpp"
 #include "common/SoundManager.hpp"
-#include "game/GameScene.hpp"
+#include "game/view/button/ButtonHost.hpp"
 
 namespace talvane {
 
-DiscardButtonManager::DiscardButtonManager(GameScene* scene) : ButtonManager(scene, _("出  す")) {
+DiscardButtonManager::DiscardButtonManager(ButtonHost* host) : ButtonManager(host, _("出  す")) {
     mHintButton = ButtonCustom::createPlain(HINT_WIDTH, HINT_HEIGHT, 0x2A6E3F, _("ヒント"), 6.0f);
     mHintButton->setPivotX(HINT_WIDTH / 2);
     mHintButton->setPivotY(HINT_HEIGHT / 2);
@@ -21,9 +21,9 @@ DiscardButtonManager::DiscardButtonManager(GameScene* scene) : ButtonManager(sce
     mHintButton->setAccessible(ButtonCustom::ROLE, _("ヒント（おすすめの手）"));
     mHintButton->addEventListener(ButtonCustom::CLICK, [this](Event&) {
         SoundManager::playClick();
-        mScene->selection().showHint();
+        mHost->showSelectionHint();
     });
-    mScene->addChild(mHintButton);
+    mHost->buttonLayer().addChild(mHintButton);
     DiscardButtonManager::recalcLayout();
     DiscardButtonManager::reset();
 }
@@ -54,9 +54,9 @@ void DiscardButtonManager::hide() {
 
 void DiscardButtonManager::show() {
     showButton(mHintButton, mHintButtonPt);
-    bool selected = mScene->selection().getSelectedCardsNum() > 0;
-    bool execute = mScene->selection().canExecute();
-    bool pass = mScene->selection().canPass();
+    bool selected = mHost->selectedCardsNum() > 0;
+    bool execute = mHost->canPlaySelection();
+    bool pass = mHost->canPassSelection();
     int next = !selected ? STATE_NO_SELECTED : (execute ? STATE_ENABLE_EXECUTE : STATE_SELECTED);
     if (next == mState) return;
     mState = next;
@@ -87,22 +87,22 @@ void DiscardButtonManager::show() {
 void DiscardButtonManager::updatePassLabel() {
     if (!mPassButton) return;
     // Counted down once at most one pass is left before the next one puts the player out.
-    const int left = mScene->passesLeft();
+    const int left = mHost->passesLeft();
     mPassButton->setText(left >= 0 && left <= 1
                              ? TextFormat::format(_("パス(残り{0}回)"), {std::to_string(left)})
                              : _("パ  ス"));
 }
 
 void DiscardButtonManager::onExecuteClick() {
-    mScene->turnLoop().inputDiscard(mScene->selection().getSelectedCardsStr());
+    mHost->playSelection();
 }
 
 void DiscardButtonManager::onPassClick() {
-    mScene->requestPass();
+    mHost->requestPass();
 }
 
 void DiscardButtonManager::onCancelClick() {
-    mScene->selection().onButtonCancel();
+    mHost->cancelSelection();
 }
 
 }  // namespace talvane

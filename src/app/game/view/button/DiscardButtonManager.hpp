@@ -15,7 +15,7 @@ class DiscardButtonManager : public ButtonManager {
     static constexpr float EDGE_GAP = 2.0f;
     static constexpr float HINT_FONT_SIZE = 10.0f;
 
-    explicit DiscardButtonManager(GameScene* scene);
+    explicit DiscardButtonManager(ButtonHost* host);
     ~DiscardButtonManager() override;
     void show() override;
     void hide() override;

@@ -6,15 +6,15 @@
 #include "common/gettext/GetText.hpp"
 #include "common/gettext/TextFormat.hpp"
 #include "common/ui/Popup.hpp"
-#include "game/GameScene.hpp"
 #include "game/view/CardString.hpp"
+#include "game/view/button/ButtonHost.hpp"
 #include "game/view/infoView/TableCaption.hpp"
 #include "game/view/infoView/TurnLog.hpp"
 
 namespace talvane {
 
-DiscardJokerRecieveAskButtonManager::DiscardJokerRecieveAskButtonManager(GameScene* scene)
-    : ButtonManager(scene, _("受け取る")) {
+DiscardJokerRecieveAskButtonManager::DiscardJokerRecieveAskButtonManager(ButtonHost* host)
+    : ButtonManager(host, _("受け取る")) {
     mPopup = std::make_shared<Popup>(
         "", "", Popup::MODE_OKCANCEL, _("受け取る"), _("受け取らない"), [this](Popup&) { answer(true); },
         [this](Popup&) { answer(false); });
@@ -46,7 +46,7 @@ std::string DiscardJokerRecieveAskButtonManager::questionText(const std::string&
 }
 
 void DiscardJokerRecieveAskButtonManager::show() {
-    auto parent = std::static_pointer_cast<DisplayObjectContainer>(mScene->shared_from_this());
+    auto parent = std::static_pointer_cast<DisplayObjectContainer>(mHost->buttonLayer().shared_from_this());
     mPopup->show(POPUP_OFFSET_Y, parent);
 }
 
@@ -56,7 +56,7 @@ void DiscardJokerRecieveAskButtonManager::hide() {
 }
 
 void DiscardJokerRecieveAskButtonManager::answer(bool isRecieve) {
-    mScene->turnLoop().inputDiscardJokerRecieveAsk(mPlayerId, mJokerCardStr, isRecieve);
+    mHost->answerJokerAsk(mPlayerId, mJokerCardStr, isRecieve);
 }
 
 }  // namespace talvane

@@ -18,7 +18,7 @@ class DiscardJokerRecieveAskButtonManager : public ButtonManager {
     static constexpr float FONT_SIZE_MESSAGE = 13.0f;
     static constexpr float TEXT_MARGIN = 4.0f;
 
-    explicit DiscardJokerRecieveAskButtonManager(GameScene* scene);
+    explicit DiscardJokerRecieveAskButtonManager(ButtonHost* host);
     ~DiscardJokerRecieveAskButtonManager() override;
     // Keeps the seat and Joker asked about; the question names the card the Joker stood for, what taking
     // it means and that a hand of only a Joker cannot finish.

@@ -3,13 +3,13 @@
 
 #include "common/gettext/GetText.hpp"
 #include "common/ui/Popup.hpp"
-#include "game/GameScene.hpp"
+#include "game/view/button/ButtonHost.hpp"
 
 namespace talvane {
 
-GameSkipButtonManager::GameSkipButtonManager(GameScene* scene)
-    : ButtonManager(scene, _("スキップ"), false, false) {
-    Rectangle area = scene->getGameArea();
+GameSkipButtonManager::GameSkipButtonManager(ButtonHost* host)
+    : ButtonManager(host, _("スキップ"), false, false) {
+    Rectangle area = host->getGameArea();
     mSkipButtonPt = {area.width * ANCHOR_X, area.height * ANCHOR_Y};
     mPopup = std::make_shared<Popup>(_("スキップ中"), _("    少々お待ちください。    "), Popup::MODE_POPUP);
     mPopup->setTouchable(false);
@@ -34,7 +34,7 @@ void GameSkipButtonManager::show() {
 }
 
 void GameSkipButtonManager::showPopup() {
-    auto parent = std::static_pointer_cast<DisplayObjectContainer>(mScene->shared_from_this());
+    auto parent = std::static_pointer_cast<DisplayObjectContainer>(mHost->buttonLayer().shared_from_this());
     mPopup->show(POPUP_OFFSET_Y, parent);
 }
 
@@ -44,7 +44,7 @@ void GameSkipButtonManager::hide() {
 }
 
 void GameSkipButtonManager::onExecuteClick() {
-    mScene->turnLoop().doGameSkipExecute();
+    mHost->executeGameSkip();
 }
 
 }  // namespace talvane

@@ -16,7 +16,7 @@ class GameSkipButtonManager : public ButtonManager {
     static constexpr float ANCHOR_Y = 0.68f;
     static constexpr float POPUP_OFFSET_Y = 0.4f;
 
-    explicit GameSkipButtonManager(GameScene* scene);
+    explicit GameSkipButtonManager(ButtonHost* host);
     ~GameSkipButtonManager() override;
     // Puts the skip button up at once, 30 units below its anchor.
     // After a screen-size change the skip button takes the play button's place.

@@ -7,15 +7,20 @@
 #include "common/MultipleScreenSizeHelper.hpp"
 #include "common/SoundManager.hpp"
 #include "common/gettext/GetText.hpp"
-#include "game/GameScene.hpp"
-#include "game/view/button/DiscardButtonManager.hpp"
+#include "game/view/button/ButtonHost.hpp"
+#include "game/view/button/ButtonManager.hpp"
 #include "game/view/infoView/TableCaption.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 namespace talvane {
 
-TurnLogPanel::TurnLogPanel(GameScene& scene, const TurnLog& log, TurnLog::NameOf nameOf)
-    : mScene(scene), mLog(log), mNameOf(std::move(nameOf)), mView(std::make_shared<Sprite>()) {
+TurnLogPanel::TurnLogPanel(ButtonHost& host, const ButtonManager* buttons, const TurnLog& log,
+                           TurnLog::NameOf nameOf)
+    : mHost(host),
+      mButtons(buttons),
+      mLog(log),
+      mNameOf(std::move(nameOf)),
+      mView(std::make_shared<Sprite>()) {
     mButton = ButtonCustom::createPlain(BUTTON_WIDTH, BUTTON_HEIGHT, 0x2A6E3F, _("ログ"), 6.0f);
     mButton->setFontName(Common::FONT_REGULAR);
     mButton->setFontSize(13.0f);
@@ -27,7 +32,7 @@ TurnLogPanel::TurnLogPanel(GameScene& scene, const TurnLog& log, TurnLog::NameOf
         SoundManager::playClick();
         toggle();
     });
-    mScene.addChild(mButton);
+    mHost.buttonLayer().addChild(mButton);
     build();
     recalcLayout();
 }
@@ -61,8 +66,8 @@ void TurnLogPanel::build() {
 }
 
 void TurnLogPanel::recalcLayout() {
-    if (auto* buttons = mScene.getDiscardButtonManager()) {
-        const float w = mScene.getGameArea().width;
+    if (const auto* buttons = mButtons) {
+        const float w = mHost.getGameArea().width;
         mButton->setX(w - BUTTON_WIDTH - 4.0f);
         mButton->setY(buttons->buttonRowY() - BUTTON_HEIGHT / 2);
     }
@@ -70,7 +75,7 @@ void TurnLogPanel::recalcLayout() {
     const float appH = MultipleScreenSizeHelper::appHeight();
     mShade->setWidth(appW);
     mShade->setHeight(appH);
-    const Rectangle area = mScene.getGameArea();
+    const Rectangle area = mHost.getGameArea();
     mPanel->setX(area.x + MARGIN);
     mPanel->setY(area.y + MARGIN);
     mPanel->setWidth(std::max(60.0f, area.width - 2 * MARGIN));
@@ -84,7 +89,7 @@ void TurnLogPanel::recalcLayout() {
 
 void TurnLogPanel::open() {
     mFirst = 0;
-    mScene.addChild(mView);
+    mHost.buttonLayer().addChild(mView);
     recalcLayout();
     refresh();
 }

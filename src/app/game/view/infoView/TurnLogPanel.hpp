@@ -16,7 +16,8 @@
 
 namespace talvane {
 
-class GameScene;
+class ButtonHost;
+class ButtonManager;
 
 class TurnLogPanel {
   public:
@@ -30,9 +31,10 @@ class TurnLogPanel {
     static constexpr uint32_t PANEL_COLOR = 0x1E3A28;
     static constexpr uint32_t TITLE_COLOR = 0xFFFF00;
 
-    // The scene owns the panel and outlives it; the button goes onto the scene at once. `log` outlives
-    // the panel; `nameOf` names the seats.
-    TurnLogPanel(GameScene& scene, const TurnLog& log, TurnLog::NameOf nameOf);
+    // The host (the scene) owns the panel and outlives it; the button goes onto the host's button layer at
+    // once, at the right end of the row of `buttons` (the play buttons; null: not placed), which outlive
+    // the panel too. `log` outlives the panel; `nameOf` names the seats.
+    TurnLogPanel(ButtonHost& host, const ButtonManager* buttons, const TurnLog& log, TurnLog::NameOf nameOf);
     ~TurnLogPanel();
     TurnLogPanel(const TurnLogPanel&) = delete;
     TurnLogPanel& operator=(const TurnLogPanel&) = delete;
@@ -57,7 +59,8 @@ class TurnLogPanel {
   private:
     void build();
 
-    GameScene& mScene;
+    ButtonHost& mHost;
+    const ButtonManager* mButtons;
     const TurnLog& mLog;
     TurnLog::NameOf mNameOf;
     std::shared_ptr<ButtonCustom> mButton;
