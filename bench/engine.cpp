@@ -1,7 +1,8 @@
 // Engine benchmarks: complete 4-seat games through "gSkip", building the playable lists of a 27-card hand,
 // and one "cS" query. Prints the signatures first (EngineSignature) so a change of behaviour shows up next to
 // a change of speed. The stores live in memory; set TALVANE_BENCH_STORE to a file path to measure with a real
-// database file.
+// database file. With TALVANE_BENCH_GAMES=N it only plays N default-rules games after a warm-up game and
+// exits, a fixed amount of work for instruction counters (perf stat, callgrind).
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
@@ -166,6 +167,16 @@ BENCHMARK(BM_LoadGameFromFile)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     talvane::GetText::reset();
     using talvane::EngineSignature;
+    if (const char* n = std::getenv("TALVANE_BENCH_GAMES"); n && *n) {
+        EngineSignature::useStores(EngineSignature::DEFAULT_RULES);
+        auto e = EngineSignature::makeEngine(777);
+        const int32_t games = std::atoi(n);
+        int32_t done = 0;
+        for (int32_t seed = 0; seed <= games; ++seed)
+            done += EngineSignature::playGame(*e, seed) ? 1 : 0;
+        std::printf("played %d of %d games (one of them a warm-up)\n", done, games + 1);
+        return done == games + 1 ? 0 : 1;
+    }
     talvane::printSignature("4 seats, default rules", EngineSignature::DEFAULT_RULES,
                             EngineSignature::DEFAULT_RULES_REFERENCE);
     talvane::printSignature("4 seats, 2 Jokers, tunnels", EngineSignature::JOKERS_AND_TUNNELS,

@@ -53,6 +53,15 @@ DicStore::DicStore(std::string storeName, std::initializer_list<Key> keys, bool 
         mKeys.push_back({k.name, k.defaultValue, k.min, k.max, std::nullopt, k.defaultValue});
     // Name order is the record's and the list's order.
     std::sort(mKeys.begin(), mKeys.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    mByAddress.fill(NO_KEY);
+    if (mKeys.size() < ADDRESS_SLOTS / 2) {
+        for (size_t i = 0; i < mKeys.size(); ++i) {
+            size_t slot = addressSlot(mKeys[i].name.data());
+            while (mByAddress[slot] != NO_KEY)
+                slot = (slot + 1) % ADDRESS_SLOTS;
+            mByAddress[slot] = static_cast<uint8_t>(i);
+        }
+    }
 }
 
 DicStore::~DicStore() = default;
@@ -226,8 +235,10 @@ void DicStore::recordText(std::string& text) const {
 size_t DicStore::keyIndex(std::string_view key) const {
     // Callers mostly pass the key constants themselves, which a pointer comparison finds; a view of part of
     // a constant is another name.
-    for (size_t i = 0; i < mKeys.size(); ++i) {
-        if (key.data() == mKeys[i].name.data() && key.size() == mKeys[i].name.size()) return i;
+    for (size_t slot = addressSlot(key.data()); mByAddress[slot] != NO_KEY;
+         slot = (slot + 1) % ADDRESS_SLOTS) {
+        const Entry& e = mKeys[mByAddress[slot]];
+        if (key.data() == e.name.data() && key.size() == e.name.size()) return mByAddress[slot];
     }
     for (size_t i = 0; i < mKeys.size(); ++i) {
         if (key == mKeys[i].name) return i;

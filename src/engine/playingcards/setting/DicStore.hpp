@@ -3,6 +3,7 @@
 // it, that cannot be used is copied aside before anything replaces it; the usable fields are kept.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -102,6 +103,11 @@ class DicStore {
     void storeDefaults();
     // Position of the key in mKeys; mKeys.size() for an unknown key.
     size_t keyIndex(std::string_view key) const;
+    // Open-addressed slot of a key name's address in mByAddress.
+    static size_t addressSlot(const char* name) {
+        const auto a = reinterpret_cast<uintptr_t>(name);
+        return static_cast<size_t>((a ^ (a >> 7)) * 0x9E3779B97F4A7C15ull >> 58);
+    }
     // The record's text: {"mDic": map}, with any other fields the record holds.
     void recordText(std::string& text) const;
     // Calls f(name, value) for each number of the map in name order: the stored keys and the numbers of the
@@ -112,6 +118,11 @@ class DicStore {
     std::string mStoreName;
     // The store's keys, sorted by name, each with its stored number.
     std::vector<Entry> mKeys;
+    // mKeys positions by the address of the key constants' text (NO_KEY where free), filled once at
+    // construction: callers mostly pass the constants themselves. Read-only afterwards.
+    static constexpr size_t ADDRESS_SLOTS = 64;
+    static constexpr uint8_t NO_KEY = 0xFF;
+    std::array<uint8_t, ADDRESS_SLOTS> mByAddress;
     bool mOnOffText;
     // Numbers the record holds under names that are not keys of this store, written back as they are.
     std::map<std::string, double, std::less<>> mUnknownFields;
