@@ -19,6 +19,12 @@ const std::vector<EmbeddedAssets::Entry>& EmbeddedAssets::entries() {
         {"menu2x_xml", "menu2x.json"},
         {"cards_small", "cards_small.png"},
         {"cards_small_xml", "cards_small.json"},
+    };
+    return list;
+}
+
+const std::vector<EmbeddedAssets::Entry>& EmbeddedAssets::fourColorEntries() {
+    static const std::vector<Entry> list = {
         {"cards_4c", "cards_4c.png"},
         {"cards_4c_xml", "cards_4c.json"},
         {"cards_small_4c", "cards_small_4c.png"},

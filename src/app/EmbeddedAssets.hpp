@@ -14,9 +14,12 @@ class EmbeddedAssets {
         std::string file;  // file name inside the asset folder
     };
 
-    // Every embedded asset in loading order: the English catalogue, then each atlas texture with its
-    // description (named by the texture's name followed by "_xml").
+    // The embedded assets loaded at start, in loading order: the English catalogue, then each atlas texture
+    // with its description (named by the texture's name followed by "_xml").
     static const std::vector<Entry>& entries();
+    // The four-colour decks (textures and descriptions, named like entries()), loaded only while the
+    // four-colour setting is on: at start when it is on then, else when it is first turned on.
+    static const std::vector<Entry>& fourColorEntries();
 
     // Whether the game can do without the entry `name`: the four-colour faces (plain faces stand in) and the
     // English catalogue (texts show in Japanese; the catalogue reports it itself). Every other entry is

@@ -104,15 +104,21 @@ TEST_F(EndToEndTest, DamagedAssetsAreNamedAndANeededOneStopsTheProgram) {
         const char* file;
         const char* lang;
         int status;
-        const char* said;  // a piece of stderr
+        const char* said;   // a piece of stderr
+        int fourColor = 0;  // the four-colour setting (its decks load at start only when it is on)
     } cases[] = {
         {"cards.json", "ja", 1, "cards.json: damaged (not valid JSON)"},
         {"cards_small.png", "ja", 1, "cannot start: the game's pictures (cards_small"},
         {"fonts/MiguMix1PR.ttf", "ja", 1, "font file damaged"},
-        {"cards_4c.json", "ja", 0, "cards_4c.json: damaged (not valid JSON)"},
+        {"cards_4c.json", "ja", 0, "cards_4c.json: damaged (not valid JSON)", 1},
         {"en.mo", "en", 0, "en.mo: damaged (Invalid file); texts show in Japanese"},
     };
     for (const auto& c : cases) {
+        SharedObject::setLocation(storeFile().string());
+        const auto setting = SharedObject::getLocal("Setting");
+        setting->data()["mDic"]["fourColor"] = c.fourColor;
+        ASSERT_TRUE(setting->flush());
+        SharedObject::setLocation(":memory:");
         const fs::path file = bin / "assets" / c.file;
         const fs::path kept = work() / "kept";
         fs::copy_file(file, kept, fs::copy_options::overwrite_existing);

@@ -406,10 +406,16 @@ void Common::arrayToVectorInt(std::vector<int>& target, const nlohmann::json& ar
     }
 }
 
+void Common::loadFourColorDeck() {
+    // The loader may be replaced while it runs (a new start-up): keep it alive through the call.
+    if (auto loader = fourColorDeckLoader; loader && loader()) fourColorDeckLoader = nullptr;
+}
+
 void Common::reset() {
     stage.reset();
     mainAssets.reset();
     themeAssets.reset();
+    fourColorDeckLoader = nullptr;
     adMediation.reset();
     myAdConfig.reset();
     adANE = nullptr;

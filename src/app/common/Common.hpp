@@ -33,6 +33,11 @@ class Common {
     static inline std::shared_ptr<Stage> stage;
     static inline std::shared_ptr<AssetStore> mainAssets;
     static inline std::shared_ptr<AssetStore> themeAssets;
+    // Loads the four-colour decks into mainAssets (start-up sets it when it left them out); true once done,
+    // false while mainAssets is still busy with its first load.
+    static inline std::function<bool()> fourColorDeckLoader;
+    // Runs fourColorDeckLoader once it can finish, then forgets it; nothing when none is set.
+    static void loadFourColorDeck();
     static inline std::shared_ptr<AdMediation> adMediation;
     static inline std::shared_ptr<MyAdConfig> myAdConfig;
     // The ad bridge used for web pages (owned by the ad mediation); none: pages go to the system browser.

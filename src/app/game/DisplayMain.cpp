@@ -12,8 +12,10 @@
 #include "game/MenuScene.hpp"
 #include "game/ScoreScene.hpp"
 #include "game/SettingScene.hpp"
+#include "game/TableEngine.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/time/Clock.hpp"
+#include "playingcards/setting/Setting.hpp"
 
 namespace talvane {
 
@@ -52,6 +54,24 @@ void DisplayMain::start(std::function<void()> completeCallback) {
     mMainAssets->setDecodeAhead(mSources.decodeAhead);
     for (const EmbeddedAssets::Entry& e : EmbeddedAssets::entries()) {
         mMainAssets->enqueueWithName(mSources.assetDir + "/" + e.file, e.name);
+    }
+    // The four-colour decks only when the table will show them: now when the setting is on, else when the
+    // table first asks for them.
+    Common::fourColorDeckLoader = nullptr;
+    if (TableEngine::peek(TableEngine::Store::Setting, Setting::FOUR_COLOR_DECK) != 0) {
+        for (const EmbeddedAssets::Entry& e : EmbeddedAssets::fourColorEntries())
+            mMainAssets->enqueueWithName(mSources.assetDir + "/" + e.file, e.name);
+    } else {
+        Common::fourColorDeckLoader = [store = std::weak_ptr<AssetStore>(mMainAssets),
+                                       dir = mSources.assetDir] {
+            const auto assets = store.lock();
+            if (!assets) return true;
+            if (assets->isLoading()) return false;
+            for (const EmbeddedAssets::Entry& e : EmbeddedAssets::fourColorEntries())
+                assets->enqueueWithName(dir + "/" + e.file, e.name);
+            assets->loadAllNow();
+            return true;
+        };
     }
     Common::mainAssets = mMainAssets;
     mMainAssets->loadQueue([this](float ratio) {

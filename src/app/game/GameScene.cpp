@@ -200,6 +200,7 @@ std::shared_ptr<Texture> GameScene::getTexture(const std::string& name) {
     if (!Common::mainAssets) return nullptr;
     // The four-colour deck has its own faces for the suits it colours differently.
     if (TableEngine::peek(TableEngine::Store::Setting, Setting::FOUR_COLOR_DECK) != 0) {
+        Common::loadFourColorDeck();
         if (auto four = Common::mainAssets->getTexture(name + FOUR_COLOR_SUFFIX)) return four;
     }
     return Common::mainAssets->getTexture(name);

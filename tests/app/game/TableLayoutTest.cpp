@@ -412,9 +412,30 @@ TEST_F(TableLayoutTest, TheReasonLineLeavesThePlayersLabelReadable) {
 
 // The four-colour deck switched on the setting screen shows on the open table as soon as it is back: the
 // hand, the deck pile and the grid take the new faces, and every card keeps its side and its gray state.
+// The table starts from a store without the four-colour decks, as start-up leaves it with the setting off:
+// they are loaded the first time the setting asks for them, and only then.
 TEST_F(TableLayoutTest, TheFourColourDeckTakesEffectOnTheOpenTable) {
+    auto plain = std::make_shared<AssetStore>(2.0f, std::make_shared<SdlImageDecoder>());
+    for (const char* f : {"cards", "cards_gray2x", "cards_small", "menu2x"}) {
+        plain->enqueue(std::string(TALVANE_ASSET_DIR) + "/" + f + ".png");
+        plain->enqueue(std::string(TALVANE_ASSET_DIR) + "/" + f + ".json");
+    }
+    plain->loadAllNow();
+    Common::mainAssets = plain;
+    int loads = 0;
+    Common::fourColorDeckLoader = [&loads, plain] {
+        ++loads;
+        for (const char* f : {"cards_4c", "cards_small_4c"}) {
+            plain->enqueue(std::string(TALVANE_ASSET_DIR) + "/" + f + ".png");
+            plain->enqueue(std::string(TALVANE_ASSET_DIR) + "/" + f + ".json");
+        }
+        plain->loadAllNow();
+        return true;
+    };
     setSetting("gSpeed", 300);
     makeScene();
+    EXPECT_EQ(loads, 0);
+    EXPECT_FALSE(plain->getTexture("D05MC_4c"));
     humanTurnWithTheLastPlayableCardRaised();
     const auto& assets = *Common::mainAssets;
     auto* cards = scene->getCardViewManager();
@@ -449,6 +470,9 @@ TEST_F(TableLayoutTest, TheFourColourDeckTakesEffectOnTheOpenTable) {
     scene->onShow();
     run(0.5);
     shot("427-4c-switched");
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(plain->getTexture("D05MC_4c"));
+    EXPECT_FALSE(Common::fourColorDeckLoader);
 }
 
 // Large hand cards chosen while the table is open: the hand grows at once, the seat whose turn it is keeps

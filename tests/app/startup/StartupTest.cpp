@@ -7,6 +7,7 @@
 #include "EmbeddedAssets.hpp"
 #include "StartupFixture.hpp"
 #include "platform/sdl/PictureFile.hpp"
+#include "playingcards/setting/Setting.hpp"
 
 namespace talvane {
 namespace {
@@ -66,8 +67,8 @@ TEST_F(StartupFixture, AWideWindowShowsThePortraitAppAreaCentredWithTheFeltBesid
     const uint32_t middle = window.pixel(600, 600);
     EXPECT_GT((middle >> 8) & 0xFF, 0x30u);
     std::string error;
-    EXPECT_TRUE(PictureFile::savePng(window.picture(), std::string(TALVANE_BINARY_DIR) + "/menu_landscape.png",
-                                     error))
+    EXPECT_TRUE(PictureFile::savePng(window.picture(),
+                                     std::string(TALVANE_BINARY_DIR) + "/menu_landscape.png", error))
         << error;
 }
 
@@ -162,6 +163,33 @@ TEST_F(StartupFixture, ASlowerThemeStoreKeepsTheLoadingScreenAtAFullBar) {
     EXPECT_TRUE(app->isMenuShown());
     EXPECT_TRUE(Common::themeAssets->getByteArray("part7"));
     fs::remove_all(dir);
+}
+
+// The four-colour decks are loaded at start only when the setting is on; otherwise the first call for them
+// loads them into the main store, once.
+TEST_F(StartupFixture, TheFourColourDecksLoadOnlyWhenTheSettingAsksForThem) {
+    for (const int on : {0, 1}) {
+        SCOPED_TRACE(on);
+        reset();
+        boot();
+        Setting::resetInstance();
+        Setting::i().set(Setting::FOUR_COLOR_DECK, on);  // false when it already is
+        ASSERT_EQ(Setting::i().get(Setting::FOUR_COLOR_DECK), on);
+        ASSERT_TRUE(runToMenu());
+        const auto store = Common::mainAssets;
+        EXPECT_EQ(static_cast<bool>(store->getTexture("cards_4c")), on == 1);
+        EXPECT_EQ(static_cast<bool>(store->getTexture("d07s_4c")), on == 1);
+        EXPECT_EQ(static_cast<bool>(Common::fourColorDeckLoader), on == 0);
+        Common::loadFourColorDeck();
+        EXPECT_TRUE(store->getTexture("cards_4c"));
+        EXPECT_TRUE(store->getTexture("D05MC_4c"));
+        EXPECT_TRUE(store->getTexture("d07s_4c"));
+        EXPECT_TRUE(store->getTexture("D05MC"));
+        EXPECT_FALSE(Common::fourColorDeckLoader);
+        EXPECT_TRUE(EmbeddedAssets::neededAmong(store->failedNames()).empty());
+        app.reset();
+        Setting::resetInstance();
+    }
 }
 
 TEST_F(StartupFixture, TheFourSceneNamesAreRegisteredBeforeTheMenuIsMade) {
