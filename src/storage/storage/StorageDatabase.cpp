@@ -451,6 +451,14 @@ bool StorageDatabase::copyLastKnown() {
     return read;
 }
 
+bool StorageDatabase::stepOnce(sqlite3_stmt* stmt, const char* what) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc == SQLITE_DONE) return true;
+    writeFailed(rc, what);
+    return false;
+}
+
 void StorageDatabase::writeFailed(int rc, const char* what) {
     fail(what);
     switch (rc & 0xFF) {
@@ -562,13 +570,7 @@ bool StorageDatabase::doKeep(const std::string& name, const std::string& reason,
     sqlite3_bind_text(stmt, 2, reason.data(), static_cast<int>(reason.size()), SQLITE_TRANSIENT);
     // As a blob of the exact bytes: the text may not even be valid UTF-8.
     sqlite3_bind_blob(stmt, 3, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) {
-        writeFailed(rc, "keep");
-        return false;
-    }
-    return true;
+    return stepOnce(stmt, "keep");
 }
 
 bool StorageDatabase::doRemove(const std::string& name, const std::string&, const std::string&) {
@@ -578,13 +580,7 @@ bool StorageDatabase::doRemove(const std::string& name, const std::string&, cons
         return fail("prepare remove");
     }
     sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) {
-        writeFailed(rc, "remove");
-        return false;
-    }
-    return true;
+    return stepOnce(stmt, "remove");
 }
 
 bool StorageDatabase::write(const std::string& name, const std::string& record) {

@@ -91,6 +91,8 @@ class StorageDatabase {
     bool doKeep(const std::string& name, const std::string& reason, const std::string& record);
     bool doRemove(const std::string& name, const std::string&, const std::string&);
     void writeFailed(int rc, const char* what);
+    // Runs a one-shot write statement to its end and finalizes it; false (reported as `what`) when it failed.
+    bool stepOnce(sqlite3_stmt* stmt, const char* what);
     void close();
     bool fail(const char* what);
     sqlite3_stmt* prepared(sqlite3_stmt*& slot, const char* sql);

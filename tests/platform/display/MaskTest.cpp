@@ -100,24 +100,24 @@ TEST(AlphaMask, StrengthRoundsAndClampsAndPixelsCarryOneColour) {
 }
 
 TEST(HaloMask, AFilterAsksForAHaloOnlyWhenItDrawsOne) {
-    const auto glow = HaloMask::Spec::of(Filter::makeGlow(0xFFFF00, 1.0f, 10, 5, 3), 2.0f);
+    const auto glow = HaloMask::Reach::of(Filter::makeGlow(0xFFFF00, 1.0f, 10, 5, 3), 2.0f);
     ASSERT_TRUE(glow);
     EXPECT_EQ(glow->radiusX, 12);  // 10 units x 0.6 x 2 pixels
     EXPECT_EQ(glow->radiusY, 6);
     EXPECT_EQ(glow->strength, 3.0f);
-    EXPECT_EQ(HaloMask::Spec::of(Filter::makeGlow(0, 1.0f, 500, 1, 1), 2.0f)->radiusX,
+    EXPECT_EQ(HaloMask::Reach::of(Filter::makeGlow(0, 1.0f, 500, 1, 1), 2.0f)->radiusX,
               HaloPlacement::MAX_RADIUS);
-    EXPECT_FALSE(HaloMask::Spec::of(Filter::makeBrightness(0.3f), 2.0f));
-    EXPECT_FALSE(HaloMask::Spec::of(Filter::makeGlow(0xFFFF00, 0.0f, 10, 10, 1), 2.0f));
-    EXPECT_TRUE(HaloMask::Spec::of(Filter::makeDropShadow(4, 0.5f, 0, 0.5f, 2, 2, 1), 1.0f));
+    EXPECT_FALSE(HaloMask::Reach::of(Filter::makeBrightness(0.3f), 2.0f));
+    EXPECT_FALSE(HaloMask::Reach::of(Filter::makeGlow(0xFFFF00, 0.0f, 10, 10, 1), 2.0f));
+    EXPECT_TRUE(HaloMask::Reach::of(Filter::makeDropShadow(4, 0.5f, 0, 0.5f, 2, 2, 1), 1.0f));
 
     const auto source = std::make_shared<test::FakeSource>(20, 20);
     const Texture a(source, Rectangle{0, 0, 10, 10}, 1.0f), b(source, Rectangle{10, 0, 10, 10}, 1.0f);
-    const HaloMask::Spec spec{4, 4, 1.0f}, stronger{4, 4, 1.5f};
-    EXPECT_EQ(HaloMask::keyFor(a, spec),
-              HaloMask::keyFor(Texture(source, Rectangle{0, 0, 10, 10}, 1.0f), spec));
-    EXPECT_NE(HaloMask::keyFor(a, spec), HaloMask::keyFor(b, spec));
-    EXPECT_NE(HaloMask::keyFor(a, spec), HaloMask::keyFor(a, stronger));
+    const HaloMask::Reach reach{4, 4, 1.0f}, stronger{4, 4, 1.5f};
+    EXPECT_EQ(HaloMask::keyFor(a, reach),
+              HaloMask::keyFor(Texture(source, Rectangle{0, 0, 10, 10}, 1.0f), reach));
+    EXPECT_NE(HaloMask::keyFor(a, reach), HaloMask::keyFor(b, reach));
+    EXPECT_NE(HaloMask::keyFor(a, reach), HaloMask::keyFor(a, stronger));
 }
 
 TEST(HaloMask, SamplesItsRegionAtTheOutputDensityAndSpreadsAroundIt) {
@@ -130,7 +130,7 @@ TEST(HaloMask, SamplesItsRegionAtTheOutputDensityAndSpreadsAroundIt) {
         reads.insert({px, py});
         return 255;
     };
-    const HaloMask halo = HaloMask::bake(region, 2.0f, 4096, HaloMask::Spec{2, 1, 1.0f}, opaque);
+    const HaloMask halo = HaloMask::bake(region, 2.0f, 4096, HaloMask::Reach{2, 1, 1.0f}, opaque);
     EXPECT_EQ(reads.size(), 32u);
     for (int y = 6; y < 8; ++y)
         for (int x = 4; x < 8; ++x)
@@ -144,15 +144,15 @@ TEST(HaloMask, SamplesItsRegionAtTheOutputDensityAndSpreadsAroundIt) {
     EXPECT_GT(edge, 0);
     EXPECT_LT(edge, 255);
 
-    const HaloMask strong = HaloMask::bake(region, 2.0f, 4096, HaloMask::Spec{2, 1, 2.0f}, opaque);
+    const HaloMask strong = HaloMask::bake(region, 2.0f, 4096, HaloMask::Reach{2, 1, 2.0f}, opaque);
     EXPECT_EQ(strong.mask.at(1, 4), std::min(255, 2 * edge));
     EXPECT_EQ(strong.mask.at(6, 4), 255);
 
     // A huge stretch is sampled at most maxSide a side; a region too small still gives one sample.
-    const HaloMask capped = HaloMask::bake(region, 500.0f, 64, HaloMask::Spec{0, 0, 1.0f}, opaque);
+    const HaloMask capped = HaloMask::bake(region, 500.0f, 64, HaloMask::Reach{0, 0, 1.0f}, opaque);
     EXPECT_EQ(capped.mask.width(), 64);
     EXPECT_EQ(capped.mask.height(), 64);
-    const HaloMask tiny = HaloMask::bake(region, 0.01f, 64, HaloMask::Spec{0, 0, 1.0f}, opaque);
+    const HaloMask tiny = HaloMask::bake(region, 0.01f, 64, HaloMask::Reach{0, 0, 1.0f}, opaque);
     EXPECT_EQ(tiny.mask.width(), 1);
 }
 

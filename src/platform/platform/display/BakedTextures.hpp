@@ -59,9 +59,9 @@ class BakedTextures {
     // one halo: each region's alpha is read once and remembered by its digest.
     template <class ReadAlpha>
     const Entry* halo(const Texture& texture, const Filter& filter, float pixelScale, ReadAlpha&& readAlpha) {
-        const std::optional<HaloMask::Spec> spec = HaloMask::Spec::of(filter, pixelScale);
-        if (!spec) return nullptr;
-        const HaloMask::Key regionKey = HaloMask::keyFor(texture, HaloMask::Spec{0, 0, 1.0f});
+        const std::optional<HaloMask::Reach> reach = HaloMask::Reach::of(filter, pixelScale);
+        if (!reach) return nullptr;
+        const HaloMask::Key regionKey = HaloMask::keyFor(texture, HaloMask::Reach{0, 0, 1.0f});
         auto digest = mAlphaDigests.find(regionKey);
         if (digest == mAlphaDigests.end()) {
             std::optional<uint64_t> read;
@@ -78,12 +78,12 @@ class BakedTextures {
                           static_cast<int>(pr.width),
                           static_cast<int>(pr.height),
                           std::lround(pixelScale / texture.scale() * 4096.0f),
-                          spec->radiusX,
-                          spec->radiusY,
-                          static_cast<int>(std::lround(spec->strength * 100))};
+                          reach->radiusX,
+                          reach->radiusY,
+                          static_cast<int>(std::lround(reach->strength * 100))};
         return find(mHalos, key, [&] {
             const HaloMask halo = readAlpha([&](auto&& alphaAt) {
-                return HaloMask::bake(texture, pixelScale, MAX_SIDE, *spec, alphaAt);
+                return HaloMask::bake(texture, pixelScale, MAX_SIDE, *reach, alphaAt);
             });
             if (halo.mask.width() == 0 || halo.mask.height() == 0) return Entry{};
             return entryOf(mMakeSource(halo.mask.width(), halo.mask.height(), halo.mask.argbPixels(0xFFFFFF)),

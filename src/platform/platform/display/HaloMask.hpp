@@ -20,33 +20,33 @@ namespace talvane {
 
 struct HaloMask {
     // The halo a filter asks for at one density.
-    struct Spec {
+    struct Reach {
         int radiusX = 0;  // output pixels
         int radiusY = 0;
         float strength = 1.0f;
 
         // The halo `filter` draws at `pixelScale` output pixels a unit; none for a filter that draws no halo
         // (brightness, or no opacity).
-        static std::optional<Spec> of(const Filter& filter, float pixelScale) {
+        static std::optional<Reach> of(const Filter& filter, float pixelScale) {
             if (filter.kind == Filter::Kind::Brightness || filter.alpha <= 0.0f) return std::nullopt;
-            return Spec{HaloPlacement::radius(filter.blurX, pixelScale),
-                        HaloPlacement::radius(filter.blurY, pixelScale), filter.strength};
+            return Reach{HaloPlacement::radius(filter.blurX, pixelScale),
+                         HaloPlacement::radius(filter.blurY, pixelScale), filter.strength};
         }
     };
 
     // A halo as baked: the source's uid, the region's pixels (x, y, width, height), the radii and the
     // strength in hundredths. Equal keys bake equal masks at one density.
     using Key = std::tuple<uint64_t, int, int, int, int, int, int, int>;
-    static Key keyFor(const Texture& texture, const Spec& spec) {
+    static Key keyFor(const Texture& texture, const Reach& reach) {
         const Rectangle& pr = texture.pixelRegion();
         return {texture.source() ? texture.source()->uid() : 0,
                 static_cast<int>(pr.x),
                 static_cast<int>(pr.y),
                 static_cast<int>(pr.width),
                 static_cast<int>(pr.height),
-                spec.radiusX,
-                spec.radiusY,
-                static_cast<int>(std::lround(spec.strength * 100))};
+                reach.radiusX,
+                reach.radiusY,
+                static_cast<int>(std::lround(reach.strength * 100))};
     }
 
     AlphaMask mask;
@@ -61,7 +61,7 @@ struct HaloMask {
     // The halo of `texture`'s region at `pixelScale` output pixels a logical unit, each sampled side at most
     // `maxSide`. `alphaAt(px, py)` answers the source's alpha at one of its own pixels, 0 outside the source.
     template <class AlphaAt>
-    static HaloMask bake(const Texture& texture, float pixelScale, int maxSide, const Spec& spec,
+    static HaloMask bake(const Texture& texture, float pixelScale, int maxSide, const Reach& reach,
                          AlphaAt&& alphaAt) {
         const Rectangle& pr = texture.pixelRegion();
         const float f = pixelScale / texture.scale();
@@ -78,10 +78,10 @@ struct HaloMask {
                 sampled.set(x, y, alphaAt(columns[x], py));
         }
         HaloMask out;
-        out.pad = std::max(spec.radiusX, spec.radiusY);
+        out.pad = std::max(reach.radiusX, reach.radiusY);
         out.mask = sampled.padded(out.pad);
-        out.mask.spread(spec.radiusX, spec.radiusY);
-        out.mask.multiply(spec.strength);
+        out.mask.spread(reach.radiusX, reach.radiusY);
+        out.mask.multiply(reach.strength);
         return out;
     }
 };
